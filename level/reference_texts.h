@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The two fixed Russian reference texts the editor appends to its text area.
+namespace level {
+
+// Appends the meanings of the cell codes, line by line.
+void appendCellCodesText(std::string& text);
+
+// Appends the instructions for carrying a level between the game's page and the editor.
+void appendHelpText(std::string& text);
+
+// The line of the cell codes text that explains code, or an empty view when that text
+// names no meaning for it.
+[[nodiscard]] std::string_view cellCodeMeaning(int code) noexcept;
+
+} // namespace level
