@@ -42,7 +42,8 @@ std::optional<std::uint32_t> parseHexDigits(std::string_view digits) noexcept
 }
 
 // Magnitude of a decimal number, refused above limit.
-std::optional<std::uint64_t> parseDecimalDigits(std::string_view digits, std::uint64_t limit) noexcept
+std::optional<std::uint64_t> parseDecimalDigits(std::string_view digits,
+                                                std::uint64_t limit) noexcept
 {
     if (digits.empty()) {
         return std::nullopt;

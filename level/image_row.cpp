@@ -1,8 +1,8 @@
 #include "image_row.h"
 
-#include <string_view>
-
 #include "append_line.h"
+
+#include <string_view>
 
 namespace level {
 

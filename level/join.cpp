@@ -1,14 +1,14 @@
 #include "join.h"
 
-#include <charconv>
-#include <cstdint>
-#include <string>
-
 #include "cell_number.h"
 #include "markers.h"
 #include "messages.h"
 #include "strutil.h"
 #include "text_slice.h"
+
+#include <charconv>
+#include <cstdint>
+#include <string>
 
 namespace level {
 
@@ -54,7 +54,8 @@ Outcome joinLevel(std::string_view text, int width, int height)
         if (comma == 0) {
             break;
         }
-        const std::string_view cell = stripLeadingZeros(trimControls(slice(body, position, comma - 1)));
+        const std::string_view cell =
+            stripLeadingZeros(trimControls(slice(body, position, comma - 1)));
         if (cell.empty()) {
             return messages::emptyCell();
         }

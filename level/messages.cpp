@@ -41,8 +41,9 @@ Outcome noArrayEnd()
 
 Outcome arraySmallerThanSettings(std::int64_t width, std::int64_t height)
 {
-    return Outcome::warning(concat({kErrorPrefix, "Размеры уровня меньше заданных в текущих настройках ",
-                                    sizes(width, height)}));
+    return Outcome::warning(
+        concat({kErrorPrefix, "Размеры уровня меньше заданных в текущих настройках ",
+                sizes(width, height)}));
 }
 
 Outcome unrecognisedCell(std::string_view cell)
@@ -54,8 +55,9 @@ Outcome unrecognisedCell(std::string_view cell)
 
 Outcome arrayLargerThanSettings(std::int64_t width, std::int64_t height)
 {
-    return Outcome::error(concat({kErrorPrefix, "Игровое поле больше заданного в текущих настройках ",
-                                  sizes(width, height), "!"}));
+    return Outcome::error(
+        concat({kErrorPrefix, "Игровое поле больше заданного в текущих настройках ",
+                sizes(width, height), "!"}));
 }
 
 Outcome noGridStart()
@@ -88,10 +90,10 @@ Outcome numberOutOfRange(std::string_view cell)
 
 Outcome wrongCellCount(std::int64_t width, std::int64_t height, std::int64_t count)
 {
-    return Outcome::error(concat({kErrorPrefix, "Неправльное число элементов. Для уровня ",
-                                  sizes(width, height), " элементов должно быть ",
-                                  std::to_string(width * height), ", а найдено ",
-                                  std::to_string(count), "."}));
+    return Outcome::error(
+        concat({kErrorPrefix, "Неправльное число элементов. Для уровня ", sizes(width, height),
+                " элементов должно быть ", std::to_string(width * height), ", а найдено ",
+                std::to_string(count), "."}));
 }
 
 } // namespace level::messages

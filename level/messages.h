@@ -1,10 +1,10 @@
 #pragma once
 
+#include "outcome.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-#include "outcome.h"
 
 // Every message the split and the join can show, in one place.
 namespace level::messages {

@@ -21,10 +21,19 @@ struct Message {
 class Outcome {
 public:
     static Outcome changed(std::string newText) { return Outcome(std::move(newText)); }
-    static Outcome warning(std::string text) { return Outcome(Message{MessageKind::Warning, std::move(text)}); }
-    static Outcome error(std::string text) { return Outcome(Message{MessageKind::Error, std::move(text)}); }
+    static Outcome warning(std::string text)
+    {
+        return Outcome(Message{MessageKind::Warning, std::move(text)});
+    }
+    static Outcome error(std::string text)
+    {
+        return Outcome(Message{MessageKind::Error, std::move(text)});
+    }
 
-    [[nodiscard]] bool isChanged() const noexcept { return std::holds_alternative<std::string>(m_value); }
+    [[nodiscard]] bool isChanged() const noexcept
+    {
+        return std::holds_alternative<std::string>(m_value);
+    }
     // Only when isChanged().
     [[nodiscard]] const std::string& text() const { return std::get<std::string>(m_value); }
     [[nodiscard]] std::string& text() { return std::get<std::string>(m_value); }

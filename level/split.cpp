@@ -1,13 +1,13 @@
 #include "split.h"
 
-#include <cstdint>
-#include <string>
-
 #include "append_line.h"
 #include "markers.h"
 #include "messages.h"
 #include "strutil.h"
 #include "text_slice.h"
+
+#include <cstdint>
+#include <string>
 
 namespace level {
 

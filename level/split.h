@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string_view>
-
 #include "outcome.h"
+
+#include <string_view>
 
 namespace level {
 

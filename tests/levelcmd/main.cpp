@@ -8,6 +8,14 @@
 // A changed text is written byte for byte, exit 0. A message is written as its text,
 // exit 3 for a warning and 4 for an error. Wrong arguments: usage on stderr, exit 2.
 
+#include "blank_level.h"
+#include "image_row.h"
+#include "join.h"
+#include "outcome.h"
+#include "reference_texts.h"
+#include "split.h"
+#include "strutil.h"
+
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -16,14 +24,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "blank_level.h"
-#include "image_row.h"
-#include "join.h"
-#include "outcome.h"
-#include "reference_texts.h"
-#include "split.h"
-#include "strutil.h"
 
 namespace {
 
@@ -82,8 +82,8 @@ std::optional<int> parseSize(std::string_view arg)
 // An offset beyond any text gives the same answer as the largest one.
 std::optional<std::int64_t> parseOffset(std::string_view arg)
 {
-    if (!arg.empty() && arg.find_first_not_of("0123456789", arg.front() == '-' ? 1 : 0) ==
-                            std::string_view::npos &&
+    if (!arg.empty() &&
+        arg.find_first_not_of("0123456789", arg.front() == '-' ? 1 : 0) == std::string_view::npos &&
         arg != "-") {
         const auto value = parseInteger(arg);
         if (value) {
