@@ -1,0 +1,141 @@
+// Speed of the core commands on the largest level (230 x 150), alone and behind 20 MB of
+// other text, against a plain copy of the same text as the yardstick.
+
+#include "blank_level.h"
+#include "join.h"
+#include "split.h"
+
+#include <benchmark/benchmark.h>
+#include <string>
+
+namespace {
+
+constexpr int kWidth = 230;
+constexpr int kHeight = 150;
+constexpr std::size_t kOtherTextSize = 20u << 20;
+
+// A level with a varied mix of one- and two-digit codes, in array form.
+std::string largestArray()
+{
+    std::string array = "urr=array (2,";
+    unsigned state = 12345;
+    for (int cell = 1; cell < kWidth * kHeight - 1; ++cell) {
+        state = state * 1103515245u + 12345u;
+        array += std::to_string(1 + (state >> 16) % 49) + ",";
+    }
+    return array + "4,999)";
+}
+
+std::string otherText()
+{
+    std::string text;
+    text.reserve(kOtherTextSize);
+    while (text.size() < kOtherTextSize) {
+        text += "<p>Some other text of the game's page, 02 and 4,99 included.</p>\r\n";
+    }
+    return text;
+}
+
+const std::string& arrayText()
+{
+    static const std::string text = largestArray();
+    return text;
+}
+
+const std::string& gridText()
+{
+    static const std::string text = level::splitLevel(arrayText(), kWidth, kHeight).text();
+    return text;
+}
+
+const std::string& arrayAfterOtherText()
+{
+    static const std::string text = otherText() + arrayText();
+    return text;
+}
+
+const std::string& gridAfterOtherText()
+{
+    static const std::string text = otherText() + gridText();
+    return text;
+}
+
+void copyText(benchmark::State& state, const std::string& text)
+{
+    for (auto _ : state) {
+        std::string copy = text;
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
+template <typename Command>
+void runCommand(benchmark::State& state, const std::string& text, Command command)
+{
+    for (auto _ : state) {
+        level::Outcome outcome = command(text, kWidth, kHeight);
+        if (!outcome.isChanged()) {
+            state.SkipWithError(outcome.message().text.c_str());
+            return;
+        }
+        benchmark::DoNotOptimize(outcome.text().data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
+void BM_CopyArray(benchmark::State& state)
+{
+    copyText(state, arrayText());
+}
+void BM_CopyGrid(benchmark::State& state)
+{
+    copyText(state, gridText());
+}
+void BM_CopyArrayAfterOtherText(benchmark::State& state)
+{
+    copyText(state, arrayAfterOtherText());
+}
+void BM_CopyGridAfterOtherText(benchmark::State& state)
+{
+    copyText(state, gridAfterOtherText());
+}
+
+void BM_Split(benchmark::State& state)
+{
+    runCommand(state, arrayText(), level::splitLevel);
+}
+void BM_SplitAfterOtherText(benchmark::State& state)
+{
+    runCommand(state, arrayAfterOtherText(), level::splitLevel);
+}
+void BM_Join(benchmark::State& state)
+{
+    runCommand(state, gridText(), level::joinLevel);
+}
+void BM_JoinAfterOtherText(benchmark::State& state)
+{
+    runCommand(state, gridAfterOtherText(), level::joinLevel);
+}
+
+void BM_BlankLevel(benchmark::State& state)
+{
+    for (auto _ : state) {
+        std::string text = level::blankLevel(kWidth, kHeight);
+        benchmark::DoNotOptimize(text.data());
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_CopyArray)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Split)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CopyGrid)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Join)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BlankLevel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CopyArrayAfterOtherText)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SplitAfterOtherText)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CopyGridAfterOtherText)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_JoinAfterOtherText)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
