@@ -1,0 +1,40 @@
+#include "cell_hint.h"
+
+#include "reference_texts.h"
+
+namespace level {
+namespace {
+
+// For the codes that the cell codes text does not name, and for cells of three or more
+// digits, which are no code of the game.
+constexpr std::string_view kNoMeaning = "Это число ничего не означает в игре.";
+
+std::string_view meaningOf(std::string_view digits) noexcept
+{
+    if (digits.empty() || digits.size() > 2) {
+        return kNoMeaning;
+    }
+    int code = 0;
+    for (const char digit : digits) {
+        code = code * 10 + (digit - '0');
+    }
+    std::string_view line = cellCodeMeaning(code);
+    if (line.empty()) {
+        return kNoMeaning;
+    }
+    // The text indents each line by a blank.
+    line.remove_prefix(line.find_first_not_of(' '));
+    return line;
+}
+
+} // namespace
+
+std::string cellHint(std::int64_t row, std::int64_t column, std::string_view digits)
+{
+    std::string hint = "Ряд " + std::to_string(row) + ", столбец " + std::to_string(column) + ": ";
+    hint.append(digits).push_back('\n');
+    hint.append(meaningOf(digits));
+    return hint;
+}
+
+} // namespace level
