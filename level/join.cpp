@@ -1,13 +1,15 @@
 #include "join.h"
 
 #include "cell_number.h"
+#include "cell_reader.h"
 #include "markers.h"
 #include "messages.h"
 #include "strutil.h"
+#include "text_builder.h"
 #include "text_slice.h"
 
-#include <charconv>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace level {
@@ -18,11 +20,23 @@ namespace {
 
 constexpr int kEndOfFieldCode = 999;
 
-void appendDecimal(std::string& out, int value)
+bool isDigit(char c) noexcept
 {
-    char digits[16];
-    const auto [end, ec] = std::to_chars(std::begin(digits), std::end(digits), value);
-    out.append(digits, end);
+    return c >= '0' && c <= '9';
+}
+
+// Most cells are one or two bare digits, which need none of the trimming and conversion.
+bool readPlainCode(std::string_view cell, int& code) noexcept
+{
+    if (cell.size() == 1 && isDigit(cell[0])) {
+        code = cell[0] - '0';
+        return true;
+    }
+    if (cell.size() == 2 && isDigit(cell[0]) && isDigit(cell[1])) {
+        code = (cell[0] - '0') * 10 + (cell[1] - '0');
+        return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -42,55 +56,58 @@ Outcome joinLevel(std::string_view text, int width, int height)
     const std::string_view body =
         slice(text, start + static_cast<std::int64_t>(markers::kGridStart.size()), end);
 
+    const std::string_view before = slice(text, 1, start - 1);
+    const std::string_view after =
+        sliceFrom(text, end + static_cast<std::int64_t>(markers::kGridEnd.size()));
+
+    // A cell is never written longer than it stood, comma included.
+    TextBuilder result(before.size() + markers::kArrayStart.size() + body.size() +
+                       markers::kArrayEnd.size() + after.size());
+    result.append(before);
+    result.append(markers::kArrayStart);
+
     // The first and the last cell stand inside the markers and are not read.
     std::int64_t count = 2;
-    std::string array;
-    array.reserve(markers::kArrayStart.size() + body.size() + markers::kArrayEnd.size());
-    array.append(markers::kArrayStart);
-
-    std::int64_t position = 1;
-    while (true) {
-        const std::int64_t comma = PosFrom(",", body, position);
-        if (comma == 0) {
-            break;
-        }
-        const std::string_view cell =
-            stripLeadingZeros(trimControls(slice(body, position, comma - 1)));
-        if (cell.empty()) {
-            return messages::emptyCell();
-        }
-        const auto number = parseInt32(cell);
-        if (!number) {
-            return messages::notANumber(cell);
-        }
-        if (*number == kEndOfFieldCode) {
-            // The cells after an inner 999 would be lost, so a join stopped here never
-            // succeeds: a wrong count names the count, a right one names the cell.
-            if (count != std::int64_t{width} * height) {
-                return messages::wrongCellCount(width, height, count);
+    CellReader cells(body);
+    while (const std::optional<std::string_view> rawCell = cells.next()) {
+        int code = 0;
+        if (!readPlainCode(*rawCell, code)) {
+            const std::string_view cell = stripLeadingZeros(trimControls(*rawCell));
+            if (cell.empty()) {
+                return messages::emptyCell();
             }
-            return messages::numberOutOfRange(cell);
+            const std::optional<std::int32_t> number = parseInt32(cell);
+            if (!number) {
+                return messages::notANumber(cell);
+            }
+            if (*number == kEndOfFieldCode) {
+                // The cells after an inner 999 would be lost, so a join stopped here never
+                // succeeds: a wrong count names the count, a right one names the cell.
+                if (count != std::int64_t{width} * height) {
+                    return messages::wrongCellCount(width, height, count);
+                }
+                return messages::numberOutOfRange(cell);
+            }
+            if (*number < 0 || *number > 99) {
+                return messages::numberOutOfRange(cell);
+            }
+            code = *number;
         }
-        if (*number < 0 || *number > 99) {
-            return messages::numberOutOfRange(cell);
+        char* write = result.room(3);
+        if (code >= 10) {
+            *write++ = static_cast<char>('0' + code / 10);
         }
-        appendDecimal(array, *number);
-        array.push_back(',');
+        *write++ = static_cast<char>('0' + code % 10);
+        *write++ = ',';
+        result.commit(write);
         ++count;
-        position = comma + 1;
     }
     if (count != std::int64_t{width} * height) {
         return messages::wrongCellCount(width, height, count);
     }
-    array.append(markers::kArrayEnd);
-
-    const std::string_view before = slice(text, 1, start - 1);
-    const std::string_view after =
-        sliceFrom(text, end + static_cast<std::int64_t>(markers::kGridEnd.size()));
-    std::string result;
-    result.reserve(before.size() + array.size() + after.size());
-    result.append(before).append(array).append(after);
-    return Outcome::changed(std::move(result));
+    result.append(markers::kArrayEnd);
+    result.append(after);
+    return Outcome::changed(std::move(result).take());
 }
 
 } // namespace level

@@ -4,15 +4,25 @@
 #include "markers.h"
 #include "messages.h"
 #include "strutil.h"
+#include "text_builder.h"
 #include "text_slice.h"
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace level {
 
-using strutil::IsAllDigits;
 using strutil::PosFrom;
+
+namespace {
+
+bool isDigit(char c) noexcept
+{
+    return c >= '0' && c <= '9';
+}
+
+} // namespace
 
 Outcome splitLevel(std::string_view text, int width, int height)
 {
@@ -28,45 +38,63 @@ Outcome splitLevel(std::string_view text, int width, int height)
     const std::string_view body =
         slice(text, start + static_cast<std::int64_t>(markers::kArrayOpening.size()), end + 4);
 
-    std::string grid;
-    // Each code grows by at most one '0'; a row adds a line break.
-    grid.reserve(body.size() + body.size() / 2 + 16);
-    std::int64_t position = 1;
+    const std::string_view before = slice(text, 1, start - 1);
+    const std::string_view after =
+        sliceFrom(text, end + static_cast<std::int64_t>(markers::kArrayEnd.size()));
+
+    // A one-digit code grows by its '0'; a row adds a line break.
+    TextBuilder result(before.size() + body.size() + body.size() / 2 + after.size() + 16);
+    result.append(before);
+    const char* read = body.data();
+    const char* const bodyEnd = read + body.size();
     for (int row = 1; row <= height; ++row) {
         for (int column = 1; column <= width; ++column) {
-            const std::int64_t comma = PosFrom(",", body, position);
-            if (comma == 0) {
-                return messages::arraySmallerThanSettings(width, height);
+            const char* const cellStart = read;
+            while (read != bodyEnd && isDigit(*read)) {
+                ++read;
             }
-            const std::string_view cell = slice(body, position, comma - 1);
-            if (!IsAllDigits(cell)) {
-                return messages::unrecognisedCell(cell);
+            if (read == bodyEnd || *read != ',') {
+                // Not digits up to a comma: the cell runs to the next comma, if any.
+                const void* comma =
+                    std::memchr(read, ',', static_cast<std::size_t>(bodyEnd - read));
+                if (comma == nullptr) {
+                    return messages::arraySmallerThanSettings(width, height);
+                }
+                return messages::unrecognisedCell(std::string_view(
+                    cellStart,
+                    static_cast<std::size_t>(static_cast<const char*>(comma) - cellStart)));
             }
-            if (cell.size() == 1) {
-                grid.push_back('0');
+            const auto length = static_cast<std::size_t>(read - cellStart);
+            if (length == 0) {
+                return messages::unrecognisedCell({});
             }
-            grid.append(cell);
-            grid.push_back(',');
-            position = comma + 1;
+            char* write = result.room(length + 2);
+            if (length == 1) {
+                *write++ = '0';
+                *write++ = cellStart[0];
+            } else if (length == 2) {
+                *write++ = cellStart[0];
+                *write++ = cellStart[1];
+            } else {
+                std::memcpy(write, cellStart, length);
+                write += length;
+            }
+            *write++ = ',';
+            result.commit(write);
+            ++read;
         }
         if (row < height) {
-            grid.append(kLineBreak);
+            result.append(kLineBreak);
         }
     }
     // Exactly the end-of-field value must remain: more codes, even after a 999, would
     // otherwise be lost.
-    if (sliceFrom(body, position) != markers::kEndOfField) {
+    if (std::string_view(read, static_cast<std::size_t>(bodyEnd - read)) != markers::kEndOfField) {
         return messages::arrayLargerThanSettings(width, height);
     }
-    grid.append(markers::kEndOfField);
-
-    const std::string_view before = slice(text, 1, start - 1);
-    const std::string_view after =
-        sliceFrom(text, end + static_cast<std::int64_t>(markers::kArrayEnd.size()));
-    std::string result;
-    result.reserve(before.size() + grid.size() + after.size());
-    result.append(before).append(grid).append(after);
-    return Outcome::changed(std::move(result));
+    result.append(markers::kEndOfField);
+    result.append(after);
+    return Outcome::changed(std::move(result).take());
 }
 
 } // namespace level
