@@ -1,0 +1,85 @@
+#include "cell_highlighter.h"
+
+#include "cell_palette.h"
+
+#include <QList>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <string_view>
+
+namespace {
+
+// The block states the highlighter leaves, so that the hint can count rows without
+// scanning them again.
+constexpr int kGridRowState = 1;
+constexpr int kOtherState = 0;
+
+} // namespace
+
+CellHighlighter::CellHighlighter(QTextDocument* document) : QObject(document), m_document(document)
+{
+    connect(document, &QTextDocument::contentsChange, this, &CellHighlighter::recolour);
+    int firstChanged = -1;
+    int lastChanged = -1;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (recolourBlock(block)) {
+            if (firstChanged < 0) {
+                firstChanged = block.position();
+            }
+            lastChanged = block.position() + block.length();
+        }
+    }
+    if (firstChanged >= 0) {
+        document->markContentsDirty(firstChanged, lastChanged - firstChanged);
+    }
+}
+
+bool CellHighlighter::isGridRow(const QTextBlock& block)
+{
+    return block.userState() == kGridRowState;
+}
+
+void CellHighlighter::recolour(int from, int /*charsRemoved*/, int charsAdded)
+{
+    // Only the blocks that hold changed text: a cell's colour depends on its own line.
+    QTextBlock block = m_document->findBlock(from);
+    const QTextBlock last = m_document->findBlock(from + charsAdded);
+    while (block.isValid()) {
+        if (recolourBlock(block)) {
+            m_document->markContentsDirty(block.position(), block.length());
+        }
+        if (block == last) {
+            break;
+        }
+        block = block.next();
+    }
+}
+
+bool CellHighlighter::recolourBlock(QTextBlock block)
+{
+    QTextLayout* const layout = block.layout();
+    QList<QTextLayout::FormatRange> ranges;
+    bool gridRow = false;
+    // The length test comes before the block's text is copied.
+    if (block.length() - 1 <= kLongestRow) {
+        const QString text = block.text();
+        gridRow =
+            level::scanGridRow(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                                   static_cast<std::size_t>(text.size())),
+                               m_cells);
+        for (const level::GridCell& cell : m_cells) {
+            const QTextCharFormat& format = cell_palette::formatFor(cell.code);
+            if (format.propertyCount() > 0) { // free space stays plain
+                ranges.append(
+                    {static_cast<int>(cell.offset), static_cast<int>(cell.length), format});
+            }
+        }
+    }
+    block.setUserState(gridRow ? kGridRowState : kOtherState);
+    if (ranges.isEmpty() && layout->formats().isEmpty()) {
+        return false;
+    }
+    layout->setFormats(ranges);
+    return true;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "grid_row.h"
+
+#include <QObject>
+#include <vector>
+
+class QTextBlock;
+class QTextDocument;
+
+// Shows the cells of every grid row of a document on the colours of their kinds.
+//
+// Display only: the colours live in the blocks' layouts, as a syntax highlighter's do,
+// so the text, the clipboard, undo and every command see the document unchanged. It
+// is not a QSyntaxHighlighter because that one copies every changed block and keeps a
+// format per character of it before asking what to colour, which for one pasted line
+// of many megabytes costs far more than the paste; this one looks at a block's length
+// first and leaves lines longer than any grid row untouched.
+class CellHighlighter : public QObject {
+    Q_OBJECT
+
+public:
+    // Colours document now and after every change; the document owns the highlighter.
+    explicit CellHighlighter(QTextDocument* document);
+
+    // Lines longer than this are never taken for grid rows: the widest field has 230
+    // cells of two digits, and this leaves room for cells of many more.
+    static constexpr int kLongestRow = 8192;
+
+    // Whether the highlighter took block for a grid row when it last looked at it.
+    [[nodiscard]] static bool isGridRow(const QTextBlock& block);
+
+private:
+    void recolour(int from, int charsRemoved, int charsAdded);
+    // Returns whether the block's colours changed.
+    bool recolourBlock(QTextBlock block);
+
+    QTextDocument* m_document;
+    std::vector<level::GridCell> m_cells; // reused from block to block
+};
