@@ -23,6 +23,10 @@ public:
             ++comma;
         }
         if (comma == scan) {
+            // An empty view may hold a null pointer, which memchr must not be given.
+            if (scan == m_rest.size()) {
+                return std::nullopt;
+            }
             const void* found = std::memchr(m_rest.data() + scan, ',', m_rest.size() - scan);
             if (found == nullptr) {
                 return std::nullopt;
