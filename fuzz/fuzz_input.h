@@ -1,0 +1,149 @@
+#pragma once
+
+#include <cstdint>
+#include <fuzzer/FuzzedDataProvider.h>
+#include <string>
+
+// Turns the fuzzer's bytes into what a user gives a command: the field width and height
+// and the whole text of the text area.
+//
+// Byte layout (FuzzedDataProvider takes numbers from the end, strings from the front):
+// the last byte gives W, the one before it H (a byte below 240 gives 1..16, which keeps
+// most runs fast; a higher one makes the next two bytes pick 1..300), the one before
+// that chooses raw text (even) or a generated level (odd); a raw text is all the bytes
+// left. So a seed for a raw text T with W = 3, H = 2 is T, 0x00, 0x01, 0x02.
+namespace fuzz {
+
+struct FieldSize {
+    int width;
+    int height;
+};
+
+inline int consumeSide(FuzzedDataProvider& data)
+{
+    const auto pick = data.ConsumeIntegral<std::uint8_t>();
+    if (pick < 240) {
+        return 1 + pick % 16;
+    }
+    return data.ConsumeIntegralInRange<int>(1, 300);
+}
+
+inline FieldSize consumeFieldSize(FuzzedDataProvider& data)
+{
+    const int width = consumeSide(data);
+    const int height = consumeSide(data);
+    return {width, height};
+}
+
+// One cell as a user might have typed, kept or damaged it: mostly a code 0..99 written
+// the way the form has it (two digits in a grid), else one of the faults that matter.
+inline std::string consumeCell(FuzzedDataProvider& data, bool gridForm)
+{
+    const auto pick = data.ConsumeIntegral<std::uint8_t>();
+    if (pick < 200) {
+        const int code = pick % 100;
+        std::string cell = std::to_string(code);
+        if (gridForm && cell.size() == 1) {
+            cell.insert(cell.begin(), '0');
+        }
+        return cell;
+    }
+    switch (pick % 16) {
+    case 0:
+        return "999";
+    case 1:
+        return "";
+    case 2:
+        return gridForm ? " 07 " : " 7";
+    case 3:
+        return "\r\n07";
+    case 4:
+        return "100";
+    case 5:
+        return "-1";
+    case 6:
+        return "x1F";
+    case 7:
+        return "$3E7";
+    case 8:
+        return "007";
+    case 9:
+        return "123";
+    case 10:
+        return "4";
+    case 11:
+        return "14";
+    case 12:
+        return "0999";
+    case 13:
+        return "+7";
+    default:
+        return data.ConsumeRandomLengthString(8);
+    }
+}
+
+// The number of cells a generated level has: mostly W x H, sometimes one or two off.
+inline std::int64_t consumeCellCount(FuzzedDataProvider& data, FieldSize size)
+{
+    const std::int64_t wanted = std::int64_t{size.width} * size.height;
+    const auto pick = data.ConsumeIntegral<std::uint8_t>();
+    if (pick < 192) {
+        return wanted;
+    }
+    const std::int64_t count = wanted + static_cast<std::int64_t>(pick % 5) - 2;
+    return count < 0 ? 0 : count;
+}
+
+// Text before or after a level: short, any bytes.
+inline std::string consumeSurrounding(FuzzedDataProvider& data)
+{
+    return data.ConsumeRandomLengthString(24);
+}
+
+// A text that holds, between surrounding text, something close to a level in array form:
+// "urr=array (2," cells "4,999)", with the faults consumeCell makes.
+inline std::string makeArrayText(FuzzedDataProvider& data, FieldSize size)
+{
+    std::string text = consumeSurrounding(data);
+    text += "urr=array (";
+    const std::int64_t count = consumeCellCount(data, size);
+    for (std::int64_t i = 0; i < count; ++i) {
+        if (i == 0 && data.ConsumeIntegral<std::uint8_t>() < 224) {
+            text += "2";
+        } else if (i + 1 == count && data.ConsumeIntegral<std::uint8_t>() < 224) {
+            text += "4";
+        } else {
+            text += consumeCell(data, false);
+        }
+        text += ',';
+    }
+    text += data.ConsumeIntegral<std::uint8_t>() < 224 ? "999)" : "999,5,4,999)";
+    text += consumeSurrounding(data);
+    return text;
+}
+
+// A text that holds, between surrounding text, something close to a level in grid form:
+// "02," cells in rows of W, ",04,999", with the faults consumeCell makes.
+inline std::string makeGridText(FuzzedDataProvider& data, FieldSize size)
+{
+    std::string text = consumeSurrounding(data);
+    const std::int64_t count = consumeCellCount(data, size);
+    for (std::int64_t i = 0; i < count; ++i) {
+        if (i == 0 && data.ConsumeIntegral<std::uint8_t>() < 224) {
+            text += "02";
+        } else if (i + 1 == count && data.ConsumeIntegral<std::uint8_t>() < 224) {
+            text += "04";
+        } else {
+            text += consumeCell(data, true);
+        }
+        text += ',';
+        if ((i + 1) % size.width == 0 && i + 1 < count) {
+            text += "\r\n";
+        }
+    }
+    text += "999";
+    text += consumeSurrounding(data);
+    return text;
+}
+
+} // namespace fuzz

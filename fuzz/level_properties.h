@@ -1,0 +1,30 @@
+#pragma once
+
+#include "fuzz_input.h"
+#include "outcome.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What must hold for every text the split and the join are given. Each check aborts
+// the fuzz run with the reason and the input when it does not hold.
+namespace fuzz {
+
+[[noreturn]] void fail(std::string_view reason, std::string_view text, FieldSize size);
+
+// The split gave the one described message for this text, or the grid: H lines of W
+// cells of at least two digits, the array's codes in order, the text around it unchanged.
+void checkSplit(std::string_view text, FieldSize size, const level::Outcome& outcome);
+
+// The join gave the one described message for this text, or the array: W x H codes
+// 0..99 and then 999, the grid's cells in order, the text around it unchanged.
+void checkJoin(std::string_view text, FieldSize size, const level::Outcome& outcome);
+
+// The grid the split makes of these codes: rows of width cells, two digits each.
+[[nodiscard]] std::string canonicalGrid(const std::vector<int>& codes, int width);
+
+// The array the join makes of these codes.
+[[nodiscard]] std::string arrayOf(const std::vector<int>& codes);
+
+} // namespace fuzz

@@ -1,0 +1,17 @@
+// The split of any text with any field size gives the grid or one described message.
+#include "fuzz_input.h"
+#include "level_properties.h"
+#include "split.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
+{
+    FuzzedDataProvider data(bytes, size);
+    const fuzz::FieldSize field = fuzz::consumeFieldSize(data);
+    const std::string text = data.ConsumeBool() ? fuzz::makeArrayText(data, field)
+                                                : data.ConsumeRemainingBytesAsString();
+    fuzz::checkSplit(text, field, level::splitLevel(text, field.width, field.height));
+    return 0;
+}
