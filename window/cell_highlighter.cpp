@@ -69,8 +69,8 @@ bool CellHighlighter::recolourBlock(QTextBlock block)
                                                    static_cast<std::size_t>(text.size())),
                                m_cells);
         for (const level::GridCell& cell : m_cells) {
-            const QTextCharFormat& format = cell_palette::formatFor(cell.code);
-            if (format.propertyCount() > 0) { // free space stays plain
+            const QTextCharFormat& format = cell_palette::digitsFormatFor(cell.code);
+            if (format.propertyCount() > 0) {
                 ranges.append(
                     {static_cast<int>(cell.offset), static_cast<int>(cell.length), format});
             }

@@ -8,19 +8,23 @@
 class QTextBlock;
 class QTextDocument;
 
-// Shows the cells of every grid row of a document on the colours of their kinds.
+// Finds the grid rows of a document, after every change, and gives the digits of the
+// cells that need it their own look (light digits on dark backgrounds, the marked codes);
+// CellBackgrounds paints the backgrounds of the cells under the text.
 //
-// Display only: the colours live in the blocks' layouts, as a syntax highlighter's do,
-// so the text, the clipboard, undo and every command see the document unchanged. It
-// is not a QSyntaxHighlighter because that one copies every changed block and keeps a
-// format per character of it before asking what to colour, which for one pasted line
+// Display only: the digits' looks live in the blocks' layouts, as a syntax highlighter's
+// do, so the text, the clipboard, undo and every command see the document unchanged.
+// It is not a QSyntaxHighlighter because that one copies every changed block and keeps
+// a format per character of it before asking what to colour, which for one pasted line
 // of many megabytes costs far more than the paste; this one looks at a block's length
-// first and leaves lines longer than any grid row untouched.
+// first and leaves lines longer than any grid row untouched. Backgrounds are painted
+// rather than set as formats because every format splits a line into separately laid
+// out and drawn pieces, which for a grid full of cells makes typing slow.
 class CellHighlighter : public QObject {
     Q_OBJECT
 
 public:
-    // Colours document now and after every change; the document owns the highlighter.
+    // Looks at document now and after every change; the document owns the highlighter.
     explicit CellHighlighter(QTextDocument* document);
 
     // Lines longer than this are never taken for grid rows: the widest field has 230

@@ -79,6 +79,26 @@ const QTextCharFormat& stepOf(const auto& formats, int step)
 
 } // namespace
 
+QColor backgroundFor(level::CellCode code)
+{
+    const QBrush background = formatFor(code).background();
+    return background.style() == Qt::NoBrush ? QColor() : background.color();
+}
+
+const QTextCharFormat& digitsFormatFor(level::CellCode code)
+{
+    static const QTextCharFormat none;
+    switch (code.kind) {
+    case CellKind::DeadLittleBug:
+    case CellKind::BigBug:
+    case CellKind::NotToBePlaced:
+    case CellKind::NoMeaning:
+        return formatFor(code);
+    default:
+        return none;
+    }
+}
+
 const QTextCharFormat& formatFor(level::CellCode code)
 {
     static const Palette palette;

@@ -2,6 +2,7 @@
 
 #include "cell_kind.h"
 
+#include <QColor>
 #include <QTextCharFormat>
 
 // How the text area shows a cell of a grid: the background of its kind, with digits
@@ -11,8 +12,15 @@
 // on white, not by colour alone.
 namespace cell_palette {
 
-// The format for a cell of code; an empty format (nothing to change) for free space.
-// Formats of one kind and step are one shared object.
+// The whole look of a cell of code: background, digits and font; an empty format
+// (nothing to change) for free space. Formats of one kind and step are one shared object.
 [[nodiscard]] const QTextCharFormat& formatFor(level::CellCode code);
+
+// The background of a cell of code; an invalid colour for free space, which stays plain.
+[[nodiscard]] QColor backgroundFor(level::CellCode code);
+
+// The look of the digits where they differ from the text area's (light digits on dark
+// backgrounds, the marked codes); an empty format for the rest.
+[[nodiscard]] const QTextCharFormat& digitsFormatFor(level::CellCode code);
 
 } // namespace cell_palette

@@ -1,5 +1,6 @@
 #include "cell_tooltip.h"
 
+#include "cell_backgrounds.h"
 #include "cell_highlighter.h"
 #include "cell_hint.h"
 #include "grid_row.h"
@@ -123,5 +124,6 @@ bool CellTooltip::eventFilter(QObject* watched, QEvent* event)
 void showCellKinds(QPlainTextEdit* edit)
 {
     new CellHighlighter(edit->document());
+    new CellBackgrounds(edit);
     new CellTooltip(edit);
 }

@@ -45,10 +45,11 @@ std::optional<QTextCharFormat> shownFormat(const QTextBlock& block, int index)
     return std::nullopt;
 }
 
-bool anyBlockColoured(const QTextDocument& document)
+// Whether any line is taken for a grid row or has digits of their own look.
+bool anyBlockShownAsGrid(const QTextDocument& document)
 {
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        if (!block.layout()->formats().isEmpty()) {
+        if (CellHighlighter::isGridRow(block) || !block.layout()->formats().isEmpty()) {
             return true;
         }
     }
@@ -67,6 +68,7 @@ private slots:
     void cellsShowTheColourOfTheirKind_data();
     void cellsShowTheColourOfTheirKind();
     void shadesFollowTheCode();
+    void backgroundsFollowTheCellsInAProportionalFont();
     void textThatIsNoGridRowStaysPlain_data();
     void textThatIsNoGridRowStaysPlain();
     void onlyTheGridAmongOtherTextIsColoured();
@@ -81,6 +83,9 @@ private slots:
 private:
     // The viewport point at the middle of the character at index of block number.
     QPoint pointOnCharacter(int blockNumber, int index) const;
+    // The colour shown behind the character at index of block number, just above its
+    // glyph.
+    QColor backgroundOn(int blockNumber, int index) const;
 
     std::unique_ptr<QPlainTextEdit> m_edit;
 };
@@ -112,6 +117,16 @@ QPoint CellViewTest::pointOnCharacter(int blockNumber, int index) const
     return {(left.left() + right.left()) / 2, left.center().y()};
 }
 
+QColor CellViewTest::backgroundOn(int blockNumber, int index) const
+{
+    const QTextBlock block = m_edit->document()->findBlockByNumber(blockNumber);
+    QTextCursor cursor(block);
+    cursor.setPosition(block.position() + index);
+    const QPoint point(pointOnCharacter(blockNumber, index).x(),
+                       m_edit->cursorRect(cursor).top() + 1);
+    return m_edit->viewport()->grab().toImage().pixelColor(point);
+}
+
 void CellViewTest::cellsShowTheColourOfTheirKind_data()
 {
     QTest::addColumn<QString>("cell");
@@ -120,7 +135,7 @@ void CellViewTest::cellsShowTheColourOfTheirKind_data()
     QTest::addColumn<bool>("standsOut"); // bold and underlined
 
     const QColor plain;
-    const QColor black(Qt::black);
+    const QColor own; // the text area's own digits
     const QColor white(0xFFFFFF);
     const QColor red(0xC00000);
     const QColor wall(0x939393);
@@ -133,18 +148,18 @@ void CellViewTest::cellsShowTheColourOfTheirKind_data()
 
     QTest::newRow("01 free space") << QStringLiteral("01") << plain << plain << false;
     QTest::newRow("1 free space") << QStringLiteral("1") << plain << plain << false;
-    QTest::newRow("02 wall") << QStringLiteral("02") << wall << black << false;
-    QTest::newRow("06 wall") << QStringLiteral("06") << wall << black << false;
-    QTest::newRow("07 big stone") << QStringLiteral("07") << bigStone << black << false;
-    QTest::newRow("10 big stone") << QStringLiteral("10") << bigStone << black << false;
-    QTest::newRow("11 small stone") << QStringLiteral("11") << smallStone << black << false;
-    QTest::newRow("12 water") << QStringLiteral("12") << QColor(0x4A96E0) << black << false;
-    QTest::newRow("23 water") << QStringLiteral("23") << QColor(0xD8EBFB) << black << false;
-    QTest::newRow("24 bush") << QStringLiteral("24") << QColor(0x1F8466) << black << false;
-    QTest::newRow("26 bush") << QStringLiteral("26") << QColor(0xA6DEC8) << black << false;
-    QTest::newRow("27 dung") << QStringLiteral("27") << dung << black << false;
-    QTest::newRow("29 dung") << QStringLiteral("29") << dung << black << false;
-    QTest::newRow("30 burrow") << QStringLiteral("30") << burrow << black << false;
+    QTest::newRow("02 wall") << QStringLiteral("02") << wall << own << false;
+    QTest::newRow("06 wall") << QStringLiteral("06") << wall << own << false;
+    QTest::newRow("07 big stone") << QStringLiteral("07") << bigStone << own << false;
+    QTest::newRow("10 big stone") << QStringLiteral("10") << bigStone << own << false;
+    QTest::newRow("11 small stone") << QStringLiteral("11") << smallStone << own << false;
+    QTest::newRow("12 water") << QStringLiteral("12") << QColor(0x4A96E0) << own << false;
+    QTest::newRow("23 water") << QStringLiteral("23") << QColor(0xD8EBFB) << own << false;
+    QTest::newRow("24 bush") << QStringLiteral("24") << QColor(0x1F8466) << own << false;
+    QTest::newRow("26 bush") << QStringLiteral("26") << QColor(0xA6DEC8) << own << false;
+    QTest::newRow("27 dung") << QStringLiteral("27") << dung << own << false;
+    QTest::newRow("29 dung") << QStringLiteral("29") << dung << own << false;
+    QTest::newRow("30 burrow") << QStringLiteral("30") << burrow << own << false;
     QTest::newRow("45 dead little bug") << QStringLiteral("45") << deadLittleBug << white << false;
     QTest::newRow("48 dead little bug") << QStringLiteral("48") << deadLittleBug << white << false;
     QTest::newRow("49 big bug") << QStringLiteral("49") << bigBug << white << false;
@@ -165,32 +180,34 @@ void CellViewTest::cellsShowTheColourOfTheirKind()
     // The cell between two walls of a last row, so that its offset is 3.
     m_edit->setPlainText(QStringLiteral("02,") + cell + QStringLiteral(",04,999"));
     const QTextBlock row = m_edit->document()->firstBlock();
-    const auto format = shownFormat(row, 3);
-    if (!background.isValid()) {
-        QVERIFY(!format);
-        return;
-    }
-    QVERIFY(format);
-    QCOMPARE(format->background().color(), background);
-    QCOMPARE(format->foreground().color(), digits);
-    QCOMPARE(format->fontUnderline(), standsOut);
-    if (standsOut) {
-        QCOMPARE(format->fontWeight(), QFont::Bold);
-    }
+    const int size = static_cast<int>(cell.size());
+    const QColor base = m_edit->palette().color(QPalette::Base);
+
+    QCOMPARE(backgroundOn(0, 3), background.isValid() ? background : base);
+    QCOMPARE(backgroundOn(0, 3 + size - 1), background.isValid() ? background : base);
     // The digits only: the commas around the cell and the end of field stay plain.
-    QVERIFY(shownFormat(row, 3 + static_cast<int>(cell.size()) - 1));
-    QVERIFY(!shownFormat(row, 2));
-    QVERIFY(!shownFormat(row, 3 + static_cast<int>(cell.size())));
-    QVERIFY(!shownFormat(row, static_cast<int>(row.text().size()) - 1));
+    QCOMPARE(backgroundOn(0, 2), base);
+    QCOMPARE(backgroundOn(0, 3 + size), base);
+    QCOMPARE(backgroundOn(0, static_cast<int>(row.text().size()) - 1), base);
+
+    const auto format = shownFormat(row, 3);
+    QCOMPARE(format.has_value(), digits.isValid());
+    if (format) {
+        QCOMPARE(format->foreground().color(), digits);
+        QCOMPARE(format->fontUnderline(), standsOut);
+        QCOMPARE(format->fontWeight() == QFont::Bold, standsOut || cell.endsWith(QLatin1Char('9')));
+        QVERIFY(shownFormat(row, 3 + size - 1));
+        QVERIFY(!shownFormat(row, 2));
+        QVERIFY(!shownFormat(row, 3 + size));
+    }
 }
 
 void CellViewTest::shadesFollowTheCode()
 {
     m_edit->setPlainText(
         QStringLiteral("12,13,14,15,16,17,18,19,20,21,22,23,\n24,25,26,\n49,69,45,"));
-    const QTextDocument& document = *m_edit->document();
-    const auto backgroundAt = [&](int blockNumber, int cell) {
-        return shownFormat(document.findBlockByNumber(blockNumber), 3 * cell)->background().color();
+    const auto backgroundAt = [this](int blockNumber, int cell) {
+        return backgroundOn(blockNumber, 3 * cell);
     };
     // The water lighter as the code rises, the bush darker the denser (the lower).
     for (int cell = 1; cell < 12; ++cell) {
@@ -202,7 +219,20 @@ void CellViewTest::shadesFollowTheCode()
     // Both big bugs share their colour, and it is none of the dead little bug's.
     QCOMPARE(backgroundAt(2, 0), backgroundAt(2, 1));
     QVERIFY(backgroundAt(2, 0) != backgroundAt(2, 2));
-    QCOMPARE(shownFormat(document.findBlockByNumber(2), 0)->fontWeight(), QFont::Bold);
+}
+
+void CellViewTest::backgroundsFollowTheCellsInAProportionalFont()
+{
+    // Where digits and commas differ in width, each cell's place is asked of the layout.
+    m_edit->setFont(QFont(QStringLiteral("DejaVu Sans")));
+    m_edit->setPlainText(QStringLiteral("02,11,1,04,04,999"));
+    const QColor base = m_edit->palette().color(QPalette::Base);
+    QCOMPARE(backgroundOn(0, 2), base);
+    QCOMPARE(backgroundOn(0, 3), QColor(0xDDBF9B));
+    QCOMPARE(backgroundOn(0, 6), base);
+    QCOMPARE(backgroundOn(0, 8), QColor(0x939393));
+    QCOMPARE(backgroundOn(0, 12), QColor(0x939393));
+    QCOMPARE(backgroundOn(0, 13), base);
 }
 
 void CellViewTest::textThatIsNoGridRowStaysPlain_data()
@@ -221,7 +251,7 @@ void CellViewTest::textThatIsNoGridRowStaysPlain()
 {
     QFETCH(QString, text);
     m_edit->setPlainText(text);
-    QVERIFY(!anyBlockColoured(*m_edit->document()));
+    QVERIFY(!anyBlockShownAsGrid(*m_edit->document()));
 }
 
 void CellViewTest::onlyTheGridAmongOtherTextIsColoured()
@@ -231,8 +261,9 @@ void CellViewTest::onlyTheGridAmongOtherTextIsColoured()
     const QTextDocument& document = *m_edit->document();
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         const bool gridRow = block.text().startsWith(QStringLiteral("02,"));
-        QCOMPARE(!block.layout()->formats().isEmpty(), gridRow);
         QCOMPARE(CellHighlighter::isGridRow(block), gridRow);
+        QCOMPARE(!block.layout()->formats().isEmpty(),
+                 gridRow && block.text().contains(QStringLiteral("49")));
     }
 }
 
@@ -240,7 +271,8 @@ void CellViewTest::anEditedCellChangesColourAndUndoBringsItBack()
 {
     m_edit->setPlainText(QStringLiteral("02,01,04,\n02,01,04,999"));
     const QTextBlock row = m_edit->document()->firstBlock();
-    QVERIFY(!shownFormat(row, 3));
+    const QColor base = m_edit->palette().color(QPalette::Base);
+    QCOMPARE(backgroundOn(0, 3), base);
 
     // Typed as a user types: select the cell's digits and overwrite them.
     QTextCursor cursor(row);
@@ -249,18 +281,18 @@ void CellViewTest::anEditedCellChangesColourAndUndoBringsItBack()
     m_edit->setTextCursor(cursor);
     QTest::keyClicks(m_edit.get(), QStringLiteral("30"));
     QCOMPARE(row.text(), QStringLiteral("02,30,04,"));
-    QCOMPARE(shownFormat(row, 3)->background().color(), QColor(0xFFB84D));
+    QCOMPARE(backgroundOn(0, 3), QColor(0xFFB84D));
 
-    // Typing a letter makes it no grid row: plain again.
+    // A letter typed into the row makes it no grid row: plain again.
     QTest::keyClicks(m_edit.get(), QStringLiteral("x"));
-    QVERIFY(m_edit->document()->firstBlock().layout()->formats().isEmpty());
     QVERIFY(!CellHighlighter::isGridRow(m_edit->document()->firstBlock()));
+    QCOMPARE(backgroundOn(0, 0), base);
 
     m_edit->undo();
     m_edit->undo();
     QCOMPARE(m_edit->toPlainText(), QStringLiteral("02,01,04,\n02,01,04,999"));
-    QVERIFY(!shownFormat(m_edit->document()->firstBlock(), 3));
-    QVERIFY(shownFormat(m_edit->document()->firstBlock(), 0));
+    QCOMPARE(backgroundOn(0, 3), base);
+    QCOMPARE(backgroundOn(0, 0), QColor(0x939393));
 }
 
 void CellViewTest::breakingAndJoiningLinesRecolourBoth()
@@ -272,20 +304,21 @@ void CellViewTest::breakingAndJoiningLinesRecolourBoth()
     QTest::keyClick(m_edit.get(), Qt::Key_Return);
     const QTextDocument& document = *m_edit->document();
     QCOMPARE(document.blockCount(), 2);
-    QVERIFY(shownFormat(document.firstBlock(), 3));
-    QVERIFY(shownFormat(document.lastBlock(), 0));
+    QVERIFY(shownFormat(document.firstBlock(), 3)); // the big bug
     QVERIFY(CellHighlighter::isGridRow(document.lastBlock()));
+    QCOMPARE(backgroundOn(1, 0), QColor(0x939393));
 
     QTest::keyClick(m_edit.get(), Qt::Key_Backspace);
     QCOMPARE(document.blockCount(), 1);
-    QVERIFY(shownFormat(document.firstBlock(), 6));
+    QVERIFY(CellHighlighter::isGridRow(document.firstBlock()));
+    QCOMPARE(backgroundOn(0, 6), QColor(0x939393));
 }
 
 void CellViewTest::colouringChangesNoTextNoUndoAndNoClipboard()
 {
     const QString text = QStringLiteral("Игровое поле 3 x 2\n\n02,49,04,\n02,31,04,999");
     m_edit->setPlainText(text);
-    QVERIFY(anyBlockColoured(*m_edit->document()));
+    QVERIFY(anyBlockShownAsGrid(*m_edit->document()));
     QCOMPARE(m_edit->toPlainText(), text);
     QVERIFY(!m_edit->document()->isUndoAvailable());
     QVERIFY(!m_edit->document()->isModified());

@@ -1,0 +1,124 @@
+#include "cell_backgrounds.h"
+
+#include "cell_highlighter.h"
+#include "cell_palette.h"
+
+#include <QFontMetricsF>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <string_view>
+
+CellBackgrounds::CellBackgrounds(QPlainTextEdit* edit) : QObject(edit), m_edit(edit)
+{
+    edit->viewport()->installEventFilter(this);
+}
+
+bool CellBackgrounds::eventFilter(QObject* watched, QEvent* event)
+{
+    // The viewport's own background is filled before its paint event, and the text is
+    // drawn after the filters have seen it: what is painted here lies between the two.
+    if (watched == m_edit->viewport() && event->type() == QEvent::Paint) {
+        paint(static_cast<QPaintEvent*>(event)->rect());
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+namespace {
+
+// Whether the digits and the comma of font, in its normal and its bold weight (which the
+// marked cells use), are all equally wide, as in any font of fixed pitch.
+bool cellCharactersEquallyWide(QFont font)
+{
+    const qreal advance = QFontMetricsF(font).horizontalAdvance(QLatin1Char('0'));
+    for (const QFont::Weight weight : {QFont::Normal, QFont::Bold}) {
+        font.setWeight(weight);
+        const QFontMetricsF metrics(font);
+        for (const char c : std::string_view("0123456789,")) {
+            if (qAbs(metrics.horizontalAdvance(QLatin1Char(c)) - advance) > 0.01) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Where each character of a line starts. QTextLine::cursorToX looks through the whole
+// line on every call, which for every cell of a row adds up; where the digits and commas
+// of a row are equally wide, two calls give them all.
+class LineX {
+public:
+    LineX(const QTextLine& line, bool fixedPitch) : m_line(line)
+    {
+        const int length = line.textLength();
+        if (fixedPitch && length > 0) {
+            m_start = line.cursorToX(line.textStart());
+            m_advance = (line.cursorToX(line.textStart() + length) - m_start) / length;
+        }
+    }
+
+    [[nodiscard]] qreal at(int position) const
+    {
+        if (m_advance > 0) {
+            return m_start + m_advance * (position - m_line.textStart());
+        }
+        return m_line.cursorToX(position);
+    }
+
+private:
+    QTextLine m_line;
+    qreal m_start = 0;
+    qreal m_advance = 0; // 0: ask the line
+};
+
+} // namespace
+
+void CellBackgrounds::paint(const QRect& exposed)
+{
+    QPainter painter(m_edit->viewport());
+    painter.setClipRect(exposed);
+    const bool fixedPitch = cellCharactersEquallyWide(m_edit->font());
+    for (QTextBlock block = m_edit->cursorForPosition(QPoint(0, exposed.top())).block();
+         block.isValid(); block = block.next()) {
+        const QRect start = m_edit->cursorRect(QTextCursor(block));
+        if (start.top() > exposed.bottom()) {
+            break;
+        }
+        const QTextLayout* const layout = block.layout();
+        if (!block.isVisible() || !CellHighlighter::isGridRow(block) || layout->lineCount() == 0) {
+            continue;
+        }
+        const QString text = block.text();
+        level::scanGridRow(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                               static_cast<std::size_t>(text.size())),
+                           m_cells);
+        const QTextLine first = layout->lineAt(0);
+        const QPointF origin(start.left() - first.cursorToX(0), start.top() - first.y());
+        QTextLine line = first;
+        LineX x(line, fixedPitch);
+        for (const level::GridCell& cell : m_cells) {
+            const QColor background = cell_palette::backgroundFor(cell.code);
+            if (!background.isValid()) {
+                continue;
+            }
+            const int from = static_cast<int>(cell.offset);
+            const int to = static_cast<int>(cell.offset + cell.length);
+            if (from >= line.textStart() + line.textLength()) {
+                line = layout->lineForTextPosition(from);
+                x = LineX(line, fixedPitch);
+            }
+            const qreal left = origin.x() + x.at(from);
+            if (left > exposed.right()) {
+                break; // the cells further on lie to the right of it too
+            }
+            // A cell broken over two lines (only where lines wrap) is painted on its first.
+            const qreal right =
+                origin.x() +
+                (to <= line.textStart() + line.textLength() ? x.at(to) : line.naturalTextWidth());
+            painter.fillRect(QRectF(left, origin.y() + line.y(), right - left, line.height()),
+                             background);
+        }
+    }
+}
