@@ -27,16 +27,27 @@ constexpr std::array<KindRange, 12> kKindRanges = {{
     {69, 69, CellKind::BigBug},
 }};
 
+// Every code from 0 to 99 looked up at once: a grid row asks for each of its cells.
+constexpr int kCodes = 100;
+constexpr std::array<CellCode, kCodes> kCodeTable = [] {
+    std::array<CellCode, kCodes> table{};
+    table.fill({CellKind::NoMeaning, 0});
+    for (const KindRange& range : kKindRanges) {
+        for (int code = range.first; code <= range.last; ++code) {
+            table[static_cast<std::size_t>(code)] = {range.kind, code - range.first};
+        }
+    }
+    return table;
+}();
+
 } // namespace
 
 CellCode classifyCellCode(int code) noexcept
 {
-    for (const KindRange& range : kKindRanges) {
-        if (code >= range.first && code <= range.last) {
-            return {range.kind, code - range.first};
-        }
+    if (code < 0 || code >= kCodes) {
+        return {CellKind::NoMeaning, 0};
     }
-    return {CellKind::NoMeaning, 0};
+    return kCodeTable[static_cast<std::size_t>(code)];
 }
 
 } // namespace level

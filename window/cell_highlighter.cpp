@@ -15,6 +15,12 @@ namespace {
 constexpr int kGridRowState = 1;
 constexpr int kOtherState = 0;
 
+bool startsWithDigit(const QTextBlock& block)
+{
+    const QChar first = block.document()->characterAt(block.position());
+    return first >= QLatin1Char('0') && first <= QLatin1Char('9');
+}
+
 } // namespace
 
 CellHighlighter::CellHighlighter(QTextDocument* document) : QObject(document), m_document(document)
@@ -61,8 +67,8 @@ bool CellHighlighter::recolourBlock(QTextBlock block)
     QTextLayout* const layout = block.layout();
     QList<QTextLayout::FormatRange> ranges;
     bool gridRow = false;
-    // The length test comes before the block's text is copied.
-    if (block.length() - 1 <= kLongestRow) {
+    // Cheap tests before the block's text is copied: its length and its first character.
+    if (block.length() - 1 <= kLongestRow && startsWithDigit(block)) {
         const QString text = block.text();
         gridRow =
             level::scanGridRow(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
