@@ -1,0 +1,171 @@
+// The field width and height settings: their ranges, typed values valid and not, and the
+// arrows stopping at the bounds.
+#include "window_fixture.h"
+
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
+#include <QtTest>
+
+namespace {
+
+// The first line of the blank level names the size it was made with.
+QString blankLevelHeader(const QString& text)
+{
+    return text.section(QLatin1Char('\n'), 0, 0);
+}
+
+void clickArrow(QSpinBox& setting, QStyle::SubControl arrow)
+{
+    QStyleOptionSpinBox option;
+    option.initFrom(&setting);
+    option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    const QRect rect =
+        setting.style()->subControlRect(QStyle::CC_SpinBox, &option, arrow, &setting);
+    QTest::mouseClick(&setting, Qt::LeftButton, {}, rect.center());
+}
+
+} // namespace
+
+class TestSizeSettings : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_window = std::make_unique<WindowFixture>();
+        QVERIFY(m_window->activate());
+    }
+    void cleanup() { m_window.reset(); }
+
+    void ranges_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("minimum");
+        QTest::addColumn<int>("maximum");
+        QTest::newRow("width") << QStringLiteral("UpDown1") << 60 << 230;
+        QTest::newRow("height") << QStringLiteral("UpDown2") << 34 << 150;
+    }
+
+    void ranges()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, minimum);
+        QFETCH(int, maximum);
+        const QSpinBox& setting = m_window->upDown(name);
+        QCOMPARE(setting.minimum(), minimum);
+        QCOMPARE(setting.maximum(), maximum);
+        QCOMPARE(setting.singleStep(), 1);
+        QVERIFY(!setting.wrapping());
+    }
+
+    // Whatever is typed, the blank level is made with the last valid value, and the box
+    // shows the value in force once the button is clicked.
+    void typedValue_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shownWhileTyping");
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<QString>("shownAfterClick");
+        QTest::newRow("width 500 is out of range")
+            << QStringLiteral("Edit1") << QStringLiteral("500") << QStringLiteral("50")
+            << QStringLiteral("Игровое поле 113 x 54") << QStringLiteral("113");
+        QTest::newRow("width 5 is too small")
+            << QStringLiteral("Edit1") << QStringLiteral("5") << QStringLiteral("5")
+            << QStringLiteral("Игровое поле 113 x 54") << QStringLiteral("113");
+        QTest::newRow("width abc is no number")
+            << QStringLiteral("Edit1") << QStringLiteral("abc") << QString()
+            << QStringLiteral("Игровое поле 113 x 54") << QStringLiteral("113");
+        QTest::newRow("width 200 is valid")
+            << QStringLiteral("Edit1") << QStringLiteral("200") << QStringLiteral("200")
+            << QStringLiteral("Игровое поле 200 x 54") << QStringLiteral("200");
+        QTest::newRow("width 60 is the smallest")
+            << QStringLiteral("Edit1") << QStringLiteral("60") << QStringLiteral("60")
+            << QStringLiteral("Игровое поле 60 x 54") << QStringLiteral("60");
+        QTest::newRow("height 151 is out of range")
+            << QStringLiteral("Edit2") << QStringLiteral("151") << QStringLiteral("15")
+            << QStringLiteral("Игровое поле 113 x 54") << QStringLiteral("54");
+        QTest::newRow("height 150 is the largest")
+            << QStringLiteral("Edit2") << QStringLiteral("150") << QStringLiteral("150")
+            << QStringLiteral("Игровое поле 113 x 150") << QStringLiteral("150");
+    }
+
+    void typedValue()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QString, typed);
+        QFETCH(QString, shownWhileTyping);
+        QFETCH(QString, header);
+        QFETCH(QString, shownAfterClick);
+        QLineEdit& box = m_window->edit(edit);
+        box.setFocus();
+        box.selectAll();
+        QTest::keyClick(&box, Qt::Key_Backspace);
+        QTest::keyClicks(&box, typed);
+        QCOMPARE(box.text(), shownWhileTyping);
+
+        m_window->click(QStringLiteral("Button1"));
+        QCOMPARE(blankLevelHeader(m_window->text()), header);
+        QCOMPARE(box.text(), shownAfterClick);
+    }
+
+    // A button that needs no size still puts the value in force back into the box.
+    void anyButtonShowsTheValueInForce()
+    {
+        QLineEdit& box = m_window->edit(QStringLiteral("Edit2"));
+        box.setFocus();
+        box.selectAll();
+        QTest::keyClicks(&box, QStringLiteral("1"));
+        QCOMPARE(box.text(), QStringLiteral("1"));
+        m_window->click(QStringLiteral("Button5"));
+        QCOMPARE(box.text(), QStringLiteral("54"));
+    }
+
+    void focusLossShowsTheValueInForce()
+    {
+        QLineEdit& box = m_window->edit(QStringLiteral("Edit1"));
+        box.setFocus();
+        box.selectAll();
+        QTest::keyClicks(&box, QStringLiteral("50"));
+        QTest::keyClick(&box, Qt::Key_Tab);
+        QCOMPARE(box.text(), QStringLiteral("113"));
+        QCOMPARE(m_window->upDown(QStringLiteral("UpDown1")).value(), 113);
+    }
+
+    void stopsAtTheBounds_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("bound");
+        QTest::addColumn<bool>("up");
+        QTest::newRow("height at 150, up") << QStringLiteral("UpDown2") << 150 << true;
+        QTest::newRow("height at 34, down") << QStringLiteral("UpDown2") << 34 << false;
+        QTest::newRow("width at 230, up") << QStringLiteral("UpDown1") << 230 << true;
+        QTest::newRow("width at 60, down") << QStringLiteral("UpDown1") << 60 << false;
+    }
+
+    void stopsAtTheBounds()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, bound);
+        QFETCH(bool, up);
+        QSpinBox& setting = m_window->upDown(name);
+        setting.setFocus();
+        // Reach the bound by stepping from one before it.
+        setting.setValue(up ? bound - 1 : bound + 1);
+        clickArrow(setting, up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown);
+        QCOMPARE(setting.value(), bound);
+        clickArrow(setting, up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown);
+        QCOMPARE(setting.value(), bound);
+        QTest::keyClick(&setting, up ? Qt::Key_Up : Qt::Key_Down);
+        QCOMPARE(setting.value(), bound);
+        QCOMPARE(setting.text(), QString::number(bound));
+    }
+
+private:
+    std::unique_ptr<WindowFixture> m_window;
+};
+
+QTEST_MAIN(TestSizeSettings)
+#include "size_settings_test.moc"

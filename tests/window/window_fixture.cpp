@@ -1,0 +1,121 @@
+#include "window_fixture.h"
+
+#include "message_box.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+
+namespace {
+
+template <typename T> T& findControl(QWidget& form, const QString& name)
+{
+    T* control = form.findChild<T*>(name);
+    if (control == nullptr) {
+        qFatal("The window has no control %s of the expected class", qPrintable(name));
+    }
+    return *control;
+}
+
+} // namespace
+
+WindowFixture::WindowFixture() : m_form(std::make_unique<TForm1>())
+{
+    m_form->setMessagePresenter(
+        [this](QWidget*, const level::Message& message) { m_messages.push_back(message); });
+    m_form->show();
+    if (!QTest::qWaitForWindowExposed(m_form.get())) {
+        qWarning("The window was not exposed");
+    }
+}
+
+QPlainTextEdit& WindowFixture::memo()
+{
+    return findControl<QPlainTextEdit>(*m_form, QStringLiteral("Memo1"));
+}
+
+QPushButton& WindowFixture::button(const QString& name)
+{
+    return findControl<QPushButton>(*m_form, name);
+}
+
+QSpinBox& WindowFixture::upDown(const QString& name)
+{
+    return findControl<QSpinBox>(*m_form, name);
+}
+
+QLineEdit& WindowFixture::edit(const QString& name)
+{
+    return findControl<QLineEdit>(*m_form, name);
+}
+
+QWidget& WindowFixture::control(const QString& name)
+{
+    return findControl<QWidget>(*m_form, name);
+}
+
+bool WindowFixture::activate()
+{
+    m_form->activateWindow();
+    return QTest::qWaitForWindowActive(m_form.get());
+}
+
+void WindowFixture::click(const QString& buttonName)
+{
+    QTest::mouseClick(&button(buttonName), Qt::LeftButton);
+}
+
+void WindowFixture::setSizes(int width, int height)
+{
+    upDown(QStringLiteral("UpDown1")).setValue(width);
+    upDown(QStringLiteral("UpDown2")).setValue(height);
+}
+
+void WindowFixture::setText(const QString& text)
+{
+    memo().setPlainText(text);
+}
+
+QString WindowFixture::text() const
+{
+    return m_form->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText();
+}
+
+void WindowFixture::useRealMessageBox()
+{
+    m_form->setMessagePresenter(showMessageBox);
+}
+
+bool inspectMessageBox(const std::function<void()>& action,
+                       const std::function<void(QMessageBox&)>& inspect)
+{
+    bool found = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) {
+            return;
+        }
+        poll.stop();
+        found = true;
+        inspect(*box);
+        const QList<QAbstractButton*> buttons = box->buttons();
+        if (buttons.isEmpty()) {
+            box->reject();
+        } else {
+            QTest::mouseClick(buttons.first(), Qt::LeftButton);
+        }
+    });
+    poll.start();
+    action();
+    poll.stop();
+    return found;
+}
+
+QString messageText(const level::Message& message)
+{
+    return QString::fromStdString(message.text);
+}

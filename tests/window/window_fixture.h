@@ -1,0 +1,56 @@
+#pragma once
+
+#include "form1.h"
+#include "outcome.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QString>
+#include <QtTest>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QLineEdit;
+class QMessageBox;
+
+// The editor's window as the tests drive it: shown, its controls found by object name,
+// its buttons clicked with the mouse, and its messages recorded instead of shown.
+class WindowFixture {
+public:
+    WindowFixture();
+
+    [[nodiscard]] TForm1& form() { return *m_form; }
+    [[nodiscard]] QPlainTextEdit& memo();
+    [[nodiscard]] QPushButton& button(const QString& name);
+    [[nodiscard]] QSpinBox& upDown(const QString& name);
+    [[nodiscard]] QLineEdit& edit(const QString& name);
+    [[nodiscard]] QWidget& control(const QString& name);
+
+    // Makes the window the active one, so that focus moves as it would for a user.
+    [[nodiscard]] bool activate();
+
+    void click(const QString& buttonName);
+    void setSizes(int width, int height);
+    // Puts text into the text area with a fresh undo history.
+    void setText(const QString& text);
+    // The text area's lines, joined by "\n".
+    [[nodiscard]] QString text() const;
+
+    [[nodiscard]] const std::vector<level::Message>& messages() const { return m_messages; }
+    // Shows real message boxes from now on.
+    void useRealMessageBox();
+
+private:
+    std::unique_ptr<TForm1> m_form;
+    std::vector<level::Message> m_messages;
+};
+
+// Runs inspect on the message box that action opens, once it is shown, then clicks its
+// button. Returns false when no box opened.
+bool inspectMessageBox(const std::function<void()>& action,
+                       const std::function<void(QMessageBox&)>& inspect);
+
+// The message's text as the window shows it.
+[[nodiscard]] QString messageText(const level::Message& message);

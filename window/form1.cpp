@@ -1,0 +1,246 @@
+#include "form1.h"
+
+#include "anchor_layout.h"
+#include "blank_level.h"
+#include "design_scale.h"
+#include "image_row.h"
+#include "join.h"
+#include "memo_text.h"
+#include "reference_texts.h"
+#include "size_setting.h"
+#include "split.h"
+
+#include <QFontDatabase>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <utility>
+
+namespace {
+
+constexpr Qt::Edges kTopRight = Qt::TopEdge | Qt::RightEdge;
+constexpr Qt::Edges kBottomRight = Qt::BottomEdge | Qt::RightEdge;
+constexpr Qt::Edges kAllEdges = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge;
+
+// Font heights of the layout, in pixels at 120 per inch.
+constexpr int kWindowFontHeight = 13;
+constexpr int kMemoFontHeight = 13;
+
+// The named font where the system has it, else the system's font of that kind, at the
+// height of the layout.
+QFont fontOrSystemFont(const QString& family, QFontDatabase::SystemFont fallback, int height)
+{
+    QFont font =
+        QFontDatabase::hasFamily(family) ? QFont(family) : QFontDatabase::systemFont(fallback);
+    font.setPointSizeF(design::pointSize(height));
+    return font;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent), m_presentMessage(showMessageBox)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Редактор уровней для игры Кримбы"));
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+
+    createControls();
+    setFonts();
+    setTabOrderOfControls();
+
+    resize(design::size(1292, 635));
+    move(design::scaled(409), design::scaled(145));
+}
+
+void TForm1::setMessagePresenter(MessagePresenter presenter)
+{
+    m_presentMessage = std::move(presenter);
+}
+
+void TForm1::createControls()
+{
+    auto* layout = new AnchorLayout(this, design::size(1292, 635));
+
+    Label2 = new QLabel(QStringLiteral("Размеры поля ширина/высота"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    layout->addAnchoredWidget(Label2, design::rect(1059, 16, 196, 16), kTopRight);
+
+    // Each size setting covers both its text box and its arrows.
+    UpDown1 = createSizeSetting(this, {.upDownName = QStringLiteral("UpDown1"),
+                                       .editName = QStringLiteral("Edit1"),
+                                       .accessibleName = QStringLiteral("Ширина поля"),
+                                       .minimum = 60,
+                                       .maximum = 230,
+                                       .initial = 113});
+    Edit1 = UpDown1->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    layout->addAnchoredWidget(UpDown1, design::rect(1051, 40, 73 + 20, 24), kTopRight);
+
+    Label1 = new QLabel(QStringLiteral("X"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    layout->addAnchoredWidget(Label1, design::rect(1163, 48, 8, 16), kTopRight);
+
+    UpDown2 = createSizeSetting(this, {.upDownName = QStringLiteral("UpDown2"),
+                                       .editName = QStringLiteral("Edit2"),
+                                       .accessibleName = QStringLiteral("Высота поля"),
+                                       .minimum = 34,
+                                       .maximum = 150,
+                                       .initial = 54});
+    Edit2 = UpDown2->findChild<QLineEdit*>(QStringLiteral("Edit2"));
+    layout->addAnchoredWidget(UpDown2, design::rect(1187, 40, 73 + 20, 24), kTopRight);
+
+    struct ButtonOptions {
+        QPushButton*& button;
+        QString name;
+        QString caption;
+        QString hint;
+        QRect geometry;
+        Qt::Edges anchors;
+        void (TForm1::*handler)();
+    };
+    const ButtonOptions topButtons[] = {
+        {Button1, QStringLiteral("Button1"), QStringLiteral("Сгенерировать пустой"),
+         QStringLiteral("Сгенерирует новый пустой уровень заданых размеров"),
+         design::rect(1051, 96, 233, 33), kTopRight, &TForm1::Button1Click},
+        {Button2, QStringLiteral("Button2"), QStringLiteral("Разбить"),
+         QStringLiteral("Переформирует массив уровня в строки для удобства редактирования"),
+         design::rect(1051, 144, 105, 33), kTopRight, &TForm1::Button2Click},
+        {Button3, QStringLiteral("Button3"), QStringLiteral("Склеить"),
+         QStringLiteral("Склеит массив игрого поля в одну строку для размещения в игре"),
+         design::rect(1179, 144, 105, 33), kTopRight, &TForm1::Button3Click},
+    };
+    const ButtonOptions otherButtons[] = {
+        {Button4, QStringLiteral("Button4"), QStringLiteral("Сгенерировать теги img"),
+         QStringLiteral("Создаст строку тегов img заданного рамера ширины игрового поля "),
+         design::rect(1056, 256, 225, 33), kTopRight, &TForm1::Button4Click},
+        {Button5, QStringLiteral("Button5"), QStringLiteral("Очистить"), QString(),
+         design::rect(1192, 592, 89, 25), kBottomRight, &TForm1::Button5Click},
+        {Button6, QStringLiteral("Button6"), QStringLiteral("Миниподсказки"),
+         QStringLiteral("Выведет текст с описанием, какие числа что озанчают на поле"),
+         design::rect(1136, 440, 147, 33), kBottomRight, &TForm1::Button6Click},
+        {Button7, QStringLiteral("Button7"), QStringLiteral("Помощь"), QString(),
+         design::rect(1048, 440, 75, 33), kBottomRight, &TForm1::Button7Click},
+    };
+    const auto addButton = [&](const ButtonOptions& options) {
+        options.button = new QPushButton(options.caption, this);
+        options.button->setObjectName(options.name);
+        options.button->setToolTip(options.hint);
+        options.button->setCursor(Qt::PointingHandCursor);
+        options.button->setAutoDefault(false);
+        layout->addAnchoredWidget(options.button, options.geometry, options.anchors);
+        connectButton(options.button, options.handler);
+    };
+    for (const ButtonOptions& options : topButtons) {
+        addButton(options);
+    }
+
+    // The panel only frames the text area, which fills it.
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameShape(QFrame::NoFrame);
+    layout->addAnchoredWidget(Panel1, design::rect(8, 8, 1027, 617), kAllEdges);
+    auto* panelLayout = new QVBoxLayout(Panel1);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+
+    Memo1 = new QPlainTextEdit(Panel1);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setAccessibleName(QStringLiteral("Текст уровня"));
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab moves on to the next control, as in the rest of the window.
+    Memo1->setTabChangesFocus(true);
+    panelLayout->addWidget(Memo1);
+
+    for (const ButtonOptions& options : otherButtons) {
+        addButton(options);
+    }
+}
+
+void TForm1::setFonts()
+{
+    setFont(fontOrSystemFont(QStringLiteral("MS Sans Serif"), QFontDatabase::GeneralFont,
+                             kWindowFontHeight));
+    // Cells line up in columns only in a fixed-width font.
+    Memo1->setFont(fontOrSystemFont(QStringLiteral("Lucida Console"), QFontDatabase::FixedFont,
+                                    kMemoFontHeight));
+}
+
+void TForm1::setTabOrderOfControls()
+{
+    QWidget* const order[] = {UpDown1, UpDown2, Button1, Button2, Button3,
+                              Memo1,   Button4, Button5, Button6, Button7};
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    }
+}
+
+void TForm1::connectButton(QPushButton* button, void (TForm1::*handler)())
+{
+    connect(button, &QPushButton::clicked, this, [this, handler] {
+        // A half-typed size never takes effect, and the boxes say so.
+        showLastValidValue(*UpDown1);
+        showLastValidValue(*UpDown2);
+        (this->*handler)();
+    });
+}
+
+int TForm1::fieldWidth() const
+{
+    return UpDown1->value();
+}
+
+int TForm1::fieldHeight() const
+{
+    return UpDown2->value();
+}
+
+void TForm1::runTextCommand(TextCommand command)
+{
+    const level::Outcome outcome = command(memo::wholeText(*Memo1), fieldWidth(), fieldHeight());
+    if (outcome.isChanged()) {
+        memo::replaceWholeText(*Memo1, outcome.text());
+    } else {
+        m_presentMessage(this, outcome.message());
+    }
+}
+
+void TForm1::Button1Click()
+{
+    memo::replaceWholeText(*Memo1, level::blankLevel(fieldWidth(), fieldHeight()));
+}
+
+void TForm1::Button2Click()
+{
+    runTextCommand(level::splitLevel);
+}
+
+void TForm1::Button3Click()
+{
+    runTextCommand(level::joinLevel);
+}
+
+void TForm1::Button4Click()
+{
+    const int width = fieldWidth();
+    memo::appendToText(*Memo1, [width](std::string& text) { level::appendImageRow(text, width); });
+}
+
+void TForm1::Button5Click()
+{
+    memo::empty(*Memo1);
+}
+
+void TForm1::Button6Click()
+{
+    memo::appendToText(*Memo1, level::appendCellCodesText);
+}
+
+void TForm1::Button7Click()
+{
+    memo::appendToText(*Memo1, level::appendHelpText);
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "message_box.h"
+#include "outcome.h"
+
+#include <QWidget>
+#include <string>
+#include <string_view>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+
+// The editor's one window: the text area, the two size settings (field width and height)
+// and the seven buttons, one per command. Each click reads the controls at that moment,
+// runs its command through the level core, and either changes the text area or shows the
+// one message the command gives.
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    // Where failed commands report their message; the real message box unless replaced.
+    void setMessagePresenter(MessagePresenter presenter);
+
+private slots:
+    void Button1Click(); // blank level
+    void Button2Click(); // split
+    void Button3Click(); // join
+    void Button4Click(); // image row
+    void Button5Click(); // clear
+    void Button6Click(); // cell codes text
+    void Button7Click(); // help text
+
+private:
+    using TextCommand = level::Outcome (*)(std::string_view text, int width, int height);
+
+    void createControls();
+    void setFonts();
+    void setTabOrderOfControls();
+    void connectButton(QPushButton* button, void (TForm1::*handler)());
+    void runTextCommand(TextCommand command);
+    [[nodiscard]] int fieldWidth() const;
+    [[nodiscard]] int fieldHeight() const;
+
+    MessagePresenter m_presentMessage;
+
+    QLabel* Label2 = nullptr;
+    QSpinBox* UpDown1 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QSpinBox* UpDown2 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QFrame* Panel1 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QPushButton* Button4 = nullptr;
+    QPushButton* Button5 = nullptr;
+    QPushButton* Button6 = nullptr;
+    QPushButton* Button7 = nullptr;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+class QPlainTextEdit;
+
+// The operations the commands use on the text area. The core speaks UTF-8 with CR LF line
+// breaks; the text area holds lines. Every change is one step on the text area's undo
+// stack, and a change that changes nothing leaves no step.
+namespace memo {
+
+// The whole text: the lines joined by CR LF, as UTF-8.
+[[nodiscard]] std::string wholeText(const QPlainTextEdit& memo);
+
+// Replaces the whole text with newText (CR LF shows as a line break). Only the part that
+// differs is replaced, so the rest of the document, and a long text, stay untouched.
+void replaceWholeText(QPlainTextEdit& memo, std::string_view newText);
+
+// Appends to the text what append adds to it. append sees only how the text ends,
+// which is all that appending a line depends on.
+void appendToText(QPlainTextEdit& memo, const std::function<void(std::string&)>& append);
+
+// Removes the whole text.
+void empty(QPlainTextEdit& memo);
+
+} // namespace memo
