@@ -46,11 +46,26 @@ std::int64_t rowInField(QTextBlock block)
     return row;
 }
 
-QString asRichText(const QString& hint)
+// The hint as the tooltip shows it: its lines broken between words to a readable width.
+// (A rich text tooltip wraps by itself, but into a narrow column.)
+QString wrappedForTooltip(const QString& hint)
 {
-    const qsizetype lineBreak = hint.indexOf(QLatin1Char('\n'));
-    return QStringLiteral("<b>") + hint.left(lineBreak).toHtmlEscaped() +
-           QStringLiteral("</b><br>") + hint.mid(lineBreak + 1).toHtmlEscaped();
+    constexpr qsizetype kWidth = 60;
+    QStringList lines;
+    for (const QString& line : hint.split(QLatin1Char('\n'))) {
+        QString current;
+        for (const QString& word : line.split(QLatin1Char(' '))) {
+            if (!current.isEmpty() && current.size() + 1 + word.size() > kWidth) {
+                lines.append(current);
+                current.clear();
+            } else if (!current.isEmpty()) {
+                current.append(QLatin1Char(' '));
+            }
+            current.append(word);
+        }
+        lines.append(current);
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 struct HintAndPlace {
@@ -115,7 +130,7 @@ bool CellTooltip::eventFilter(QObject* watched, QEvent* event)
         QToolTip::hideText();
         event->ignore();
     } else {
-        QToolTip::showText(help->globalPos(), asRichText(found.hint), m_edit->viewport(),
+        QToolTip::showText(help->globalPos(), wrappedForTooltip(found.hint), m_edit->viewport(),
                            found.place);
     }
     return true;
