@@ -1,7 +1,7 @@
 // The cost of showing cells by kind in the text area: the split of the largest level
 // shown, one keystroke inside it, and a 20 MB paste, each with the colouring off and on.
 // Run: QT_QPA_PLATFORM=offscreen build/bin/cell_view_bench
-#include "cell_tooltip.h"
+#include "cell_view.h"
 #include "split.h"
 
 #include <QApplication>

@@ -1,6 +1,5 @@
 #include "cell_tooltip.h"
 
-#include "cell_backgrounds.h"
 #include "cell_highlighter.h"
 #include "cell_hint.h"
 #include "grid_row.h"
@@ -121,7 +120,9 @@ QString CellTooltip::hintAt(const QPlainTextEdit& edit, QPoint position)
 
 bool CellTooltip::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_edit->viewport() || event->type() != QEvent::ToolTip) {
+    // The type first: the edit's own destructor still sends events here, when it is no
+    // longer a QAbstractScrollArea whose viewport() may be called.
+    if (event->type() != QEvent::ToolTip || watched != m_edit->viewport()) {
         return QObject::eventFilter(watched, event);
     }
     const auto* help = static_cast<QHelpEvent*>(event);
@@ -134,11 +135,4 @@ bool CellTooltip::eventFilter(QObject* watched, QEvent* event)
                            found.place);
     }
     return true;
-}
-
-void showCellKinds(QPlainTextEdit* edit)
-{
-    new CellHighlighter(edit->document());
-    new CellBackgrounds(edit);
-    new CellTooltip(edit);
 }

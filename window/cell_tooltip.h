@@ -27,6 +27,3 @@ protected:
 private:
     QPlainTextEdit* m_edit;
 };
-
-// Colours the cells of edit's grid rows and explains them under the mouse.
-void showCellKinds(QPlainTextEdit* edit);

@@ -2,6 +2,7 @@
 
 #include "anchor_layout.h"
 #include "blank_level.h"
+#include "cell_view.h"
 #include "design_scale.h"
 #include "image_row.h"
 #include "join.h"
@@ -155,6 +156,7 @@ void TForm1::createControls()
     // Tab moves on to the next control, as in the rest of the window.
     Memo1->setTabChangesFocus(true);
     panelLayout->addWidget(Memo1);
+    showCellKinds(Memo1);
 
     for (const ButtonOptions& options : otherButtons) {
         addButton(options);

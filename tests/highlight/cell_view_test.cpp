@@ -1,5 +1,6 @@
 #include "cell_highlighter.h"
 #include "cell_tooltip.h"
+#include "cell_view.h"
 #include "reference_texts.h"
 
 #include <QApplication>

@@ -1,0 +1,14 @@
+#include "cell_view.h"
+
+#include "cell_backgrounds.h"
+#include "cell_highlighter.h"
+#include "cell_tooltip.h"
+
+#include <QPlainTextEdit>
+
+void showCellKinds(QPlainTextEdit* edit)
+{
+    new CellHighlighter(edit->document());
+    new CellBackgrounds(edit);
+    new CellTooltip(edit);
+}
