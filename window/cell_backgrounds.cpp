@@ -20,7 +20,9 @@ bool CellBackgrounds::eventFilter(QObject* watched, QEvent* event)
 {
     // The viewport's own background is filled before its paint event, and the text is
     // drawn after the filters have seen it: what is painted here lies between the two.
-    if (watched == m_edit->viewport() && event->type() == QEvent::Paint) {
+    // The type is tested first: the edit's destructor still sends events here, when it is
+    // no longer a QAbstractScrollArea whose viewport() may be called.
+    if (event->type() == QEvent::Paint && watched == m_edit->viewport()) {
         paint(static_cast<QPaintEvent*>(event)->rect());
     }
     return QObject::eventFilter(watched, event);
