@@ -10,7 +10,8 @@ template <typename Char> constexpr bool isDigit(Char c) noexcept
     return c >= Char('0') && c <= Char('9');
 }
 
-template <typename Char> constexpr bool isInvisibleTail(Char c) noexcept
+// Blanks, tabs and a CR left from a CR LF line break.
+template <typename Char> constexpr bool isInvisible(Char c) noexcept
 {
     return c == Char(' ') || c == Char('\t') || c == Char('\r');
 }
@@ -46,20 +47,24 @@ template <typename Char> bool scan(std::basic_string_view<Char> line, std::vecto
 {
     cells.clear();
     std::size_t end = line.size();
-    while (end > 0 && isInvisibleTail(line[end - 1])) {
+    while (end > 0 && isInvisible(line[end - 1])) {
         --end;
     }
     std::size_t position = 0;
+    while (position < end && isInvisible(line[position])) {
+        ++position;
+    }
     while (position < end) {
         const std::size_t first = position;
         while (position < end && isDigit(line[position])) {
             ++position;
         }
         const std::size_t length = position - first;
-        if (position == end && !cells.empty() && isEndOfField(line.substr(first, length))) {
-            return true;
+        const bool atComma = position < end && line[position] == Char(',');
+        if (!atComma && !cells.empty() && isEndOfField(line.substr(first, length))) {
+            return true; // what follows the end of field belongs to no row
         }
-        if (length == 0 || position == end || line[position] != Char(',')) {
+        if (length == 0 || !atComma) {
             cells.clear();
             return false;
         }

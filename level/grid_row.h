@@ -19,11 +19,13 @@ struct GridCell {
     friend bool operator==(const GridCell&, const GridCell&) = default;
 };
 
-// A line looks like a grid row when it is, from its first character:
+// A line looks like a grid row when it is:
+//   - any blanks and tabs, which do not show (the page's script may indent the array);
 //   - one or more cells, each one or more digits '0' to '9' followed by a comma;
-//   - then, on the last row only, the end-of-field value "999";
-//   - then nothing but blanks, tabs and CRs, which do not show.
-// Nothing else may stand before, between or after the cells, so the array form
+//   - then either nothing but blanks, tabs and CRs, or, on the last row only, the
+//     end-of-field value "999" followed by anything but a digit or a comma (the text
+//     that stood after the array on its line in the page, such as ";").
+// Nothing else may stand before or between the cells, so the array form
 // ("urr=array (2,...,4,999)"), the reference texts and other prose never qualify, while
 // every row that the split or the blank level writes does. line excludes its line break.
 // Fills cells with the line's cells (clearing it first) and returns true, or returns

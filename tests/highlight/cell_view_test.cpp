@@ -243,7 +243,7 @@ void CellViewTest::textThatIsNoGridRowStaysPlain_data()
     QTest::newRow("reference texts") << referenceTexts();
     QTest::newRow("no comma after the last cell") << QStringLiteral("02,01,04");
     QTest::newRow("blank between cells") << QStringLiteral("02, 49,04,");
-    QTest::newRow("text after the cells") << QStringLiteral("02,49,04,999;");
+    QTest::newRow("text after the cells") << QStringLiteral("02,49,04,;");
     QTest::newRow("row longer than any grid row")
         << QStringLiteral("49,").repeated(CellHighlighter::kLongestRow / 3 + 1);
 }
