@@ -17,8 +17,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -55,7 +57,16 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), m_presentMessage(showMessageB
     setTabOrderOfControls();
 
     resize(design::size(1292, 635));
-    move(design::scaled(409), design::scaled(145));
+    placeOnScreen();
+}
+
+void TForm1::placeOnScreen()
+{
+    // Where the layout put it, moved up and left as far as needed to fit on the screen.
+    const QRect available = screen()->availableGeometry();
+    const QPoint designed(design::scaled(409), design::scaled(145));
+    move(std::max(available.left(), std::min(designed.x(), available.right() + 1 - width())),
+         std::max(available.top(), std::min(designed.y(), available.bottom() + 1 - height())));
 }
 
 void TForm1::setMessagePresenter(MessagePresenter presenter)

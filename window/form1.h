@@ -40,6 +40,7 @@ private:
     using TextCommand = level::Outcome (*)(std::string_view text, int width, int height);
 
     void createControls();
+    void placeOnScreen();
     void setFonts();
     void setTabOrderOfControls();
     void connectButton(QPushButton* button, void (TForm1::*handler)());
