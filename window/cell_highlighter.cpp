@@ -15,10 +15,12 @@ namespace {
 constexpr int kGridRowState = 1;
 constexpr int kOtherState = 0;
 
-bool startsWithDigit(const QTextBlock& block)
+// Whether the block's first character may begin a grid row: a digit, or an indent.
+bool mayBeginARow(const QTextBlock& block)
 {
     const QChar first = block.document()->characterAt(block.position());
-    return first >= QLatin1Char('0') && first <= QLatin1Char('9');
+    return (first >= QLatin1Char('0') && first <= QLatin1Char('9')) || first == QLatin1Char(' ') ||
+           first == QLatin1Char('\t');
 }
 
 } // namespace
@@ -68,7 +70,7 @@ bool CellHighlighter::recolourBlock(QTextBlock block)
     QList<QTextLayout::FormatRange> ranges;
     bool gridRow = false;
     // Cheap tests before the block's text is copied: its length and its first character.
-    if (block.length() - 1 <= kLongestRow && startsWithDigit(block)) {
+    if (block.length() - 1 <= kLongestRow && mayBeginARow(block)) {
         const QString text = block.text();
         gridRow =
             level::scanGridRow(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),

@@ -73,6 +73,7 @@ private slots:
     void textThatIsNoGridRowStaysPlain_data();
     void textThatIsNoGridRowStaysPlain();
     void onlyTheGridAmongOtherTextIsColoured();
+    void anIndentedGridEndingInScriptIsColoured();
     void anEditedCellChangesColourAndUndoBringsItBack();
     void breakingAndJoiningLinesRecolourBoth();
     void colouringChangesNoTextNoUndoAndNoClipboard();
@@ -266,6 +267,18 @@ void CellViewTest::onlyTheGridAmongOtherTextIsColoured()
         QCOMPARE(!block.layout()->formats().isEmpty(),
                  gridRow && block.text().contains(QStringLiteral("49")));
     }
+}
+
+void CellViewTest::anIndentedGridEndingInScriptIsColoured()
+{
+    // As the split leaves an array that the game's page indents and ends with ";".
+    m_edit->setPlainText(QStringLiteral("\t\t02,49,04,\n02,12,04,999);\n"));
+    const QTextDocument& document = *m_edit->document();
+    QVERIFY(CellHighlighter::isGridRow(document.firstBlock()));
+    QVERIFY(CellHighlighter::isGridRow(document.firstBlock().next()));
+    QVERIFY(shownFormat(document.firstBlock(), 5)); // the big bug
+    QCOMPARE(backgroundOn(1, 3), QColor(0x4A96E0));
+    QCOMPARE(backgroundOn(1, 10), m_edit->palette().color(QPalette::Base));
 }
 
 void CellViewTest::anEditedCellChangesColourAndUndoBringsItBack()
