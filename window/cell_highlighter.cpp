@@ -10,10 +10,12 @@
 
 namespace {
 
-// The block states the highlighter leaves, so that the hint can count rows without
-// scanning them again.
-constexpr int kGridRowState = 1;
+// The block states the highlighter leaves, so that the hint and the backgrounds know the
+// rows without scanning every line again, and so that a line whose layout holds no looks
+// of the highlighter's is not given a layout just to be told so.
 constexpr int kOtherState = 0;
+constexpr int kGridRowState = 1;
+constexpr int kGridRowWithLooksState = 2; // some digits have a look of their own
 
 // Whether the block's first character may begin a grid row: a digit, or an indent.
 bool mayBeginARow(const QTextBlock& block)
@@ -45,7 +47,7 @@ CellHighlighter::CellHighlighter(QTextDocument* document) : QObject(document), m
 
 bool CellHighlighter::isGridRow(const QTextBlock& block)
 {
-    return block.userState() == kGridRowState;
+    return block.userState() == kGridRowState || block.userState() == kGridRowWithLooksState;
 }
 
 void CellHighlighter::recolour(int from, int /*charsRemoved*/, int charsAdded)
@@ -66,7 +68,7 @@ void CellHighlighter::recolour(int from, int /*charsRemoved*/, int charsAdded)
 
 bool CellHighlighter::recolourBlock(QTextBlock block)
 {
-    QTextLayout* const layout = block.layout();
+    const bool hadLooks = block.userState() == kGridRowWithLooksState;
     QList<QTextLayout::FormatRange> ranges;
     bool gridRow = false;
     // Cheap tests before the block's text is copied: its length and its first character.
@@ -84,10 +86,12 @@ bool CellHighlighter::recolourBlock(QTextBlock block)
             }
         }
     }
-    block.setUserState(gridRow ? kGridRowState : kOtherState);
-    if (ranges.isEmpty() && layout->formats().isEmpty()) {
+    block.setUserState(!gridRow           ? kOtherState
+                       : ranges.isEmpty() ? kGridRowState
+                                          : kGridRowWithLooksState);
+    if (ranges.isEmpty() && !hadLooks) {
         return false;
     }
-    layout->setFormats(ranges);
+    block.layout()->setFormats(ranges);
     return true;
 }

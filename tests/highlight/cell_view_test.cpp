@@ -76,6 +76,7 @@ private slots:
     void anIndentedGridEndingInScriptIsColoured();
     void anEditedCellChangesColourAndUndoBringsItBack();
     void breakingAndJoiningLinesRecolourBoth();
+    void aCellWithALookOfItsOwnMovesWithItsLine();
     void colouringChangesNoTextNoUndoAndNoClipboard();
     void aDocumentFilledBeforehandIsColoured();
     void hintGivesRowColumnAndMeaning_data();
@@ -320,12 +321,27 @@ void CellViewTest::breakingAndJoiningLinesRecolourBoth()
     QCOMPARE(document.blockCount(), 2);
     QVERIFY(shownFormat(document.firstBlock(), 3)); // the big bug
     QVERIFY(CellHighlighter::isGridRow(document.lastBlock()));
+    QVERIFY(document.lastBlock().layout()->formats().isEmpty());
     QCOMPARE(backgroundOn(1, 0), QColor(0x939393));
 
     QTest::keyClick(m_edit.get(), Qt::Key_Backspace);
     QCOMPARE(document.blockCount(), 1);
     QVERIFY(CellHighlighter::isGridRow(document.firstBlock()));
+    QCOMPARE(document.firstBlock().layout()->formats().size(), 1);
     QCOMPARE(backgroundOn(0, 6), QColor(0x939393));
+}
+
+void CellViewTest::aCellWithALookOfItsOwnMovesWithItsLine()
+{
+    m_edit->setPlainText(QStringLiteral("02,04,49,999"));
+    QTextCursor cursor(m_edit->document());
+    cursor.setPosition(6); // before "49"
+    m_edit->setTextCursor(cursor);
+    QTest::keyClick(m_edit.get(), Qt::Key_Return);
+    const QTextDocument& document = *m_edit->document();
+    QVERIFY(document.firstBlock().layout()->formats().isEmpty());
+    QVERIFY(shownFormat(document.lastBlock(), 0));
+    QVERIFY(!shownFormat(document.lastBlock(), 3));
 }
 
 void CellViewTest::colouringChangesNoTextNoUndoAndNoClipboard()
