@@ -1,4 +1,5 @@
 #include "cell_highlighter.h"
+#include "cell_palette.h"
 #include "cell_tooltip.h"
 #include "cell_view.h"
 #include "reference_texts.h"
@@ -13,6 +14,8 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QToolTip>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -69,6 +72,7 @@ private slots:
     void cellsShowTheColourOfTheirKind_data();
     void cellsShowTheColourOfTheirKind();
     void shadesFollowTheCode();
+    void digitsStayReadableOnEveryBackground();
     void backgroundsFollowTheCellsInAProportionalFont();
     void textThatIsNoGridRowStaysPlain_data();
     void textThatIsNoGridRowStaysPlain();
@@ -236,6 +240,42 @@ void CellViewTest::backgroundsFollowTheCellsInAProportionalFont()
     QCOMPARE(backgroundOn(0, 8), QColor(0x939393));
     QCOMPARE(backgroundOn(0, 12), QColor(0x939393));
     QCOMPARE(backgroundOn(0, 13), base);
+}
+
+namespace {
+
+// The contrast ratio of two colours as the web's accessibility guidelines define it.
+double contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& colour) {
+        const auto linear = [](double c) {
+            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+               0.0722 * linear(colour.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+void CellViewTest::digitsStayReadableOnEveryBackground()
+{
+    const QColor ownDigits = m_edit->palette().color(QPalette::Text);
+    for (int code = 0; code <= 100; ++code) {
+        const level::CellCode cellCode = level::classifyCellCode(code);
+        const QColor background = cell_palette::backgroundFor(cellCode);
+        if (!background.isValid()) {
+            continue;
+        }
+        const QTextCharFormat& digits = cell_palette::digitsFormatFor(cellCode);
+        const QColor digitsColour = digits.hasProperty(QTextFormat::ForegroundBrush)
+                                        ? digits.foreground().color()
+                                        : ownDigits;
+        QVERIFY2(contrast(digitsColour, background) >= 4.5, qPrintable(QString::number(code)));
+    }
 }
 
 void CellViewTest::textThatIsNoGridRowStaysPlain_data()
