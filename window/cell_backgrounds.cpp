@@ -11,19 +11,39 @@
 #include <QTextLayout>
 #include <string_view>
 
-CellBackgrounds::CellBackgrounds(QPlainTextEdit* edit) : QObject(edit), m_edit(edit)
+CellBackgrounds::CellBackgrounds(QPlainTextEdit* edit, CellHighlighter* highlighter)
+    : QObject(edit), m_edit(edit), m_highlighter(highlighter)
 {
     edit->viewport()->installEventFilter(this);
+    followTextColour();
+}
+
+void CellBackgrounds::followTextColour()
+{
+    m_highlighter->setColourAllDigits(
+        !cell_palette::ownDigitsReadable(m_edit->palette().color(QPalette::Text)));
 }
 
 bool CellBackgrounds::eventFilter(QObject* watched, QEvent* event)
 {
-    // The viewport's own background is filled before its paint event, and the text is
-    // drawn after the filters have seen it: what is painted here lies between the two.
     // The type is tested first: the edit's destructor still sends events here, when it is
     // no longer a QAbstractScrollArea whose viewport() may be called.
-    if (event->type() == QEvent::Paint && watched == m_edit->viewport()) {
-        paint(static_cast<QPaintEvent*>(event)->rect());
+    switch (event->type()) {
+    case QEvent::Paint:
+        // The viewport's own background is filled before its paint event, and the text is
+        // drawn after the filters have seen it: what is painted here lies between the two.
+        if (watched == m_edit->viewport()) {
+            paint(static_cast<QPaintEvent*>(event)->rect());
+        }
+        break;
+    case QEvent::PaletteChange:
+    case QEvent::ApplicationPaletteChange:
+        if (watched == m_edit->viewport()) {
+            followTextColour();
+        }
+        break;
+    default:
+        break;
     }
     return QObject::eventFilter(watched, event);
 }

@@ -30,9 +30,22 @@ bool mayBeginARow(const QTextBlock& block)
 CellHighlighter::CellHighlighter(QTextDocument* document) : QObject(document), m_document(document)
 {
     connect(document, &QTextDocument::contentsChange, this, &CellHighlighter::recolour);
+    recolourAll();
+}
+
+void CellHighlighter::setColourAllDigits(bool all)
+{
+    if (all != m_colourAllDigits) {
+        m_colourAllDigits = all;
+        recolourAll();
+    }
+}
+
+void CellHighlighter::recolourAll()
+{
     int firstChanged = -1;
     int lastChanged = -1;
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next()) {
         if (recolourBlock(block)) {
             if (firstChanged < 0) {
                 firstChanged = block.position();
@@ -41,7 +54,7 @@ CellHighlighter::CellHighlighter(QTextDocument* document) : QObject(document), m
         }
     }
     if (firstChanged >= 0) {
-        document->markContentsDirty(firstChanged, lastChanged - firstChanged);
+        m_document->markContentsDirty(firstChanged, lastChanged - firstChanged);
     }
 }
 
@@ -79,7 +92,9 @@ bool CellHighlighter::recolourBlock(QTextBlock block)
                                                    static_cast<std::size_t>(text.size())),
                                m_cells);
         for (const level::GridCell& cell : m_cells) {
-            const QTextCharFormat& format = cell_palette::digitsFormatFor(cell.code);
+            const QTextCharFormat& format = m_colourAllDigits
+                                                ? cell_palette::formatFor(cell.code)
+                                                : cell_palette::digitsFormatFor(cell.code);
             if (format.propertyCount() > 0) {
                 ranges.append(
                     {static_cast<int>(cell.offset), static_cast<int>(cell.length), format});

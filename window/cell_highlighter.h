@@ -34,11 +34,19 @@ public:
     // Whether the highlighter took block for a grid row when it last looked at it.
     [[nodiscard]] static bool isGridRow(const QTextBlock& block);
 
+    // Gives the digits of every coloured cell their own colour, not only those that
+    // need it on any text area (for a text area whose own text is light, as in a dark
+    // theme, on which the light cell colours would hide it). Looks at the whole
+    // document again when this changes.
+    void setColourAllDigits(bool all);
+
 private:
     void recolour(int from, int charsRemoved, int charsAdded);
+    void recolourAll();
     // Returns whether the block's colours changed.
     bool recolourBlock(QTextBlock block);
 
     QTextDocument* m_document;
+    bool m_colourAllDigits = false;
     std::vector<level::GridCell> m_cells; // reused from block to block
 };

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace cell_palette {
 namespace {
@@ -128,6 +129,33 @@ const QTextCharFormat& formatFor(level::CellCode code)
         break;
     }
     return palette.standOut;
+}
+
+bool ownDigitsReadable(const QColor& digits)
+{
+    // The relative luminance and contrast ratio of the web's accessibility guidelines.
+    const auto luminance = [](const QColor& colour) {
+        const auto linear = [](float c) {
+            return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+        };
+        return 0.2126f * linear(colour.redF()) + 0.7152f * linear(colour.greenF()) +
+               0.0722f * linear(colour.blueF());
+    };
+    const float digitsLuminance = luminance(digits);
+    for (int code = 0; code <= 100; ++code) {
+        const level::CellCode cellCode = level::classifyCellCode(code);
+        const QColor background = backgroundFor(cellCode);
+        if (!background.isValid() || digitsFormatFor(cellCode).propertyCount() > 0) {
+            continue;
+        }
+        const float backgroundLuminance = luminance(background);
+        const float contrast = (std::max(digitsLuminance, backgroundLuminance) + 0.05f) /
+                               (std::min(digitsLuminance, backgroundLuminance) + 0.05f);
+        if (contrast < 4.5f) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace cell_palette

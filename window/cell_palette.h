@@ -23,4 +23,8 @@ namespace cell_palette {
 // backgrounds, the marked codes); an empty format for the rest.
 [[nodiscard]] const QTextCharFormat& digitsFormatFor(level::CellCode code);
 
+// Whether digits of the colour digits stay readable (a contrast of at least 4.5 to 1) on
+// the background of every kind whose digits keep the text area's own colour.
+[[nodiscard]] bool ownDigitsReadable(const QColor& digits);
+
 } // namespace cell_palette

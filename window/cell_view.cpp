@@ -8,7 +8,7 @@
 
 void showCellKinds(QPlainTextEdit* edit)
 {
-    new CellHighlighter(edit->document());
-    new CellBackgrounds(edit);
+    auto* const highlighter = new CellHighlighter(edit->document());
+    new CellBackgrounds(edit, highlighter);
     new CellTooltip(edit);
 }

@@ -73,6 +73,7 @@ private slots:
     void cellsShowTheColourOfTheirKind();
     void shadesFollowTheCode();
     void digitsStayReadableOnEveryBackground();
+    void lightTextOfADarkThemeGivesEveryColouredCellItsDigits();
     void backgroundsFollowTheCellsInAProportionalFont();
     void textThatIsNoGridRowStaysPlain_data();
     void textThatIsNoGridRowStaysPlain();
@@ -276,6 +277,24 @@ void CellViewTest::digitsStayReadableOnEveryBackground()
                                         : ownDigits;
         QVERIFY2(contrast(digitsColour, background) >= 4.5, qPrintable(QString::number(code)));
     }
+}
+
+void CellViewTest::lightTextOfADarkThemeGivesEveryColouredCellItsDigits()
+{
+    m_edit->setPlainText(QStringLiteral("02,12,01,04,"));
+    const QTextBlock row = m_edit->document()->firstBlock();
+    QVERIFY(!shownFormat(row, 3));
+
+    QPalette dark = m_edit->palette();
+    dark.setColor(QPalette::Base, QColor(0x202020));
+    dark.setColor(QPalette::Text, QColor(0xEEEEEE));
+    m_edit->setPalette(dark);
+    QCOMPARE(shownFormat(row, 3)->foreground().color(), QColor(Qt::black));
+    QCOMPARE(shownFormat(row, 0)->foreground().color(), QColor(Qt::black));
+    QVERIFY(!shownFormat(row, 6)); // free space keeps the text area's own digits
+
+    m_edit->setPalette(QPalette());
+    QVERIFY(!shownFormat(row, 3));
 }
 
 void CellViewTest::textThatIsNoGridRowStaysPlain_data()
