@@ -52,8 +52,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), m_presentMessage(showMessageB
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
 
+    setFont(fontOrSystemFont(QStringLiteral("MS Sans Serif"), QFontDatabase::GeneralFont,
+                             kWindowFontHeight));
     createControls();
-    setFonts();
+    // Cells line up in columns only in a fixed-width font.
+    Memo1->setFont(fontOrSystemFont(QStringLiteral("Lucida Console"), QFontDatabase::FixedFont,
+                                    kMemoFontHeight));
     setTabOrderOfControls();
 
     resize(design::size(1292, 635));
@@ -78,9 +82,9 @@ void TForm1::createControls()
 {
     auto* layout = new AnchorLayout(this, design::size(1292, 635));
 
-    Label2 = new QLabel(QStringLiteral("Размеры поля ширина/высота"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    layout->addAnchoredWidget(Label2, design::rect(1059, 16, 196, 16), kTopRight);
+    Label2 =
+        addLabel(*layout, QStringLiteral("Label2"), QStringLiteral("Размеры поля ширина/высота"),
+                 design::rect(1059, 16, 196, 16));
 
     // Each size setting covers both its text box and its arrows.
     UpDown1 = createSizeSetting(this, {.upDownName = QStringLiteral("UpDown1"),
@@ -92,9 +96,8 @@ void TForm1::createControls()
     Edit1 = UpDown1->findChild<QLineEdit*>(QStringLiteral("Edit1"));
     layout->addAnchoredWidget(UpDown1, design::rect(1051, 40, 73 + 20, 24), kTopRight);
 
-    Label1 = new QLabel(QStringLiteral("X"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    layout->addAnchoredWidget(Label1, design::rect(1163, 48, 8, 16), kTopRight);
+    Label1 = addLabel(*layout, QStringLiteral("Label1"), QStringLiteral("X"),
+                      design::rect(1163, 48, 8, 16));
 
     UpDown2 = createSizeSetting(this, {.upDownName = QStringLiteral("UpDown2"),
                                        .editName = QStringLiteral("Edit2"),
@@ -174,13 +177,15 @@ void TForm1::createControls()
     }
 }
 
-void TForm1::setFonts()
+QLabel* TForm1::addLabel(AnchorLayout& layout, const QString& name, const QString& caption,
+                         QRect geometry)
 {
-    setFont(fontOrSystemFont(QStringLiteral("MS Sans Serif"), QFontDatabase::GeneralFont,
-                             kWindowFontHeight));
-    // Cells line up in columns only in a fixed-width font.
-    Memo1->setFont(fontOrSystemFont(QStringLiteral("Lucida Console"), QFontDatabase::FixedFont,
-                                    kMemoFontHeight));
+    auto* label = new QLabel(caption, this);
+    label->setObjectName(name);
+    // A label is as wide as its caption at least, whatever the font: it grows to the right.
+    geometry.setWidth(std::max(geometry.width(), label->sizeHint().width()));
+    layout.addAnchoredWidget(label, geometry, kTopRight);
+    return label;
 }
 
 void TForm1::setTabOrderOfControls()

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+class AnchorLayout;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -41,7 +42,8 @@ private:
 
     void createControls();
     void placeOnScreen();
-    void setFonts();
+    QLabel* addLabel(AnchorLayout& layout, const QString& name, const QString& caption,
+                     QRect geometry);
     void setTabOrderOfControls();
     void connectButton(QPushButton* button, void (TForm1::*handler)());
     void runTextCommand(TextCommand command);

@@ -34,9 +34,19 @@ const Placement kPlacements[] = {
     {"Button7", {838, 352, 60, 26}, Anchoring::BottomRight},
 };
 
-QRect anchoredGeometry(const Placement& placement, int dx, int dy)
+// Labels are at least as wide as their captions in whatever font the system has.
+QRect openingGeometry(const Placement& placement, QWidget& control)
 {
     QRect expected = placement.geometry;
+    if (auto* label = qobject_cast<QLabel*>(&control)) {
+        expected.setWidth(std::max(expected.width(), label->sizeHint().width()));
+    }
+    return expected;
+}
+
+QRect anchoredGeometry(const Placement& placement, QWidget& control, int dx, int dy)
+{
+    QRect expected = openingGeometry(placement, control);
     switch (placement.anchoring) {
     case Anchoring::AllEdges:
         expected.setWidth(expected.width() + dx);
@@ -98,19 +108,26 @@ private slots:
 
     void geometry_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("expected");
-        for (const Placement& placement : kPlacements) {
-            QTest::newRow(placement.name)
-                << QString::fromLatin1(placement.name) << placement.geometry;
+        QTest::addColumn<int>("index");
+        for (int index = 0; index < int(std::size(kPlacements)); ++index) {
+            QTest::newRow(kPlacements[index].name) << index;
         }
     }
 
     void geometry()
     {
-        QFETCH(QString, name);
-        QFETCH(QRect, expected);
-        QCOMPARE(m_window->control(name).geometry(), expected);
+        QFETCH(int, index);
+        const Placement& placement = kPlacements[index];
+        QWidget& control = m_window->control(QString::fromLatin1(placement.name));
+        QCOMPARE(control.geometry(), openingGeometry(placement, control));
+    }
+
+    void labelsShowTheirWholeCaption()
+    {
+        for (const QString& name : {QStringLiteral("Label1"), QStringLiteral("Label2")}) {
+            const QWidget& label = m_window->control(name);
+            QVERIFY(label.width() >= label.sizeHint().width());
+        }
     }
 
     void anchors_data()
@@ -131,8 +148,8 @@ private slots:
         form.resize(form.size() + QSize(dx, dy));
         QTRY_COMPARE(m_window->control(QStringLiteral("Panel1")).width(), 822 + dx);
         for (const Placement& placement : kPlacements) {
-            QCOMPARE(m_window->control(QString::fromLatin1(placement.name)).geometry(),
-                     anchoredGeometry(placement, dx, dy));
+            QWidget& control = m_window->control(QString::fromLatin1(placement.name));
+            QCOMPARE(control.geometry(), anchoredGeometry(placement, control, dx, dy));
         }
         // The text area fills its panel.
         QCOMPARE(m_window->memo().geometry(),
