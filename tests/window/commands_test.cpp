@@ -96,6 +96,10 @@ private slots:
         QTest::newRow("split: the array between page text")
             << split << kWidth << kHeight << before + levelArray() + after << int(Changes)
             << before + levelGrid() + after;
+        const QString odd = QStringLiteral("🐞 bug") + QChar(0) + QStringLiteral("\u00a0\u2028x");
+        QTest::newRow("split: NUL, no-break space, line separator and 🐞 around the array")
+            << split << kWidth << kHeight << odd + levelArray() + odd << int(Changes)
+            << odd + levelGrid() + odd;
         QTest::newRow("split: no array")
             << split << kWidth << kHeight << QStringLiteral("<html>no level here</html>")
             << int(Warning)

@@ -80,7 +80,11 @@ void WindowFixture::setText(const QString& text)
 
 QString WindowFixture::text() const
 {
-    return m_form->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText();
+    // The document's characters as they are; toPlainText() would turn no-break spaces
+    // into blanks and line separators into line breaks.
+    QString text =
+        m_form->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->document()->toRawText();
+    return text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
 }
 
 void WindowFixture::useRealMessageBox()

@@ -35,7 +35,7 @@ public:
     void setSizes(int width, int height);
     // Puts text into the text area with a fresh undo history.
     void setText(const QString& text);
-    // The text area's lines, joined by "\n".
+    // The text area's lines, joined by "\n", every other character as it stands.
     [[nodiscard]] QString text() const;
 
     [[nodiscard]] const std::vector<level::Message>& messages() const { return m_messages; }
