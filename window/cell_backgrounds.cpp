@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <algorithm>
 #include <string_view>
 
 CellBackgrounds::CellBackgrounds(QPlainTextEdit* edit, CellHighlighter* highlighter)
@@ -67,30 +68,34 @@ bool cellCharactersEquallyWide(QFont font)
     return true;
 }
 
-// Where each character of a line starts. QTextLine::cursorToX looks through the whole
-// line on every call, which for every cell of a row adds up; where the digits and commas
-// of a row are equally wide, two calls give them all.
-class LineX {
+// Where each character of the cells on a line starts. QTextLine::cursorToX looks
+// through the whole line on every call, which for every cell of a row adds up; where
+// digits and commas are equally wide, two calls over the cells' span give them all
+// (only the span: an indent of tabs, or text after the end of field, is wider).
+class CellX {
 public:
-    LineX(const QTextLine& line, bool fixedPitch) : m_line(line)
+    // first and end: where the row's cells begin and end, in the block.
+    CellX(const QTextLine& line, bool fixedPitch, int first, int end) : m_line(line)
     {
-        const int length = line.textLength();
-        if (fixedPitch && length > 0) {
-            m_start = line.cursorToX(line.textStart());
-            m_advance = (line.cursorToX(line.textStart() + length) - m_start) / length;
+        m_first = std::max(first, line.textStart());
+        const int last = std::min(end, line.textStart() + line.textLength());
+        if (fixedPitch && last > m_first) {
+            m_start = line.cursorToX(m_first);
+            m_advance = (line.cursorToX(last) - m_start) / (last - m_first);
         }
     }
 
     [[nodiscard]] qreal at(int position) const
     {
         if (m_advance > 0) {
-            return m_start + m_advance * (position - m_line.textStart());
+            return m_start + m_advance * (position - m_first);
         }
         return m_line.cursorToX(position);
     }
 
 private:
     QTextLine m_line;
+    int m_first = 0;
     qreal m_start = 0;
     qreal m_advance = 0; // 0: ask the line
 };
@@ -108,8 +113,11 @@ void CellBackgrounds::paint(const QRect& exposed)
         if (start.top() > exposed.bottom()) {
             break;
         }
+        if (!block.isVisible() || !CellHighlighter::isGridRow(block)) {
+            continue;
+        }
         const QTextLayout* const layout = block.layout();
-        if (!block.isVisible() || !CellHighlighter::isGridRow(block) || layout->lineCount() == 0) {
+        if (layout->lineCount() == 0) {
             continue;
         }
         const QString text = block.text();
@@ -118,8 +126,13 @@ void CellBackgrounds::paint(const QRect& exposed)
                            m_cells);
         const QTextLine first = layout->lineAt(0);
         const QPointF origin(start.left() - first.cursorToX(0), start.top() - first.y());
+        if (m_cells.empty()) {
+            continue;
+        }
+        const int cellsStart = static_cast<int>(m_cells.front().offset);
+        const int cellsEnd = static_cast<int>(m_cells.back().offset + m_cells.back().length);
         QTextLine line = first;
-        LineX x(line, fixedPitch);
+        CellX x(line, fixedPitch, cellsStart, cellsEnd);
         for (const level::GridCell& cell : m_cells) {
             const QColor background = cell_palette::backgroundFor(cell.code);
             if (!background.isValid()) {
@@ -129,7 +142,7 @@ void CellBackgrounds::paint(const QRect& exposed)
             const int to = static_cast<int>(cell.offset + cell.length);
             if (from >= line.textStart() + line.textLength()) {
                 line = layout->lineForTextPosition(from);
-                x = LineX(line, fixedPitch);
+                x = CellX(line, fixedPitch, cellsStart, cellsEnd);
             }
             const qreal left = origin.x() + x.at(from);
             if (left > exposed.right()) {

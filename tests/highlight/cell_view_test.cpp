@@ -337,6 +337,9 @@ void CellViewTest::anIndentedGridEndingInScriptIsColoured()
     QVERIFY(CellHighlighter::isGridRow(document.firstBlock()));
     QVERIFY(CellHighlighter::isGridRow(document.firstBlock().next()));
     QVERIFY(shownFormat(document.firstBlock(), 5)); // the big bug
+    QCOMPARE(backgroundOn(0, 2), QColor(0x939393));
+    QCOMPARE(backgroundOn(0, 7), m_edit->palette().color(QPalette::Base));
+    QCOMPARE(backgroundOn(0, 9), QColor(0x939393));
     QCOMPARE(backgroundOn(1, 3), QColor(0x4A96E0));
     QCOMPARE(backgroundOn(1, 10), m_edit->palette().color(QPalette::Base));
 }
