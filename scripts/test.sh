@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test with CTest.
+# Installs what is missing, builds, and runs every test with CTest; then runs the whole
+# suite again with AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz target for
+# a bounded time (60 s in CI, 20 s elsewhere, or KRIMBY_FUZZ_SECONDS).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -7,3 +9,11 @@ bash scripts/install-deps.sh
 bash scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure --no-tests=error --parallel "${KRIMBY_JOBS:-2}"
+
+bash scripts/sanitize.sh
+if [ "${CI:-}" = true ]; then
+    fuzzSeconds=60
+else
+    fuzzSeconds=20
+fi
+bash scripts/fuzz.sh "${KRIMBY_FUZZ_SECONDS:-$fuzzSeconds}"
