@@ -29,6 +29,10 @@ constexpr Qt::Edges kTopRight = Qt::TopEdge | Qt::RightEdge;
 constexpr Qt::Edges kBottomRight = Qt::BottomEdge | Qt::RightEdge;
 constexpr Qt::Edges kAllEdges = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge;
 
+// The window's client area in the layout, at 120 pixels per inch.
+constexpr int kClientWidth = 1292;
+constexpr int kClientHeight = 635;
+
 // Font heights of the layout, in pixels at 120 per inch.
 constexpr int kWindowFontHeight = 13;
 constexpr int kMemoFontHeight = 13;
@@ -60,7 +64,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), m_presentMessage(showMessageB
                                     kMemoFontHeight));
     setTabOrderOfControls();
 
-    resize(design::size(1292, 635));
+    resize(design::size(kClientWidth, kClientHeight));
     placeOnScreen();
 }
 
@@ -80,7 +84,7 @@ void TForm1::setMessagePresenter(MessagePresenter presenter)
 
 void TForm1::createControls()
 {
-    auto* layout = new AnchorLayout(this, design::size(1292, 635));
+    auto* layout = new AnchorLayout(this, design::size(kClientWidth, kClientHeight));
 
     Label2 =
         addLabel(*layout, QStringLiteral("Label2"), QStringLiteral("Размеры поля ширина/высота"),

@@ -34,9 +34,11 @@ QString asDocumentText(std::string_view utf8)
 void showChange(QPlainTextEdit& memo, int start, int end)
 {
     QTextCursor cursor(memo.document());
-    cursor.setPosition(end);
-    memo.setTextCursor(cursor);
-    memo.ensureCursorVisible();
+    if (end != start) {
+        cursor.setPosition(end);
+        memo.setTextCursor(cursor);
+        memo.ensureCursorVisible();
+    }
     cursor.setPosition(start);
     memo.setTextCursor(cursor);
     memo.ensureCursorVisible();
@@ -46,9 +48,22 @@ void showChange(QPlainTextEdit& memo, int start, int end)
 
 std::string wholeText(const QPlainTextEdit& memo)
 {
-    QString text = documentText(memo);
-    text.replace(QChar::ParagraphSeparator, kCrLf);
-    return text.toStdString();
+    // Converted first and then searched as bytes: a replace on the QString side is several
+    // times slower on a text of megabytes. Every U+2029 in the document is a block
+    // separator, since inserting one makes a new block.
+    const QByteArray utf8 = documentText(memo).toUtf8();
+    constexpr std::string_view blockSeparator = "\xE2\x80\xA9";
+    std::string text;
+    text.reserve(static_cast<std::size_t>(utf8.size()));
+    std::string_view rest(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    for (std::size_t at = rest.find(blockSeparator); at != std::string_view::npos;
+         at = rest.find(blockSeparator)) {
+        text.append(rest.substr(0, at));
+        text.append("\r\n");
+        rest.remove_prefix(at + blockSeparator.size());
+    }
+    text.append(rest);
+    return text;
 }
 
 void replaceWholeText(QPlainTextEdit& memo, std::string_view newText)
