@@ -5,11 +5,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 
-// A message quotes a cell, and a cell can be a whole pasted page: what the box shows is
-// kept to about ten lines of text, so the box fits any screen and its button stays in reach.
+// A message quotes a cell, and a cell can be a whole pasted page: the box shows at most
+// 800 characters in at most ten lines of the message, so it fits any screen and its button
+// stays in reach.
 constexpr qsizetype kShownHeadCharacters = 600;
 constexpr qsizetype kShownTailCharacters = 200;
 constexpr qsizetype kShownHeadLines = 6;
