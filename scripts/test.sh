@@ -17,3 +17,7 @@ else
     fuzzSeconds=20
 fi
 bash scripts/fuzz.sh "${KRIMBY_FUZZ_SECONDS:-$fuzzSeconds}"
+
+# Every step above stops the script on a failure, so reaching here means all passed.
+testCount() { ctest --test-dir "$1" -N | sed -n 's/^Total Tests: *//p'; }
+echo "tests: $(($(testCount build) + $(testCount build-asan))) passed, 0 failed"

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -29,6 +30,8 @@ struct HostileCase {
     // Built when the case runs, so that only one large text is held at a time.
     std::string (*text)();
     Expected (*expected)();
+
+    friend void PrintTo(const HostileCase& c, std::ostream* os) { *os << c.name; }
 };
 
 Expected expectedOf(const level::Outcome& outcome)
@@ -205,6 +208,8 @@ struct OffsetCase {
     const char* text;
     std::int64_t offset;
     std::int64_t expected;
+
+    friend void PrintTo(const OffsetCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ExtremeOffsetTest : public testing::TestWithParam<OffsetCase> {};
