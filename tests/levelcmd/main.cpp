@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -104,11 +105,8 @@ int report(const level::Outcome& outcome)
     return outcome.message().kind == level::MessageKind::Warning ? kExitWarning : kExitError;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int run(const std::vector<std::string_view>& args)
 {
-    const std::vector<std::string_view> args(argv + 1, argv + argc);
     if (args.empty()) {
         return usage();
     }
@@ -173,4 +171,17 @@ int main(int argc, char** argv)
         return 0;
     }
     return usage();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        return run(std::vector<std::string_view>(argv + 1, argv + argc));
+    } catch (const std::bad_alloc&) {
+        // Sizes up to 100000 x 100000 are accepted; a blank level that large does not fit.
+        std::fputs("levelcmd: out of memory\n", stderr);
+        return 1;
+    }
 }
