@@ -4,6 +4,7 @@
 #include "blank_level.h"
 #include "join.h"
 #include "split.h"
+#include "yardstick.h"
 
 #include <benchmark/benchmark.h>
 #include <string>
@@ -58,16 +59,6 @@ const std::string& gridAfterOtherText()
 {
     static const std::string text = otherText() + gridText();
     return text;
-}
-
-void copyText(benchmark::State& state, const std::string& text)
-{
-    for (auto _ : state) {
-        std::string copy = text;
-        benchmark::DoNotOptimize(copy.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 
 template <typename Command>

@@ -5,6 +5,7 @@
 #include "hostile_texts.h"
 #include "join.h"
 #include "split.h"
+#include "yardstick.h"
 
 #include <benchmark/benchmark.h>
 #include <string>
@@ -35,13 +36,7 @@ void runCommand(benchmark::State& state, const Paste& paste, Command command)
 
 void copyText(benchmark::State& state, const Paste& paste)
 {
-    for (auto _ : state) {
-        std::string copy = paste.text;
-        benchmark::DoNotOptimize(copy.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
-                            static_cast<std::int64_t>(paste.text.size()));
+    ::copyText(state, paste.text);
 }
 
 const Paste& arrayAfterFiftyMegabytes()

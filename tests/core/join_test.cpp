@@ -2,20 +2,11 @@
 #include "outcome_expectations.h"
 
 #include <gtest/gtest.h>
-#include <ostream>
 #include <string>
 
 namespace {
 
-struct JoinCase {
-    const char* name;
-    int width;
-    int height;
-    std::string text;
-    Expected expected;
-
-    friend void PrintTo(const JoinCase& c, std::ostream* os) { *os << c.name; }
-};
+using JoinCase = CommandCase;
 
 class JoinTest : public testing::TestWithParam<JoinCase> {};
 
@@ -23,11 +14,6 @@ TEST_P(JoinTest, GivesArrayOrMessage)
 {
     const JoinCase& c = GetParam();
     expectOutcome(level::joinLevel(c.text, c.width, c.height), c.expected);
-}
-
-std::string caseName(const testing::TestParamInfo<JoinCase>& info)
-{
-    return info.param.name;
 }
 
 Expected notANumber(const std::string& cell)

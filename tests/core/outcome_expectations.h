@@ -43,3 +43,19 @@ inline void expectOutcome(const level::Outcome& actual, const Expected& expected
         EXPECT_EQ(actual.message().text, expected.message->text);
     }
 }
+
+// One row of a table of cases for a command on a text with the field's sizes.
+struct CommandCase {
+    const char* name;
+    int width;
+    int height;
+    std::string text;
+    Expected expected;
+
+    friend void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.name; }
+};
+
+inline std::string caseName(const testing::TestParamInfo<CommandCase>& info)
+{
+    return info.param.name;
+}

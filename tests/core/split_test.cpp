@@ -2,20 +2,11 @@
 #include "split.h"
 
 #include <gtest/gtest.h>
-#include <ostream>
 #include <string>
 
 namespace {
 
-struct SplitCase {
-    const char* name;
-    int width;
-    int height;
-    std::string text;
-    Expected expected;
-
-    friend void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.name; }
-};
+using SplitCase = CommandCase;
 
 class SplitTest : public testing::TestWithParam<SplitCase> {};
 
@@ -23,11 +14,6 @@ TEST_P(SplitTest, GivesGridOrMessage)
 {
     const SplitCase& c = GetParam();
     expectOutcome(level::splitLevel(c.text, c.width, c.height), c.expected);
-}
-
-std::string caseName(const testing::TestParamInfo<SplitCase>& info)
-{
-    return info.param.name;
 }
 
 const std::string kMessageM1 = "Неразбитый уровень не найден. Всякий неразбитый уровень "
