@@ -1,0 +1,63 @@
+#pragma once
+
+#include "grid/located_grid.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// Changes to the cells of a located grid as replacements of their digits in the text:
+// painting, rectangles, flood fill and 2 x 2 stamps. Every other character of the text
+// (other cells, blanks, line breaks, the text around the grid) stays as it is.
+namespace level {
+
+// Replace the text's characters [offset, offset + before.size()) by after. ASCII only, so
+// the same edit applies to a UTF-8 and a UTF-16 text.
+struct CellEdit {
+    std::size_t offset = 0;
+    std::string before;
+    std::string after;
+
+    friend bool operator==(const CellEdit&, const CellEdit&) = default;
+};
+
+// A code and the cells to give it, in grid form: at least two digits ("05", "12").
+[[nodiscard]] std::string gridDigits(int code);
+
+// What to paint: one code, or a 2 x 2 picture placed from its top-left cell.
+struct Stamp {
+    std::array<std::array<int, 2>, 2> codes{};
+
+    friend bool operator==(const Stamp&, const Stamp&) = default;
+};
+inline constexpr Stamp kBigStone{{{{7, 8}}, {{9, 10}}}};
+inline constexpr Stamp kBigPuddleOne{{{{12, 13}}, {{14, 15}}}};
+inline constexpr Stamp kBigPuddleTwo{{{{16, 17}}, {{18, 19}}}};
+
+// The edits that give every listed cell code, in text order, without cells that already
+// hold exactly those digits and without positions the grid does not have.
+[[nodiscard]] std::vector<CellEdit> paintCells(const LocatedGrid& grid,
+                                               const std::vector<CellPosition>& cells, int code);
+
+// The edits that place stamp with its top-left quarter on topLeft; quarters that fall
+// outside the grid are left out.
+[[nodiscard]] std::vector<CellEdit> stampAt(const LocatedGrid& grid, CellPosition topLeft,
+                                            const Stamp& stamp);
+
+// The cells of the rectangle between two corners (either order) that the grid has.
+[[nodiscard]] std::vector<CellPosition> rectangleCells(const LocatedGrid& grid, CellPosition a,
+                                                       CellPosition b);
+
+// The 4-connected region of cells with the same digits as start's (start included);
+// empty when the grid has no such cell. Iterative: a whole field is one region.
+// text is the one the grid was located in.
+[[nodiscard]] std::vector<CellPosition> floodRegion(const LocatedGrid& grid, CellPosition start,
+                                                    std::string_view text);
+[[nodiscard]] std::vector<CellPosition> floodRegion(const LocatedGrid& grid, CellPosition start,
+                                                    std::u16string_view text);
+
+// The text with edits applied (edits in text order, not overlapping).
+[[nodiscard]] std::string applyEdits(std::string_view text, const std::vector<CellEdit>& edits);
+
+} // namespace level

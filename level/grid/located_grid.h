@@ -1,0 +1,64 @@
+#pragma once
+
+#include "grid_row.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Where a level in grid form stands in a whole text: one scan, read by the cell colours,
+// the hint, the map and the level check alike.
+namespace level {
+
+// One grid row: where its line begins in the text (in the text's code units) and its cells,
+// whose offsets count from the line's beginning.
+struct LocatedRow {
+    std::size_t lineOffset = 0;
+    std::vector<GridCell> cells;
+
+    friend bool operator==(const LocatedRow&, const LocatedRow&) = default;
+};
+
+// The first run of consecutive lines that are grid rows (scanGridRow), in a text whose
+// lines end in "\n" (a CR before it belongs to the line and is invisible to the row rule).
+// Rows may differ in length: a row that lost a cell is kept as it stands.
+struct LocatedGrid {
+    std::size_t firstLine = 0; // 0-based number of the line of the first row
+    std::vector<LocatedRow> rows;
+
+    [[nodiscard]] bool empty() const noexcept { return rows.empty(); }
+    [[nodiscard]] std::size_t height() const noexcept { return rows.size(); }
+    // The number of cells of the longest row.
+    [[nodiscard]] std::size_t width() const noexcept;
+
+    friend bool operator==(const LocatedGrid&, const LocatedGrid&) = default;
+};
+
+// A cell of the field, 0-based.
+struct CellPosition {
+    std::size_t row = 0;
+    std::size_t column = 0;
+
+    friend bool operator==(const CellPosition&, const CellPosition&) = default;
+};
+
+// Lines longer than this (in code units) are never taken for grid rows, as in the colouring.
+inline constexpr std::size_t kLongestGridLine = 8192;
+
+// Linear in the text up to the end of the first run of rows.
+[[nodiscard]] LocatedGrid locateGrid(std::string_view text);
+[[nodiscard]] LocatedGrid locateGrid(std::u16string_view text);
+
+// The cell at position, when its row holds that many cells.
+[[nodiscard]] const GridCell* cellAt(const LocatedGrid& grid, CellPosition position) noexcept;
+
+// Where the cell's digits begin in the whole text.
+[[nodiscard]] std::size_t textOffset(const LocatedGrid& grid, CellPosition position) noexcept;
+
+// The cell whose digits (or the comma after them) stand at offset of the whole text.
+[[nodiscard]] std::optional<CellPosition> cellAtOffset(const LocatedGrid& grid,
+                                                       std::size_t offset) noexcept;
+
+} // namespace level
