@@ -1,5 +1,6 @@
 #include "cell_hint.h"
 
+#include "cells/cell_digits.h"
 #include "reference_texts.h"
 
 namespace level {
@@ -11,14 +12,8 @@ constexpr std::string_view kNoMeaning = "Это число ничего не о�
 
 std::string_view meaningOf(std::string_view digits) noexcept
 {
-    if (digits.empty() || digits.size() > 2) {
-        return kNoMeaning;
-    }
-    int code = 0;
-    for (const char digit : digits) {
-        code = code * 10 + (digit - '0');
-    }
-    std::string_view line = cellCodeMeaning(code);
+    const std::optional<int> code = codeOfDigits(digits);
+    std::string_view line = code ? cellCodeMeaning(*code) : std::string_view();
     if (line.empty()) {
         return kNoMeaning;
     }

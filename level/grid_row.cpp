@@ -1,14 +1,11 @@
 #include "grid_row.h"
 
+#include "cells/cell_digits.h"
 #include "markers.h"
+#include "strutil.h"
 
 namespace level {
 namespace {
-
-template <typename Char> constexpr bool isDigit(Char c) noexcept
-{
-    return c >= Char('0') && c <= Char('9');
-}
 
 // Blanks, tabs and a CR left from a CR LF line break.
 template <typename Char> constexpr bool isInvisible(Char c) noexcept
@@ -18,16 +15,8 @@ template <typename Char> constexpr bool isInvisible(Char c) noexcept
 
 template <typename Char> CellCode classify(std::basic_string_view<Char> digits) noexcept
 {
-    // A grid writes every code in two digits; three or more, even with leading zeros,
-    // make no code of the game.
-    if (digits.size() > 2) {
-        return {CellKind::NoMeaning, 0};
-    }
-    int code = 0;
-    for (const Char digit : digits) {
-        code = code * 10 + static_cast<int>(digit - Char('0'));
-    }
-    return classifyCellCode(code);
+    const std::optional<int> code = codeOfDigits(digits);
+    return code ? classifyCellCode(*code) : CellCode{CellKind::NoMeaning, 0};
 }
 
 template <typename Char> bool isEndOfField(std::basic_string_view<Char> s) noexcept
@@ -56,7 +45,7 @@ template <typename Char> bool scan(std::basic_string_view<Char> line, std::vecto
     }
     while (position < end) {
         const std::size_t first = position;
-        while (position < end && isDigit(line[position])) {
+        while (position < end && strutil::isDigit(line[position])) {
             ++position;
         }
         const std::size_t length = position - first;
@@ -75,6 +64,11 @@ template <typename Char> bool scan(std::basic_string_view<Char> line, std::vecto
 }
 
 } // namespace
+
+bool mayBeginGridRow(char16_t first) noexcept
+{
+    return strutil::isDigit(first) || first == u' ' || first == u'\t';
+}
 
 bool scanGridRow(std::string_view line, std::vector<GridCell>& cells)
 {

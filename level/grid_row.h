@@ -33,4 +33,8 @@ struct GridCell {
 bool scanGridRow(std::string_view line, std::vector<GridCell>& cells);
 bool scanGridRow(std::u16string_view line, std::vector<GridCell>& cells);
 
+// Whether a grid row may begin with first (a digit, a blank or a tab): a cheap look at a
+// line's first character before the line is read.
+[[nodiscard]] bool mayBeginGridRow(char16_t first) noexcept;
+
 } // namespace level

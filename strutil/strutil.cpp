@@ -27,8 +27,7 @@ std::int64_t PosFrom(std::string_view subStr, std::string_view s, std::int64_t o
 
 bool IsAllDigits(std::string_view s) noexcept
 {
-    return !s.empty() &&
-           std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return isDigit(c); });
 }
 
 } // namespace strutil

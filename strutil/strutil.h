@@ -14,6 +14,12 @@ namespace strutil {
 [[nodiscard]] std::int64_t PosFrom(std::string_view subStr, std::string_view s,
                                    std::int64_t offset) noexcept;
 
+// Whether c is an ASCII digit '0'..'9', for bytes and for UTF-16 code units alike.
+template <typename Char> [[nodiscard]] constexpr bool isDigit(Char c) noexcept
+{
+    return c >= Char('0') && c <= Char('9');
+}
+
 // True when s is not empty and every byte is an ASCII digit '0'..'9'.
 [[nodiscard]] bool IsAllDigits(std::string_view s) noexcept;
 
