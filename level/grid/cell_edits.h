@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Changes to the cells of a located grid as replacements of their digits in the text:
@@ -36,14 +37,21 @@ inline constexpr Stamp kBigPuddleOne{{{{12, 13}}, {{14, 15}}}};
 inline constexpr Stamp kBigPuddleTwo{{{{16, 17}}, {{18, 19}}}};
 
 // The edits that give every listed cell code, in text order, without cells that already
-// hold exactly those digits and without positions the grid does not have.
+// hold exactly those digits and without positions the grid does not have. text is the one
+// the grid was located in (it tells each cell's present digits). A code below 0 gives none.
 [[nodiscard]] std::vector<CellEdit> paintCells(const LocatedGrid& grid,
-                                               const std::vector<CellPosition>& cells, int code);
+                                               const std::vector<CellPosition>& cells, int code,
+                                               std::string_view text);
+[[nodiscard]] std::vector<CellEdit> paintCells(const LocatedGrid& grid,
+                                               const std::vector<CellPosition>& cells, int code,
+                                               std::u16string_view text);
 
 // The edits that place stamp with its top-left quarter on topLeft; quarters that fall
 // outside the grid are left out.
 [[nodiscard]] std::vector<CellEdit> stampAt(const LocatedGrid& grid, CellPosition topLeft,
-                                            const Stamp& stamp);
+                                            const Stamp& stamp, std::string_view text);
+[[nodiscard]] std::vector<CellEdit> stampAt(const LocatedGrid& grid, CellPosition topLeft,
+                                            const Stamp& stamp, std::u16string_view text);
 
 // The cells of the rectangle between two corners (either order) that the grid has.
 [[nodiscard]] std::vector<CellPosition> rectangleCells(const LocatedGrid& grid, CellPosition a,
@@ -57,7 +65,8 @@ inline constexpr Stamp kBigPuddleTwo{{{{16, 17}}, {{18, 19}}}};
 [[nodiscard]] std::vector<CellPosition> floodRegion(const LocatedGrid& grid, CellPosition start,
                                                     std::u16string_view text);
 
-// The text with edits applied (edits in text order, not overlapping).
+// The text with edits applied (edits in text order, not overlapping). An edit whose
+// before does not stand at its offset, or that overlaps the one before it, is left out.
 [[nodiscard]] std::string applyEdits(std::string_view text, const std::vector<CellEdit>& edits);
 
 } // namespace level

@@ -54,7 +54,8 @@ inline constexpr std::size_t kLongestGridLine = 8192;
 // The cell at position, when its row holds that many cells.
 [[nodiscard]] const GridCell* cellAt(const LocatedGrid& grid, CellPosition position) noexcept;
 
-// Where the cell's digits begin in the whole text.
+// Where the cell's digits begin in the whole text; kNoOffset when the grid has no such cell.
+inline constexpr std::size_t kNoOffset = static_cast<std::size_t>(-1);
 [[nodiscard]] std::size_t textOffset(const LocatedGrid& grid, CellPosition position) noexcept;
 
 // The cell whose digits (or the comma after them) stand at offset of the whole text.
