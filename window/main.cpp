@@ -2,12 +2,20 @@
 #include "form1.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("krimby-editor"));
+    QApplication::setApplicationVersion(QStringLiteral(KRIMBY_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("krimby-editor"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Редактор уровней игры «Кримбы»."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.process(application);
 
     TForm1 Form1;
     Form1.show();
