@@ -32,9 +32,9 @@ struct Stamp {
 
     friend bool operator==(const Stamp&, const Stamp&) = default;
 };
-inline constexpr Stamp kBigStone{{{{7, 8}}, {{9, 10}}}};
-inline constexpr Stamp kBigPuddleOne{{{{12, 13}}, {{14, 15}}}};
-inline constexpr Stamp kBigPuddleTwo{{{{16, 17}}, {{18, 19}}}};
+inline constexpr Stamp kBigStone{{{{{7, 8}}, {{9, 10}}}}};
+inline constexpr Stamp kBigPuddleOne{{{{{12, 13}}, {{14, 15}}}}};
+inline constexpr Stamp kBigPuddleTwo{{{{{16, 17}}, {{18, 19}}}}};
 
 // The edits that give every listed cell code, in text order, without cells that already
 // hold exactly those digits and without positions the grid does not have. text is the one

@@ -1,0 +1,221 @@
+#include "grid/cell_edits.h"
+
+#include <algorithm>
+
+namespace level {
+namespace {
+
+struct CellCodeAt {
+    CellPosition position;
+    int code;
+};
+
+template <typename Char>
+std::basic_string_view<Char> digitsOf(const LocatedGrid& grid, CellPosition position,
+                                      std::basic_string_view<Char> text) noexcept
+{
+    const GridCell* cell = cellAt(grid, position);
+    const std::size_t offset = textOffset(grid, position);
+    if (cell == nullptr || offset > text.size() || cell->length > text.size() - offset) {
+        return {}; // a text other than the grid's own
+    }
+    return text.substr(offset, cell->length);
+}
+
+template <typename Char>
+std::vector<CellEdit> editsFor(const LocatedGrid& grid, std::vector<CellCodeAt> wanted,
+                               std::basic_string_view<Char> text)
+{
+    std::vector<CellEdit> edits;
+    edits.reserve(wanted.size());
+    for (const CellCodeAt& cell : wanted) {
+        const auto present = digitsOf(grid, cell.position, text);
+        if (present.empty() || cell.code < 0) {
+            continue;
+        }
+        std::string after = gridDigits(cell.code);
+        if (std::equal(present.begin(), present.end(), after.begin(), after.end())) {
+            continue;
+        }
+        // The cells of a grid row are ASCII digits, so each code unit is one character.
+        std::string before(present.size(), '\0');
+        std::transform(present.begin(), present.end(), before.begin(),
+                       [](Char c) { return static_cast<char>(c); });
+        edits.push_back({textOffset(grid, cell.position), std::move(before), std::move(after)});
+    }
+    std::stable_sort(edits.begin(), edits.end(),
+                     [](const CellEdit& a, const CellEdit& b) { return a.offset < b.offset; });
+    // A cell listed twice is edited once.
+    edits.erase(
+        std::unique(edits.begin(), edits.end(),
+                    [](const CellEdit& a, const CellEdit& b) { return a.offset == b.offset; }),
+        edits.end());
+    return edits;
+}
+
+template <typename Char>
+std::vector<CellEdit> paint(const LocatedGrid& grid, const std::vector<CellPosition>& cells,
+                            int code, std::basic_string_view<Char> text)
+{
+    std::vector<CellCodeAt> wanted;
+    wanted.reserve(cells.size());
+    for (const CellPosition& position : cells) {
+        wanted.push_back({position, code});
+    }
+    return editsFor(grid, std::move(wanted), text);
+}
+
+template <typename Char>
+std::vector<CellEdit> stamp(const LocatedGrid& grid, CellPosition topLeft, const Stamp& stamp,
+                            std::basic_string_view<Char> text)
+{
+    std::vector<CellCodeAt> wanted;
+    for (std::size_t dr = 0; dr < 2; ++dr) {
+        for (std::size_t dc = 0; dc < 2; ++dc) {
+            wanted.push_back({{topLeft.row + dr, topLeft.column + dc}, stamp.codes[dr][dc]});
+        }
+    }
+    return editsFor(grid, std::move(wanted), text);
+}
+
+template <typename Char>
+std::vector<CellPosition> flood(const LocatedGrid& grid, CellPosition start,
+                                std::basic_string_view<Char> text)
+{
+    const auto digits = digitsOf(grid, start, text);
+    if (digits.empty()) {
+        return {};
+    }
+    // Where each row's marks begin in one flat list of every cell's mark.
+    std::vector<std::size_t> firstOfRow(grid.rows.size() + 1, 0);
+    for (std::size_t r = 0; r < grid.rows.size(); ++r) {
+        firstOfRow[r + 1] = firstOfRow[r] + grid.rows[r].cells.size();
+    }
+    std::vector<bool> reached(firstOfRow.back(), false);
+    auto take = [&](CellPosition p, std::vector<CellPosition>& pending) {
+        if (p.row >= grid.rows.size() || p.column >= grid.rows[p.row].cells.size()) {
+            return;
+        }
+        const std::size_t mark = firstOfRow[p.row] + p.column;
+        if (reached[mark] || digitsOf(grid, p, text) != digits) {
+            return;
+        }
+        reached[mark] = true;
+        pending.push_back(p);
+    };
+
+    std::vector<CellPosition> pending;
+    take(start, pending);
+    while (!pending.empty()) {
+        const CellPosition p = pending.back();
+        pending.pop_back();
+        take({p.row, p.column + 1}, pending);
+        take({p.row + 1, p.column}, pending);
+        if (p.column > 0) {
+            take({p.row, p.column - 1}, pending);
+        }
+        if (p.row > 0) {
+            take({p.row - 1, p.column}, pending);
+        }
+    }
+
+    std::vector<CellPosition> region;
+    for (std::size_t r = 0; r < grid.rows.size(); ++r) {
+        for (std::size_t c = 0; c < grid.rows[r].cells.size(); ++c) {
+            if (reached[firstOfRow[r] + c]) {
+                region.push_back({r, c});
+            }
+        }
+    }
+    return region;
+}
+
+} // namespace
+
+std::string gridDigits(int code)
+{
+    if (code < 0) {
+        return {};
+    }
+    std::string digits = std::to_string(code);
+    if (digits.size() < 2) {
+        digits.insert(digits.begin(), '0');
+    }
+    return digits;
+}
+
+std::vector<CellEdit> paintCells(const LocatedGrid& grid, const std::vector<CellPosition>& cells,
+                                 int code, std::string_view text)
+{
+    return paint(grid, cells, code, text);
+}
+
+std::vector<CellEdit> paintCells(const LocatedGrid& grid, const std::vector<CellPosition>& cells,
+                                 int code, std::u16string_view text)
+{
+    return paint(grid, cells, code, text);
+}
+
+std::vector<CellEdit> stampAt(const LocatedGrid& grid, CellPosition topLeft, const Stamp& s,
+                              std::string_view text)
+{
+    return stamp(grid, topLeft, s, text);
+}
+
+std::vector<CellEdit> stampAt(const LocatedGrid& grid, CellPosition topLeft, const Stamp& s,
+                              std::u16string_view text)
+{
+    return stamp(grid, topLeft, s, text);
+}
+
+std::vector<CellPosition> rectangleCells(const LocatedGrid& grid, CellPosition a, CellPosition b)
+{
+    std::vector<CellPosition> cells;
+    if (grid.rows.empty()) {
+        return cells;
+    }
+    const std::size_t top = std::min(a.row, b.row);
+    const std::size_t bottom = std::min(std::max(a.row, b.row), grid.rows.size() - 1);
+    const std::size_t left = std::min(a.column, b.column);
+    const std::size_t right = std::max(a.column, b.column);
+    for (std::size_t r = top; r <= bottom; ++r) {
+        const std::size_t size = grid.rows[r].cells.size();
+        for (std::size_t c = left; c <= right && c < size; ++c) {
+            cells.push_back({r, c});
+        }
+    }
+    return cells;
+}
+
+std::vector<CellPosition> floodRegion(const LocatedGrid& grid, CellPosition start,
+                                      std::string_view text)
+{
+    return flood(grid, start, text);
+}
+
+std::vector<CellPosition> floodRegion(const LocatedGrid& grid, CellPosition start,
+                                      std::u16string_view text)
+{
+    return flood(grid, start, text);
+}
+
+std::string applyEdits(std::string_view text, const std::vector<CellEdit>& edits)
+{
+    std::string result;
+    result.reserve(text.size());
+    std::size_t copied = 0;
+    for (const CellEdit& edit : edits) {
+        const bool fits = edit.offset >= copied && edit.offset <= text.size() &&
+                          text.substr(edit.offset, edit.before.size()) == edit.before;
+        if (!fits) {
+            continue;
+        }
+        result.append(text.substr(copied, edit.offset - copied));
+        result.append(edit.after);
+        copied = edit.offset + edit.before.size();
+    }
+    result.append(text.substr(copied));
+    return result;
+}
+
+} // namespace level
