@@ -1,0 +1,72 @@
+#include "page_codec.h"
+
+#include "encoding.h"
+#include "page_messages.h"
+
+namespace page {
+namespace {
+
+// The line of the byte at offset in the bytes as read, where any break ends a line.
+std::size_t lineInBytes(std::string_view bytes, std::size_t offset)
+{
+    return lineOf(withLfBreaks(bytes.substr(0, offset)), offset);
+}
+
+} // namespace
+
+std::variant<OpenedPage, Failure> readPage(std::string_view bytes)
+{
+    const DetectedEncoding detected = detectEncoding(bytes);
+    if (detected.byteOrderMark) {
+        bytes.remove_prefix(kUtf8ByteOrderMark.size());
+    }
+    LineBreakReport breaks = analyseLineBreaks(bytes);
+    OpenedPage page{.text = {},
+                    .format = {.encoding = detected.encoding,
+                               .byteOrderMark = detected.byteOrderMark,
+                               .lineBreak = breaks.style},
+                    .faults = std::move(breaks.faults)};
+
+    if (detected.encoding == Encoding::Windows1251) {
+        auto converted = windows1251ToUtf8(bytes);
+        if (const auto* stop = std::get_if<ConversionStop>(&converted)) {
+            if (stop->noConverter) {
+                return Failure{messages::noWindows1251Converter()};
+            }
+            return Failure{messages::undefinedWindows1251Byte(
+                static_cast<unsigned char>(bytes[stop->offset]), lineInBytes(bytes, stop->offset))};
+        }
+        page.text = withLfBreaks(std::get<std::string>(converted));
+    } else {
+        if (const std::size_t valid = validUtf8Length(bytes); valid != bytes.size()) {
+            return Failure{messages::notUtf8AfterByteOrderMark(lineInBytes(bytes, valid))};
+        }
+        page.text = withLfBreaks(bytes);
+    }
+    return page;
+}
+
+std::variant<std::string, Failure> writePage(std::string_view text, const PageFormat& format)
+{
+    std::string withStyle = withBreaks(text, format.lineBreak);
+    std::string bytes;
+    if (format.encoding == Encoding::Windows1251) {
+        auto converted = utf8ToWindows1251(withStyle);
+        if (const auto* stop = std::get_if<ConversionStop>(&converted)) {
+            if (stop->noConverter) {
+                return Failure{messages::noWindows1251Converter()};
+            }
+            return Failure{messages::cannotEncode(utf8CharacterAt(withStyle, stop->offset),
+                                                  lineOf(withStyle, stop->offset))};
+        }
+        bytes = std::move(std::get<std::string>(converted));
+    } else {
+        bytes = std::move(withStyle);
+    }
+    if (format.byteOrderMark) {
+        bytes.insert(0, kUtf8ByteOrderMark);
+    }
+    return bytes;
+}
+
+} // namespace page

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "line_breaks.h"
+#include "page_format.h"
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+// A page file's bytes as the text the editor shows, and that text back as bytes.
+namespace page {
+
+struct OpenedPage {
+    std::string text;  // UTF-8, each line break one LF
+    PageFormat format; // what writing it back takes
+    // What stops the text from coming back byte for byte; empty when nothing does.
+    std::vector<FaultAt> faults;
+};
+
+// Fails where the bytes hold no text in the detected encoding: a Windows-1251 byte the
+// code page leaves undefined, or bytes that are not UTF-8 after a UTF-8 byte order mark.
+[[nodiscard]] std::variant<OpenedPage, Failure> readPage(std::string_view bytes);
+
+// text (UTF-8, LF breaks) as the bytes of a file in format. Fails, writing nothing, at the
+// first character the encoding cannot hold.
+[[nodiscard]] std::variant<std::string, Failure> writePage(std::string_view text,
+                                                           const PageFormat& format);
+
+} // namespace page

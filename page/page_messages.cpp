@@ -1,0 +1,149 @@
+#include "page_messages.h"
+
+#include "encoding.h"
+
+#include <cstdio>
+
+namespace page::messages {
+namespace {
+
+std::string concat(std::initializer_list<std::string_view> parts)
+{
+    std::string text;
+    for (const std::string_view part : parts) {
+        text.append(part);
+    }
+    return text;
+}
+
+std::string hexByte(unsigned char byte)
+{
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "0x%02X", static_cast<unsigned>(byte));
+    return digits;
+}
+
+std::string codePointName(char32_t value)
+{
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "U+%04X", static_cast<unsigned>(value));
+    return digits;
+}
+
+std::string_view faultName(BreakFault fault)
+{
+    switch (fault) {
+    case BreakFault::NulByte:
+        return "нулевые байты (NUL)";
+    case BreakFault::LoneCr:
+        return "одиночный CR без LF";
+    case BreakFault::MixedBreaks:
+        return "переводы строк разного вида (CR LF и LF)";
+    }
+    return {};
+}
+
+} // namespace
+
+std::string fileNotFound(std::string_view path)
+{
+    return concat({"Файл не найден:\n", path});
+}
+
+std::string isAFolder(std::string_view path)
+{
+    return concat({"Это папка, а не файл:\n", path});
+}
+
+std::string noPermissionToRead(std::string_view path)
+{
+    return concat({"Нет прав на чтение файла:\n", path});
+}
+
+std::string tooLarge(std::string_view path, std::int64_t limitBytes)
+{
+    return concat({"Файл больше ", std::to_string(limitBytes / (1024 * 1024)),
+                   " МБ, редактор его не открывает:\n", path});
+}
+
+std::string readFailed(std::string_view path, std::string_view reason)
+{
+    return concat({"Не удалось прочитать файл:\n", path, "\n", reason});
+}
+
+std::string notOpened(std::string_view path, std::string_view reason)
+{
+    return concat({"Файл не открыт:\n", path, "\n", reason});
+}
+
+std::string undefinedWindows1251Byte(unsigned char byte, std::size_t line)
+{
+    return concat({"Байт ", hexByte(byte), " в строке ", std::to_string(line),
+                   " не означает ни одного символа ни в UTF-8, ни в Windows-1251."});
+}
+
+std::string notUtf8AfterByteOrderMark(std::size_t line)
+{
+    return concat({"Файл начинается с метки UTF-8, но в строке ", std::to_string(line),
+                   " стоят байты, которые не являются UTF-8."});
+}
+
+std::string noWindows1251Converter()
+{
+    return "В системе нет преобразователя кодировки Windows-1251 (iconv CP1251).";
+}
+
+std::string notByteForByte(const std::vector<FaultAt>& faults, LineBreak style)
+{
+    std::string text = "Этот файл не получится сохранить байт в байт таким, каким он открыт:";
+    for (const FaultAt& fault : faults) {
+        text.append(concat(
+            {"\n— ", faultName(fault.fault), ", впервые в строке ", std::to_string(fault.line)}));
+    }
+    text.append(concat({"\nПри сохранении каждый перевод строки будет записан как ",
+                        style == LineBreak::CrLf ? "CR LF" : "LF", "."}));
+    return text;
+}
+
+std::string sizesTaken(std::string_view width, std::string_view height)
+{
+    return concat({"Размеры взяты из страницы: ", width, " x ", height});
+}
+
+std::string sizesOutOfRange(std::string_view width, std::string_view height)
+{
+    return concat({"Размеры страницы вне пределов: ", width, " x ", height});
+}
+
+std::string cannotEncode(std::string_view character, std::size_t line)
+{
+    const std::optional<char32_t> value = codePoint(character);
+    return concat({"Символ «", character, "» (", value ? codePointName(*value) : "?", ") в строке ",
+                   std::to_string(line),
+                   " нельзя записать в кодировке Windows-1251. Файл не сохранён."});
+}
+
+std::string writeFailed(std::string_view path, std::string_view reason)
+{
+    return concat(
+        {"Не удалось записать файл:\n", path, "\n", reason, "\nФайл на диске остался прежним."});
+}
+
+std::string backupFailed(std::string_view backupPath, std::string_view reason)
+{
+    return concat({"Не удалось сохранить копию файла:\n", backupPath, "\n", reason,
+                   "\nФайл не сохранён и остался прежним."});
+}
+
+std::string changedOnDisk(std::string_view path)
+{
+    return concat({"Файл изменился на диске после того, как был открыт или сохранён:\n", path,
+                   "\nПерезаписать его?"});
+}
+
+std::string unsavedChanges(std::string_view fileName)
+{
+    return concat({"В файле «", fileName, "» есть несохранённые изменения. Сохранить их?"});
+}
+
+} // namespace page::messages

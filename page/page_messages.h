@@ -1,0 +1,38 @@
+#pragma once
+
+#include "line_breaks.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Every text the page files show the user, in one place. Paths and reasons come in as
+// UTF-8; every text goes out as UTF-8.
+namespace page::messages {
+
+// Opening
+[[nodiscard]] std::string fileNotFound(std::string_view path);
+[[nodiscard]] std::string isAFolder(std::string_view path);
+[[nodiscard]] std::string noPermissionToRead(std::string_view path);
+[[nodiscard]] std::string tooLarge(std::string_view path, std::int64_t limitBytes);
+[[nodiscard]] std::string readFailed(std::string_view path, std::string_view reason);
+[[nodiscard]] std::string notOpened(std::string_view path, std::string_view reason);
+[[nodiscard]] std::string undefinedWindows1251Byte(unsigned char byte, std::size_t line);
+[[nodiscard]] std::string notUtf8AfterByteOrderMark(std::size_t line);
+[[nodiscard]] std::string noWindows1251Converter();
+[[nodiscard]] std::string notByteForByte(const std::vector<FaultAt>& faults, LineBreak style);
+
+// The sizes line under the settings
+[[nodiscard]] std::string sizesTaken(std::string_view width, std::string_view height);
+[[nodiscard]] std::string sizesOutOfRange(std::string_view width, std::string_view height);
+
+// Saving
+[[nodiscard]] std::string cannotEncode(std::string_view character, std::size_t line);
+[[nodiscard]] std::string writeFailed(std::string_view path, std::string_view reason);
+[[nodiscard]] std::string backupFailed(std::string_view backupPath, std::string_view reason);
+[[nodiscard]] std::string changedOnDisk(std::string_view path);
+[[nodiscard]] std::string unsavedChanges(std::string_view fileName);
+
+} // namespace page::messages

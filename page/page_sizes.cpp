@@ -1,0 +1,117 @@
+#include "page_sizes.h"
+
+#include "page_messages.h"
+
+#include <charconv>
+
+namespace page {
+namespace {
+
+constexpr bool isNameCharacter(char c) noexcept
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '$';
+}
+
+constexpr bool isDigit(char c) noexcept
+{
+    return c >= '0' && c <= '9';
+}
+
+constexpr bool isBlank(char c) noexcept
+{
+    return c == ' ' || c == '\t';
+}
+
+std::size_t skipBlanks(std::string_view text, std::size_t at) noexcept
+{
+    while (at < text.size() && isBlank(text[at])) {
+        ++at;
+    }
+    return at;
+}
+
+// A number no setting can hold is shown cut short: the line under the settings is short.
+std::string shownNumber(std::string_view digits, std::optional<int> value)
+{
+    constexpr std::size_t kLongestShown = 9;
+    if (value) {
+        return std::to_string(*value);
+    }
+    return std::string(digits.substr(0, kLongestShown)) + "…";
+}
+
+std::optional<int> asInt(std::string_view digits) noexcept
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || end != digits.data() + digits.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+bool within(std::optional<int> value, SizeRange range) noexcept
+{
+    return value && *value >= range.minimum && *value <= range.maximum;
+}
+
+} // namespace
+
+std::optional<std::string_view> assignedWholeNumber(std::string_view text,
+                                                    std::string_view name) noexcept
+{
+    for (std::size_t at = text.find(name); at != std::string_view::npos;
+         at = text.find(name, at + 1)) {
+        if (at > 0 && isNameCharacter(text[at - 1])) {
+            continue;
+        }
+        std::size_t next = at + name.size();
+        if (next < text.size() && isNameCharacter(text[next])) {
+            continue;
+        }
+        next = skipBlanks(text, next);
+        // "==" compares; it does not assign.
+        if (next >= text.size() || text[next] != '=' ||
+            (next + 1 < text.size() && text[next + 1] == '=')) {
+            continue;
+        }
+        const std::size_t start = skipBlanks(text, next + 1);
+        std::size_t end = start;
+        while (end < text.size() && isDigit(text[end])) {
+            ++end;
+        }
+        if (end == start ||
+            (end < text.size() && (isNameCharacter(text[end]) || text[end] == '.'))) {
+            return std::nullopt;
+        }
+        return text.substr(start, end - start);
+    }
+    return std::nullopt;
+}
+
+std::optional<SizesFromPage> sizesFromPage(std::string_view text, SizeRange widthRange,
+                                           SizeRange heightRange)
+{
+    const std::optional<std::string_view> widthDigits = assignedWholeNumber(text, "poleLen");
+    const std::optional<std::string_view> heightDigits = assignedWholeNumber(text, "poleVs");
+    if (!widthDigits || !heightDigits) {
+        return std::nullopt;
+    }
+    const std::optional<int> width = asInt(*widthDigits);
+    const std::optional<int> height = asInt(*heightDigits);
+    const std::string shownWidth = shownNumber(*widthDigits, width);
+    const std::string shownHeight = shownNumber(*heightDigits, height);
+    if (!within(width, widthRange) || !within(height, heightRange)) {
+        return SizesFromPage{.withinRanges = false,
+                             .width = 0,
+                             .height = 0,
+                             .line = messages::sizesOutOfRange(shownWidth, shownHeight)};
+    }
+    return SizesFromPage{.withinRanges = true,
+                         .width = *width,
+                         .height = *height,
+                         .line = messages::sizesTaken(shownWidth, shownHeight)};
+}
+
+} // namespace page

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The field's sizes as the game's page sets them: poleLen (width) and poleVs (height).
+namespace page {
+
+// The digits assigned to name at its first assignment in text ("name=digits", blanks around
+// "=" allowed); none where the first assignment is not of a whole number, or there is none.
+[[nodiscard]] std::optional<std::string_view> assignedWholeNumber(std::string_view text,
+                                                                  std::string_view name) noexcept;
+
+struct SizeRange {
+    int minimum;
+    int maximum;
+};
+
+// What the page's sizes mean for the settings.
+struct SizesFromPage {
+    bool withinRanges = false; // only then do the settings take width and height
+    int width = 0;
+    int height = 0;
+    std::string line; // the line under the settings, UTF-8
+
+    friend bool operator==(const SizesFromPage&, const SizesFromPage&) = default;
+};
+
+// None where the page does not assign both poleLen and poleVs whole numbers.
+[[nodiscard]] std::optional<SizesFromPage>
+sizesFromPage(std::string_view text, SizeRange widthRange, SizeRange heightRange);
+
+} // namespace page
