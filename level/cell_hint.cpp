@@ -1,7 +1,7 @@
 #include "cell_hint.h"
 
+#include "cells/cell_codes.h"
 #include "cells/cell_digits.h"
-#include "reference_texts.h"
 
 namespace level {
 namespace {

@@ -1,65 +1,26 @@
 #include "reference_texts.h"
 
 #include "append_line.h"
+#include "cells/cell_codes.h"
 
 #include <array>
 
 namespace level {
 namespace {
 
-// The cell codes text, one entry a line.
-constexpr std::array<std::string_view, 21> kCellCodesLines = {
-    "",
-    "",
-    "",
-    "",
-    "   Значения чисел на поле:",
-    "---------------------",
-    " 1     - свободное пространство.",
-    " 2-6   - стена (2 - тень вправо, 3 - тень вниз, 4 - тень влево, 5 - тень вверх, 6 - стена без "
-    "затенений).",
-    " 7-10  - большой камень  (7 левый врехний угол, 8 правый верхний, 9 - левый нижний, 10 - "
-    "правый нижний).",
-    " 11    - маленький камень.",
-    " 12-23 - вода  (12-15 - большая лужица1 (порядок картинок как у большого камня), 16-19 - "
-    "большая лужица2, 20-23 - маленькая лужица, чем выше номер, тем меньше воды в луже).",
-    " 24-26 - куст  (чем ниже номер, тем более густой).",
-    " 27-29 - какашка (чем ниже номер, тем более питательная для личинок и жучков).",
-    " 30    - норка (31 и 32 - это тоже картинки норки, но службеные, используемые только самой "
-    "игрой, вставлять их в игровое поле нельзя).",
-    " 33-44 - не используются (это живой жучок, игра генерирует жучков сама, вставлять их в "
-    "игровое поле нельзя).",
-    " 45-48 - мёртвый жучок. Является пищей для большого жука.",
+// The cell codes text around the meanings of the codes, which come from the code table.
+constexpr std::array<std::string_view, 6> kCellCodesOpening = {
+    "", "", "", "", "   Значения чисел на поле:", "---------------------",
+};
+// The big bug's codes stand under a heading of their own.
+constexpr std::array<std::string_view, 2> kBigBugHeading = {
     "",
     "-----Картинки большого жука-----",
-    " 49 - ориентация вверх, левый верхний угол жука.",
-    " 69 - ориентация вниз, левый врехний угол жука.",
-    " Жук занимает на поле область из 9 клеток (тря ряда по три), однако достаточно расположить на "
-    "поле лишь его верхний левый угол, игра сама дополнит его остальными картинками при запуске "
-    "уровня.",
 };
-
-// The line of the cell codes text that explains each code it names; codes it does not
-// name have none.
-struct CodeLine {
-    int first;
-    int last;
-    std::size_t line; // index into kCellCodesLines
-};
-constexpr std::array<CodeLine, 12> kCodeLines = {{
-    {1, 1, 6},
-    {2, 6, 7},
-    {7, 10, 8},
-    {11, 11, 9},
-    {12, 23, 10},
-    {24, 26, 11},
-    {27, 29, 12},
-    {30, 32, 13},
-    {33, 44, 14},
-    {45, 48, 15},
-    {49, 49, 18},
-    {69, 69, 19},
-}};
+constexpr std::string_view kBigBugNote =
+    " Жук занимает на поле область из 9 клеток (тря ряда по три), однако достаточно расположить "
+    "на поле лишь его верхний левый угол, игра сама дополнит его остальными картинками при "
+    "запуске уровня.";
 
 // The help text, one entry per appended line. A line that shows as several lines is
 // appended at once, its pieces joined by line breaks.
@@ -138,22 +99,23 @@ void appendLines(std::string& text, const std::array<std::string_view, N>& lines
 
 void appendCellCodesText(std::string& text)
 {
-    appendLines(text, kCellCodesLines);
+    appendLines(text, kCellCodesOpening);
+    const CellCodeRow* previous = nullptr;
+    for (const CellCodeRow& row : cellCodeTable()) {
+        if (row.kind == CellKind::BigBug && (previous == nullptr || previous->kind != row.kind)) {
+            appendLines(text, kBigBugHeading);
+        }
+        if (previous == nullptr || previous->meaning != row.meaning) {
+            appendLine(text, row.meaning);
+        }
+        previous = &row;
+    }
+    appendLine(text, kBigBugNote);
 }
 
 void appendHelpText(std::string& text)
 {
     appendLines(text, kHelpLines);
-}
-
-std::string_view cellCodeMeaning(int code) noexcept
-{
-    for (const CodeLine& entry : kCodeLines) {
-        if (code >= entry.first && code <= entry.last) {
-            return kCellCodesLines[entry.line];
-        }
-    }
-    return {};
 }
 
 } // namespace level

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cells/cell_codes.h" // cellCodeMeaning, for the hover meanings
+
 #include <string>
 #include <string_view>
 
@@ -11,9 +13,5 @@ void appendCellCodesText(std::string& text);
 
 // Appends the instructions for carrying a level between the game's page and the editor.
 void appendHelpText(std::string& text);
-
-// The line of the cell codes text that explains code, or an empty view when that text
-// names no meaning for it.
-[[nodiscard]] std::string_view cellCodeMeaning(int code) noexcept;
 
 } // namespace level
