@@ -1,5 +1,7 @@
 #include "grid/cell_edits.h"
 
+#include "cells/cell_digits.h"
+
 #include <algorithm>
 
 namespace level {
@@ -86,6 +88,12 @@ std::vector<CellPosition> flood(const LocatedGrid& grid, CellPosition start,
     if (digits.empty()) {
         return {};
     }
+    // "7" and "07" are one code; cells of no code join only cells of the same digits.
+    const std::optional<int> code = codeOfDigits(digits);
+    auto sameCode = [&](CellPosition p) {
+        const auto other = digitsOf(grid, p, text);
+        return code ? codeOfDigits(other) == code : other == digits;
+    };
     // Where each row's marks begin in one flat list of every cell's mark.
     std::vector<std::size_t> firstOfRow(grid.rows.size() + 1, 0);
     for (std::size_t r = 0; r < grid.rows.size(); ++r) {
@@ -97,7 +105,7 @@ std::vector<CellPosition> flood(const LocatedGrid& grid, CellPosition start,
             return;
         }
         const std::size_t mark = firstOfRow[p.row] + p.column;
-        if (reached[mark] || digitsOf(grid, p, text) != digits) {
+        if (reached[mark] || !sameCode(p)) {
             return;
         }
         reached[mark] = true;

@@ -57,7 +57,8 @@ inline constexpr Stamp kBigPuddleTwo{{{{{16, 17}}, {{18, 19}}}}};
 [[nodiscard]] std::vector<CellPosition> rectangleCells(const LocatedGrid& grid, CellPosition a,
                                                        CellPosition b);
 
-// The 4-connected region of cells with the same digits as start's (start included);
+// The 4-connected region of cells with the same code as start's (start included; "7" and
+// "07" alike; a cell of no code reaches only cells of the same digits);
 // empty when the grid has no such cell. Iterative: a whole field is one region.
 // text is the one the grid was located in.
 [[nodiscard]] std::vector<CellPosition> floodRegion(const LocatedGrid& grid, CellPosition start,
