@@ -13,25 +13,13 @@ struct CellCodeAt {
 };
 
 template <typename Char>
-std::basic_string_view<Char> digitsOf(const LocatedGrid& grid, CellPosition position,
-                                      std::basic_string_view<Char> text) noexcept
-{
-    const GridCell* cell = cellAt(grid, position);
-    const std::size_t offset = textOffset(grid, position);
-    if (cell == nullptr || offset > text.size() || cell->length > text.size() - offset) {
-        return {}; // a text other than the grid's own
-    }
-    return text.substr(offset, cell->length);
-}
-
-template <typename Char>
 std::vector<CellEdit> editsFor(const LocatedGrid& grid, std::vector<CellCodeAt> wanted,
                                std::basic_string_view<Char> text)
 {
     std::vector<CellEdit> edits;
     edits.reserve(wanted.size());
     for (const CellCodeAt& cell : wanted) {
-        const auto present = digitsOf(grid, cell.position, text);
+        const auto present = cellDigits(grid, cell.position, text);
         if (present.empty() || cell.code < 0) {
             continue;
         }
@@ -84,14 +72,14 @@ template <typename Char>
 std::vector<CellPosition> flood(const LocatedGrid& grid, CellPosition start,
                                 std::basic_string_view<Char> text)
 {
-    const auto digits = digitsOf(grid, start, text);
+    const auto digits = cellDigits(grid, start, text);
     if (digits.empty()) {
         return {};
     }
     // "7" and "07" are one code; cells of no code join only cells of the same digits.
     const std::optional<int> code = codeOfDigits(digits);
     auto sameCode = [&](CellPosition p) {
-        const auto other = digitsOf(grid, p, text);
+        const auto other = cellDigits(grid, p, text);
         return code ? codeOfDigits(other) == code : other == digits;
     };
     // Where each row's marks begin in one flat list of every cell's mark.

@@ -37,6 +37,18 @@ template <typename Char> LocatedGrid locate(std::basic_string_view<Char> text)
     return grid;
 }
 
+template <typename Char>
+std::basic_string_view<Char> digitsOf(const LocatedGrid& grid, CellPosition position,
+                                      std::basic_string_view<Char> text) noexcept
+{
+    const GridCell* cell = cellAt(grid, position);
+    const std::size_t offset = textOffset(grid, position);
+    if (cell == nullptr || offset > text.size() || cell->length > text.size() - offset) {
+        return {};
+    }
+    return text.substr(offset, cell->length);
+}
+
 } // namespace
 
 std::size_t LocatedGrid::width() const noexcept
@@ -71,6 +83,18 @@ std::size_t textOffset(const LocatedGrid& grid, CellPosition position) noexcept
 {
     const GridCell* cell = cellAt(grid, position);
     return cell ? grid.rows[position.row].lineOffset + cell->offset : kNoOffset;
+}
+
+std::string_view cellDigits(const LocatedGrid& grid, CellPosition position,
+                            std::string_view text) noexcept
+{
+    return digitsOf(grid, position, text);
+}
+
+std::u16string_view cellDigits(const LocatedGrid& grid, CellPosition position,
+                               std::u16string_view text) noexcept
+{
+    return digitsOf(grid, position, text);
 }
 
 std::optional<CellPosition> cellAtOffset(const LocatedGrid& grid, std::size_t offset) noexcept

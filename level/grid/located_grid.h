@@ -58,6 +58,13 @@ inline constexpr std::size_t kLongestGridLine = 8192;
 inline constexpr std::size_t kNoOffset = static_cast<std::size_t>(-1);
 [[nodiscard]] std::size_t textOffset(const LocatedGrid& grid, CellPosition position) noexcept;
 
+// The cell's digits in text, the one the grid was located in; empty when the grid has no
+// such cell or the text is too short to hold it.
+[[nodiscard]] std::string_view cellDigits(const LocatedGrid& grid, CellPosition position,
+                                          std::string_view text) noexcept;
+[[nodiscard]] std::u16string_view cellDigits(const LocatedGrid& grid, CellPosition position,
+                                             std::u16string_view text) noexcept;
+
 // The cell whose digits (or the comma after them) stand at offset of the whole text.
 [[nodiscard]] std::optional<CellPosition> cellAtOffset(const LocatedGrid& grid,
                                                        std::size_t offset) noexcept;
