@@ -1,0 +1,135 @@
+#include "check/check_messages.h"
+
+namespace level::check_messages {
+namespace {
+
+std::string number(int n)
+{
+    return std::to_string(n);
+}
+
+std::string number(std::size_t n)
+{
+    return std::to_string(n);
+}
+
+} // namespace
+
+std::string counted(std::size_t count, std::string_view one, std::string_view few,
+                    std::string_view many)
+{
+    const std::size_t lastTwo = count % 100;
+    const std::size_t last = count % 10;
+    const std::string_view noun = (lastTwo >= 11 && lastTwo <= 14) ? many
+                                  : last == 1                      ? one
+                                  : (last >= 2 && last <= 4)       ? few
+                                                                   : many;
+    return number(count) + " " + std::string(noun);
+}
+
+std::string noBigBug()
+{
+    return "На поле нет большого жука: впишите 49 (жук смотрит вверх) или 69 (вниз), иначе "
+           "уровень не запустится.";
+}
+
+std::string bigBugOffTheField(int code)
+{
+    return "Большой жук " + number(code) +
+           " стоит слишком близко к краю: его область 3 x 3 клетки (сам угол, две клетки вправо "
+           "и две вниз) выходит за поле.";
+}
+
+std::string bigBugWithoutRoom(int code)
+{
+    return "Большому жуку " + number(code) +
+           " не хватает места: справа от него и под ним, в области 3 x 3 клетки, все клетки "
+           "кроме угла должны быть свободным пространством (1).";
+}
+
+std::string noBurrow()
+{
+    return "На поле нет ни одной норки маленьких жучков (30), а нужна хотя бы одна.";
+}
+
+std::string fewBurrows(std::size_t burrows)
+{
+    return "На поле " + counted(burrows, "норка", "норки", "норок") +
+           " (30); лучше поставить штук 5.";
+}
+
+std::string codeTheGameMakes(int code)
+{
+    if (code <= 32) {
+        return "Число " + number(code) +
+               " - служебная картинка норки: её ставит только сама игра, вставлять её в поле "
+               "нельзя.";
+    }
+    return "Число " + number(code) +
+           " - живой жучок: игра создаёт жучков сама, вставлять их в поле нельзя.";
+}
+
+std::string codeWithoutMeaning(int code)
+{
+    return "Число " + number(code) + " ничего не значит в игре.";
+}
+
+std::string tooManyDigits(std::string_view digits)
+{
+    return "В клетке «" + std::string(digits) +
+           "» больше двух цифр: склейка её не примет (значения поля - от 0 до 99).";
+}
+
+std::string brokenPicture(std::string_view picture, int code, std::string_view layout)
+{
+    return "Картинка " + number(code) + " " + std::string(picture) +
+           " не на своём месте: все четыре картинки стоят квадратом " + std::string(layout) + ".";
+}
+
+std::string rowOfOtherWidth(std::size_t row, std::size_t cells, int width)
+{
+    return "Строка " + number(row) + ": " + counted(cells, "клетка", "клетки", "клеток") +
+           ", а ширина поля в настройках " + number(width) +
+           ". Клетки следующих строк сдвинуты, и склейка этого не заметит, если общее число "
+           "клеток сойдётся.";
+}
+
+std::string otherNumberOfRows(std::size_t rows, int height)
+{
+    return "На поле " + counted(rows, "строка", "строки", "строк") +
+           ", а высота поля в настройках " + number(height) + ".";
+}
+
+std::string sizeChanged(std::size_t width, std::size_t height, int pageWidth, int pageHeight)
+{
+    std::string text =
+        "Размер поля " + number(width) + " x " + number(height) +
+        ", а на странице poleLen=" + number(pageWidth) + ", poleVs=" + number(pageHeight) +
+        ": впишите в game1.htm poleLen=" + number(width) + " и poleVs=" + number(height) + ".";
+    if (width != static_cast<std::size_t>(pageWidth)) {
+        text += " Ширина изменилась, поэтому замените и функцию ins1() - её пишет кнопка "
+                "«Сгенерировать теги img».";
+    }
+    return text;
+}
+
+std::string summary(std::size_t errors, std::size_t warnings, std::size_t notes)
+{
+    std::string line;
+    auto add = [&line](std::size_t count, std::string_view one, std::string_view few,
+                       std::string_view many) {
+        if (count == 0) {
+            return;
+        }
+        if (!line.empty()) {
+            line += ", ";
+        }
+        line += counted(count, one, few, many);
+    };
+    add(errors, "ошибка", "ошибки", "ошибок");
+    add(warnings, "предупреждение", "предупреждения", "предупреждений");
+    add(notes, "замечание", "замечания", "замечаний");
+    return line.empty() ? "Замечаний нет" : line;
+}
+
+} // namespace level::check_messages

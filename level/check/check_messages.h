@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Every text of the level check, in Russian (UTF-8).
+namespace level::check_messages {
+
+// The form of a Russian noun for count: one (1, 21, 101), few (2-4, 22-24) or many (0, 5-20,
+// 11-14, 25-30, ...), written after the count: "1 ошибка", "3 ошибки", "12 ошибок".
+[[nodiscard]] std::string counted(std::size_t count, std::string_view one, std::string_view few,
+                                  std::string_view many);
+
+[[nodiscard]] std::string noBigBug();
+[[nodiscard]] std::string bigBugOffTheField(int code);
+[[nodiscard]] std::string bigBugWithoutRoom(int code);
+[[nodiscard]] std::string noBurrow();
+[[nodiscard]] std::string fewBurrows(std::size_t burrows);
+[[nodiscard]] std::string codeTheGameMakes(int code);
+[[nodiscard]] std::string codeWithoutMeaning(int code);
+[[nodiscard]] std::string tooManyDigits(std::string_view digits);
+// layout: the picture's four codes as they stand, "7 8 над 9 10".
+[[nodiscard]] std::string brokenPicture(std::string_view picture, int code,
+                                        std::string_view layout);
+[[nodiscard]] std::string rowOfOtherWidth(std::size_t row, std::size_t cells, int width);
+[[nodiscard]] std::string otherNumberOfRows(std::size_t rows, int height);
+[[nodiscard]] std::string sizeChanged(std::size_t width, std::size_t height, int pageWidth,
+                                      int pageHeight);
+
+// The names of the 2 x 2 pictures.
+inline constexpr std::string_view kBigStone = "большого камня";
+inline constexpr std::string_view kBigPuddleOne = "большой лужицы1";
+inline constexpr std::string_view kBigPuddleTwo = "большой лужицы2";
+
+[[nodiscard]] std::string summary(std::size_t errors, std::size_t warnings, std::size_t notes);
+
+} // namespace level::check_messages

@@ -1,0 +1,269 @@
+#include "check/level_check.h"
+
+#include "cell_kind.h"
+#include "cells/cell_digits.h"
+#include "check/check_messages.h"
+#include "grid/cell_edits.h"
+#include "page_sizes.h"
+
+#include <array>
+#include <charconv>
+
+namespace level {
+namespace {
+
+namespace text = check_messages;
+
+constexpr int kFreeSpace = 1;
+constexpr std::size_t kBurrowsRecommended = 5;
+constexpr std::size_t kBigBugSide = 3;
+
+// A cell of more than two digits holds no code; a position the field lacks holds none either.
+constexpr int kNoCode = -1;
+constexpr int kOffTheField = -2;
+
+struct Picture {
+    const Stamp& stamp;
+    std::string_view name;
+};
+
+constexpr std::array<Picture, 3> kPictures = {{
+    {kBigStone, text::kBigStone},
+    {kBigPuddleOne, text::kBigPuddleOne},
+    {kBigPuddleTwo, text::kBigPuddleTwo},
+}};
+
+std::string layoutOf(const Stamp& stamp)
+{
+    const auto& c = stamp.codes;
+    return std::to_string(c[0][0]) + " " + std::to_string(c[0][1]) + " над " +
+           std::to_string(c[1][0]) + " " + std::to_string(c[1][1]);
+}
+
+// The grid's codes read once, row by row, counting the big bugs and the burrows.
+class Field {
+public:
+    template <typename Char>
+    Field(const LocatedGrid& grid, std::basic_string_view<Char> source) : m_grid(grid)
+    {
+        m_codes.resize(grid.rows.size());
+        for (std::size_t r = 0; r < grid.rows.size(); ++r) {
+            m_codes[r].reserve(grid.rows[r].cells.size());
+            for (std::size_t c = 0; c < grid.rows[r].cells.size(); ++c) {
+                const int code = codeOfDigits(cellDigits(grid, {r, c}, source)).value_or(kNoCode);
+                m_codes[r].push_back(code);
+                const CellKind kind = classifyCellCode(code).kind;
+                m_bigBugs += kind == CellKind::BigBug ? 1 : 0;
+                m_burrows += kind == CellKind::Burrow ? 1 : 0;
+            }
+        }
+    }
+
+    [[nodiscard]] std::size_t height() const noexcept { return m_codes.size(); }
+    [[nodiscard]] std::size_t width(std::size_t row) const noexcept { return m_codes[row].size(); }
+    [[nodiscard]] int at(std::size_t row, std::size_t column) const noexcept
+    {
+        if (row >= m_codes.size() || column >= m_codes[row].size()) {
+            return kOffTheField;
+        }
+        return m_codes[row][column];
+    }
+    [[nodiscard]] std::size_t bigBugs() const noexcept { return m_bigBugs; }
+    [[nodiscard]] std::size_t burrows() const noexcept { return m_burrows; }
+    [[nodiscard]] const LocatedGrid& grid() const noexcept { return m_grid; }
+
+private:
+    const LocatedGrid& m_grid;
+    std::vector<std::vector<int>> m_codes;
+    std::size_t m_bigBugs = 0;
+    std::size_t m_burrows = 0;
+};
+
+void checkWholeField(const Field& field, FieldSizes settings, std::optional<FieldSizes> page,
+                     std::vector<Finding>& findings)
+{
+    auto add = [&findings](CheckRule rule, Severity severity, std::size_t row, std::string t) {
+        findings.push_back({rule, severity, row, 0, std::move(t)});
+    };
+    if (field.bigBugs() == 0) {
+        add(CheckRule::NoBigBug, Severity::Error, 0, text::noBigBug());
+    }
+    if (field.burrows() == 0) {
+        add(CheckRule::Burrows, Severity::Error, 0, text::noBurrow());
+    } else if (field.burrows() < kBurrowsRecommended) {
+        add(CheckRule::Burrows, Severity::Note, 0, text::fewBurrows(field.burrows()));
+    }
+    for (std::size_t r = 0; r < field.height(); ++r) {
+        if (field.width(r) != static_cast<std::size_t>(settings.width)) {
+            add(CheckRule::Shape, Severity::Error, r + 1,
+                text::rowOfOtherWidth(r + 1, field.width(r), settings.width));
+            break;
+        }
+    }
+    if (field.height() != static_cast<std::size_t>(settings.height)) {
+        add(CheckRule::Shape, Severity::Error, 0,
+            text::otherNumberOfRows(field.height(), settings.height));
+    }
+    const std::size_t width = field.grid().width();
+    if (page && (width != static_cast<std::size_t>(page->width) ||
+                 field.height() != static_cast<std::size_t>(page->height))) {
+        add(CheckRule::SizeChanged, Severity::Note, 0,
+            text::sizeChanged(width, field.height(), page->width, page->height));
+    }
+}
+
+std::optional<std::string> bigBugFault(const Field& field, std::size_t r, std::size_t c, int code)
+{
+    bool free = true;
+    for (std::size_t dr = 0; dr < kBigBugSide; ++dr) {
+        for (std::size_t dc = 0; dc < kBigBugSide; ++dc) {
+            const int other = field.at(r + dr, c + dc);
+            if (other == kOffTheField) {
+                return text::bigBugOffTheField(code);
+            }
+            free = free && ((dr == 0 && dc == 0) || other == kFreeSpace);
+        }
+    }
+    if (!free) {
+        return text::bigBugWithoutRoom(code);
+    }
+    return std::nullopt;
+}
+
+// Whether code at (r, c) is a quarter of a picture whose other quarters stand beside it.
+std::optional<std::string> pictureFault(const Field& field, std::size_t r, std::size_t c, int code)
+{
+    for (const Picture& picture : kPictures) {
+        const auto& codes = picture.stamp.codes;
+        for (std::size_t qr = 0; qr < 2; ++qr) {
+            for (std::size_t qc = 0; qc < 2; ++qc) {
+                if (codes[qr][qc] != code) {
+                    continue;
+                }
+                bool whole = r >= qr && c >= qc;
+                for (std::size_t i = 0; whole && i < 2; ++i) {
+                    for (std::size_t j = 0; whole && j < 2; ++j) {
+                        whole = field.at(r - qr + i, c - qc + j) == codes[i][j];
+                    }
+                }
+                if (whole) {
+                    return std::nullopt;
+                }
+                return text::brokenPicture(picture.name, code, layoutOf(picture.stamp));
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+template <typename Char>
+std::string digitsAt(const LocatedGrid& grid, std::basic_string_view<Char> source, std::size_t r,
+                     std::size_t c)
+{
+    const auto digits = cellDigits(grid, {r, c}, source);
+    return {digits.begin(), digits.end()}; // ASCII digits, one code unit each
+}
+
+template <typename Char>
+void checkCells(const Field& field, std::basic_string_view<Char> source,
+                std::vector<Finding>& findings)
+{
+    for (std::size_t r = 0; r < field.height(); ++r) {
+        for (std::size_t c = 0; c < field.width(r); ++c) {
+            auto add = [&](CheckRule rule, Severity severity, std::string t) {
+                findings.push_back({rule, severity, r + 1, c + 1, std::move(t)});
+            };
+            const int code = field.at(r, c);
+            if (code == kNoCode) {
+                add(CheckRule::CodesWithoutMeaning, Severity::Error,
+                    text::tooManyDigits(digitsAt(field.grid(), source, r, c)));
+                continue;
+            }
+            switch (classifyCellCode(code).kind) {
+            case CellKind::BigBug:
+                if (auto fault = bigBugFault(field, r, c, code)) {
+                    add(CheckRule::BigBugWithoutRoom, Severity::Error, std::move(*fault));
+                }
+                break;
+            case CellKind::NotToBePlaced:
+                add(CheckRule::CodesTheGameMakes, Severity::Error, text::codeTheGameMakes(code));
+                break;
+            case CellKind::NoMeaning:
+                add(CheckRule::CodesWithoutMeaning, Severity::Warning,
+                    text::codeWithoutMeaning(code));
+                break;
+            case CellKind::BigStone:
+            case CellKind::Water:
+                if (auto fault = pictureFault(field, r, c, code)) {
+                    add(CheckRule::BrokenPicture, Severity::Warning, std::move(*fault));
+                }
+                break;
+            default:
+                break;
+            }
+        }
+    }
+}
+
+template <typename Char>
+std::vector<Finding> check(const LocatedGrid& grid, std::basic_string_view<Char> source,
+                           FieldSizes settings, std::optional<FieldSizes> page)
+{
+    std::vector<Finding> findings;
+    if (grid.empty()) {
+        return findings;
+    }
+    const Field field(grid, source);
+    checkWholeField(field, settings, page, findings);
+    checkCells(field, source, findings);
+    return findings;
+}
+
+std::optional<int> wholeNumber(std::optional<std::string_view> digits) noexcept
+{
+    if (!digits) {
+        return std::nullopt;
+    }
+    int value = 0;
+    const char* end = digits->data() + digits->size();
+    const auto [stop, error] = std::from_chars(digits->data(), end, value);
+    if (error != std::errc() || stop != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace
+
+std::optional<FieldSizes> pageFieldSizes(std::string_view source)
+{
+    const std::optional<int> width = wholeNumber(page::assignedWholeNumber(source, "poleLen"));
+    const std::optional<int> height = wholeNumber(page::assignedWholeNumber(source, "poleVs"));
+    if (!width || !height) {
+        return std::nullopt;
+    }
+    return FieldSizes{*width, *height};
+}
+
+std::vector<Finding> checkLevel(const LocatedGrid& grid, std::string_view source,
+                                FieldSizes settings, std::optional<FieldSizes> page)
+{
+    return check(grid, source, settings, page);
+}
+
+std::vector<Finding> checkLevel(const LocatedGrid& grid, std::u16string_view source,
+                                FieldSizes settings, std::optional<FieldSizes> page)
+{
+    return check(grid, source, settings, page);
+}
+
+std::string checkSummary(const std::vector<Finding>& findings)
+{
+    std::array<std::size_t, 3> counts{};
+    for (const Finding& finding : findings) {
+        ++counts[static_cast<std::size_t>(finding.severity)];
+    }
+    return check_messages::summary(counts[0], counts[1], counts[2]);
+}
+
+} // namespace level

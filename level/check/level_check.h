@@ -1,0 +1,62 @@
+#pragma once
+
+#include "grid/located_grid.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What a level in grid form needs to work in the game, checked for the designer: advisory
+// only, it changes and blocks nothing.
+namespace level {
+
+enum class CheckRule {
+    NoBigBug,            // neither 49 nor 69 on the field
+    BigBugWithoutRoom,   // a big bug's 3 x 3 square off the field or not free
+    Burrows,             // no burrow 30, or fewer than five
+    CodesTheGameMakes,   // 31 to 44
+    CodesWithoutMeaning, // 0, 50 to 68, 70 to 99; three or more digits
+    BrokenPicture,       // a quarter of a big stone or big puddle out of its place
+    Shape,               // a row of other than W cells, or other than H rows
+    SizeChanged,         // the field's size is not the page's poleLen x poleVs
+};
+
+enum class Severity { Error, Warning, Note };
+
+struct Finding {
+    CheckRule rule;
+    Severity severity;
+    // The finding's cell in the field, 1-based, counted from the grid's first row; 0 where
+    // the finding has no row (or no column).
+    std::size_t row = 0;
+    std::size_t column = 0;
+    std::string text; // UTF-8
+
+    friend bool operator==(const Finding&, const Finding&) = default;
+};
+
+struct FieldSizes {
+    int width = 0;
+    int height = 0;
+
+    friend bool operator==(const FieldSizes&, const FieldSizes&) = default;
+};
+
+// The page's poleLen and poleVs where text assigns both a whole number.
+[[nodiscard]] std::optional<FieldSizes> pageFieldSizes(std::string_view text);
+
+// The findings about grid, which was located in text: the shape against the settings'
+// W x H, the size against the page's sizes where known, and the cells. The findings about
+// the whole field come first, then those of single cells, row by row.
+[[nodiscard]] std::vector<Finding> checkLevel(const LocatedGrid& grid, std::string_view text,
+                                              FieldSizes settings, std::optional<FieldSizes> page);
+[[nodiscard]] std::vector<Finding> checkLevel(const LocatedGrid& grid, std::u16string_view text,
+                                              FieldSizes settings, std::optional<FieldSizes> page);
+
+// One line counting the findings of each severity, «2 ошибки, 1 предупреждение,
+// 1 замечание», or «Замечаний нет». UTF-8.
+[[nodiscard]] std::string checkSummary(const std::vector<Finding>& findings);
+
+} // namespace level
