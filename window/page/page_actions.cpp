@@ -1,0 +1,254 @@
+#include "page_actions.h"
+
+#include "line_breaks.h"
+#include "memo_text.h"
+#include "page_messages.h"
+#include "page_sizes.h"
+
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTextDocument>
+#include <QUrl>
+
+namespace {
+
+// A new page is written as UTF-8, which holds any text, with the game's CR LF.
+constexpr page::PageFormat kNewPageFormat{
+    .encoding = page::Encoding::Utf8, .byteOrderMark = false, .lineBreak = page::LineBreak::CrLf};
+
+QString fromUtf8(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+level::Message error(const std::string& text)
+{
+    return {level::MessageKind::Error, text};
+}
+
+// The one local file a drag carries, if it carries exactly that.
+QString droppedFile(const QMimeData* data)
+{
+    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1 ||
+        !data->urls().first().isLocalFile()) {
+        return {};
+    }
+    return data->urls().first().toLocalFile();
+}
+
+page::SizeRange rangeOf(const QSpinBox& setting)
+{
+    return {setting.minimum(), setting.maximum()};
+}
+
+} // namespace
+
+PageActions::PageActions(const Controls& controls, Reporter report)
+    : QObject(controls.window), m_controls(controls), m_report(std::move(report)),
+      m_ask(showQuestionBox), m_askFileName(showFileDialog),
+      m_baseTitle(controls.window->windowTitle())
+{
+    m_captionUpdate.setSingleShot(true);
+    m_captionUpdate.setInterval(0);
+    connect(&m_captionUpdate, &QTimer::timeout, this, &PageActions::showCaption);
+    connect(m_controls.memo->document(), &QTextDocument::contentsChanged, &m_captionUpdate,
+            qOverload<>(&QTimer::start));
+
+    m_controls.window->setAcceptDrops(true);
+    m_controls.window->installEventFilter(this);
+    // The text area takes dropped text itself; a dropped file is taken here first.
+    m_controls.memo->viewport()->installEventFilter(this);
+}
+
+void PageActions::setQuestionPresenter(QuestionPresenter presenter)
+{
+    m_ask = std::move(presenter);
+}
+
+void PageActions::setFileNamePresenter(FileNamePresenter presenter)
+{
+    m_askFileName = std::move(presenter);
+}
+
+QString PageActions::path() const
+{
+    return m_file ? m_file->path() : QString();
+}
+
+bool PageActions::isModified() const
+{
+    if (!m_file) {
+        return false;
+    }
+    const QTextDocument& document = *m_controls.memo->document();
+    // The length tells most edits apart without reading a long text.
+    return document.characterCount() != m_savedText.size() + 1 ||
+           document.toRawText() != m_savedText;
+}
+
+bool PageActions::openAsked()
+{
+    const QString chosen = m_askFileName(m_controls.window, FileDialogKind::Open, path());
+    return !chosen.isEmpty() && open(chosen);
+}
+
+bool PageActions::open(const QString& path)
+{
+    if (!mayClose()) {
+        return false;
+    }
+    auto opened = PageFile::open(QFileInfo(path).absoluteFilePath());
+    if (const auto* failed = std::get_if<page::Failure>(&opened)) {
+        m_report(error(failed->message));
+        return false;
+    }
+    auto& [file, page] = std::get<PageFile::Opened>(opened);
+    memo::replaceWholeText(*m_controls.memo, page.text);
+    m_file = std::move(file);
+    rememberSavedText();
+    takeSizes(page.text);
+    if (!page.faults.empty()) {
+        m_report({level::MessageKind::Warning,
+                  page::messages::notByteForByte(page.faults, m_file->format().lineBreak)});
+    }
+    return true;
+}
+
+bool PageActions::save()
+{
+    if (!m_file) {
+        return saveAs();
+    }
+    if (m_file->changedOnDisk()) {
+        const Question question{
+            .text = fromUtf8(page::messages::changedOnDisk(
+                QDir::toNativeSeparators(m_file->path()).toStdString())),
+            .answers = {QStringLiteral("Перезаписать"), QStringLiteral("Отмена")},
+            .escapeAnswer = 1};
+        if (m_ask(m_controls.window, question) != 0) {
+            return false;
+        }
+    }
+    return writeTo(m_file->path());
+}
+
+bool PageActions::saveAs()
+{
+    const QString chosen = m_askFileName(m_controls.window, FileDialogKind::Save, path());
+    if (chosen.isEmpty()) {
+        return false;
+    }
+    const QString target = QFileInfo(chosen).absoluteFilePath();
+    if (m_file && QFileInfo(target) == QFileInfo(m_file->path())) {
+        return save();
+    }
+    return writeTo(target);
+}
+
+bool PageActions::writeTo(const QString& path)
+{
+    const bool newPage = !m_file;
+    if (newPage) {
+        m_file.emplace(path, kNewPageFormat);
+    }
+    const std::string text = page::withLfBreaks(memo::wholeText(*m_controls.memo));
+    const auto failed = path == m_file->path() ? m_file->save(text) : m_file->saveAs(path, text);
+    if (failed) {
+        if (newPage) {
+            m_file.reset();
+        }
+        m_report(error(failed->message));
+        return false;
+    }
+    rememberSavedText();
+    return true;
+}
+
+bool PageActions::mayClose()
+{
+    if (!isModified()) {
+        return true;
+    }
+    const Question question{.text = fromUtf8(page::messages::unsavedChanges(
+                                QFileInfo(m_file->path()).fileName().toStdString())),
+                            .answers = {QStringLiteral("Сохранить"), QStringLiteral("Не сохранять"),
+                                        QStringLiteral("Отмена")},
+                            .escapeAnswer = 2};
+    switch (m_ask(m_controls.window, question)) {
+    case 0:
+        return save();
+    case 1:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void PageActions::takeSizes(std::string_view text)
+{
+    const auto sizes =
+        page::sizesFromPage(text, rangeOf(*m_controls.width), rangeOf(*m_controls.height));
+    if (!sizes) {
+        m_controls.sizesLabel->clear();
+        return;
+    }
+    if (sizes->withinRanges) {
+        m_controls.width->setValue(sizes->width);
+        m_controls.height->setValue(sizes->height);
+    }
+    m_controls.sizesLabel->setText(fromUtf8(sizes->line));
+}
+
+void PageActions::rememberSavedText()
+{
+    m_savedText = m_controls.memo->document()->toRawText();
+    showCaption();
+}
+
+void PageActions::showCaption()
+{
+    m_captionUpdate.stop();
+    QString title = m_baseTitle;
+    if (m_file) {
+        title += QStringLiteral(" — ") + QFileInfo(m_file->path()).fileName();
+        if (isModified()) {
+            title += QLatin1Char('*');
+        }
+    }
+    m_controls.window->setWindowTitle(title);
+}
+
+bool PageActions::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (droppedFile(drag->mimeData()).isEmpty()) {
+            break;
+        }
+        drag->acceptProposedAction();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QString file = droppedFile(drop->mimeData());
+        if (file.isEmpty()) {
+            break;
+        }
+        drop->acceptProposedAction();
+        // Opened once the drop is over: opening may ask a question in a modal box.
+        QTimer::singleShot(0, this, [this, file] { open(file); });
+        return true;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "outcome.h"
+#include "page_dialogs.h"
+#include "page_file.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+class QLabel;
+class QPlainTextEdit;
+class QSpinBox;
+class QWidget;
+
+// Opening, saving and closing the game's page in the editor window: the text area holds the
+// whole page, the caption names the file and marks unsaved changes, and the size settings
+// take the page's poleLen and poleVs when it is opened.
+class PageActions : public QObject {
+    Q_OBJECT
+
+public:
+    struct Controls {
+        QWidget* window;
+        QPlainTextEdit* memo;
+        QSpinBox* width;
+        QSpinBox* height;
+        QLabel* sizesLabel;
+    };
+    using Reporter = std::function<void(const level::Message& message)>;
+
+    // Files dropped on the window or the text area are opened.
+    PageActions(const Controls& controls, Reporter report);
+
+    void setQuestionPresenter(QuestionPresenter presenter);
+    void setFileNamePresenter(FileNamePresenter presenter);
+
+    // The open page's path; empty when no page is open.
+    [[nodiscard]] QString path() const;
+    // Whether the text differs from the page as opened or last saved.
+    [[nodiscard]] bool isModified() const;
+
+    // Each gives whether it was done; nothing changes where it was not.
+    bool openAsked();
+    bool open(const QString& path);
+    bool save();
+    bool saveAs();
+    // Asks about unsaved changes; false when the user chose to stay.
+    [[nodiscard]] bool mayClose();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    [[nodiscard]] bool writeTo(const QString& path);
+    void takeSizes(std::string_view text);
+    void rememberSavedText();
+    void showCaption();
+
+    Controls m_controls;
+    Reporter m_report;
+    QuestionPresenter m_ask;
+    FileNamePresenter m_askFileName;
+    std::optional<PageFile> m_file;
+    QString m_savedText; // the document's raw text as opened or last saved
+    QString m_baseTitle;
+    // Coalesces the changes of one command or stroke into one look at the caption.
+    QTimer m_captionUpdate;
+};

@@ -1,0 +1,164 @@
+#include "page_file.h"
+
+#include "page_messages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHashFunctions>
+#include <QSaveFile>
+
+namespace {
+
+std::string utf8(const QString& text)
+{
+    return text.toStdString();
+}
+
+page::Failure failure(std::string message)
+{
+    return page::Failure{std::move(message)};
+}
+
+std::string shown(const QString& path)
+{
+    return utf8(QDir::toNativeSeparators(path));
+}
+
+// The bytes of the regular file at path, at most PageFile::kLargestFile of them. Only a
+// regular file is opened: a pipe or a device could block the window or never end.
+std::variant<QByteArray, page::Failure> readRegularFile(const QString& path)
+{
+    const QFileInfo info(path);
+    const std::string shownPath = shown(path);
+    if (!info.exists()) {
+        return failure(page::messages::fileNotFound(shownPath));
+    }
+    if (info.isDir()) {
+        return failure(page::messages::isAFolder(shownPath));
+    }
+    if (!info.isFile()) {
+        return failure(page::messages::notARegularFile(shownPath));
+    }
+    if (info.size() > PageFile::kLargestFile) {
+        return failure(page::messages::tooLarge(shownPath, PageFile::kLargestFile));
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (file.error() == QFileDevice::PermissionsError) {
+            return failure(page::messages::noPermissionToRead(shownPath));
+        }
+        return failure(page::messages::readFailed(shownPath, utf8(file.errorString())));
+    }
+    // The file may have grown since it was looked at.
+    QByteArray bytes = file.read(PageFile::kLargestFile + 1);
+    if (file.error() != QFileDevice::NoError) {
+        return failure(page::messages::readFailed(shownPath, utf8(file.errorString())));
+    }
+    if (bytes.size() > PageFile::kLargestFile) {
+        return failure(page::messages::tooLarge(shownPath, PageFile::kLargestFile));
+    }
+    return bytes;
+}
+
+// Writes through a temporary file renamed over path, so that a crash or a full disk in the
+// middle leaves the old file whole. Gives the reason where it fails.
+std::optional<QString> writeAtomically(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) {
+        return std::nullopt;
+    }
+    QString reason = file.errorString();
+    file.cancelWriting();
+    return reason;
+}
+
+} // namespace
+
+std::variant<PageFile::Opened, page::Failure> PageFile::open(const QString& path)
+{
+    auto read = readRegularFile(path);
+    if (auto* failed = std::get_if<page::Failure>(&read)) {
+        return std::move(*failed);
+    }
+    QByteArray& bytes = std::get<QByteArray>(read);
+    auto decoded =
+        page::readPage(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (auto* failed = std::get_if<page::Failure>(&decoded)) {
+        return failure(page::messages::notOpened(shown(path), failed->message));
+    }
+    page::OpenedPage& opened = std::get<page::OpenedPage>(decoded);
+    PageFile file(path, opened.format);
+    file.m_onDisk = stateOf(path, bytes);
+    file.m_asOpened = std::move(bytes);
+    return Opened{std::move(file), std::move(opened)};
+}
+
+PageFile::PageFile(QString path, page::PageFormat format)
+    : m_path(std::move(path)), m_format(format)
+{
+}
+
+PageFile::DiskState PageFile::stateOf(const QString& path, const QByteArray& bytes)
+{
+    const QFileInfo info(path);
+    return {.size = bytes.size(),
+            .modified = info.lastModified(),
+            .hash = qHash(QByteArrayView(bytes))};
+}
+
+bool PageFile::changedOnDisk() const
+{
+    if (!m_onDisk) {
+        return QFileInfo::exists(m_path);
+    }
+    const QFileInfo info(m_path);
+    if (!info.isFile() || info.size() != m_onDisk->size) {
+        return true;
+    }
+    // The same size and time can still hide an edit: the bytes decide.
+    const auto read = readRegularFile(m_path);
+    return !std::holds_alternative<QByteArray>(read) ||
+           !(stateOf(m_path, std::get<QByteArray>(read)) == *m_onDisk);
+}
+
+std::optional<page::Failure> PageFile::save(std::string_view text)
+{
+    return write(m_path, text, m_asOpened.has_value());
+}
+
+std::optional<page::Failure> PageFile::saveAs(const QString& path, std::string_view text)
+{
+    const bool samePath = QFileInfo(path) == QFileInfo(m_path);
+    auto failed = write(path, text, samePath && m_asOpened.has_value());
+    if (!failed && !samePath) {
+        m_path = path;
+        // NAME.bak keeps the file as it was opened; the new file was never opened.
+        m_asOpened.reset();
+    }
+    return failed;
+}
+
+std::optional<page::Failure> PageFile::write(const QString& path, std::string_view text,
+                                             bool keepBackup)
+{
+    auto encoded = page::writePage(text, m_format);
+    if (auto* failed = std::get_if<page::Failure>(&encoded)) {
+        return std::move(*failed);
+    }
+    const std::string& bytes = std::get<std::string>(encoded);
+    const QByteArray data(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    if (keepBackup) {
+        const QString backupPath = path + QStringLiteral(".bak");
+        if (const auto reason = writeAtomically(backupPath, *m_asOpened)) {
+            return failure(page::messages::backupFailed(shown(backupPath), utf8(*reason)));
+        }
+    }
+    if (const auto reason = writeAtomically(path, data)) {
+        return failure(page::messages::writeFailed(shown(path), utf8(*reason)));
+    }
+    m_asOpened.reset();
+    m_onDisk = stateOf(path, data);
+    return std::nullopt;
+}

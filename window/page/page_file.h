@@ -1,0 +1,64 @@
+#pragma once
+
+#include "page_codec.h"
+#include "page_format.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <optional>
+#include <string_view>
+#include <variant>
+
+// The page file open in the editor: where it is, how it is written, and how it stood on
+// disk when last read or written, so that a change made by someone else is noticed.
+class PageFile {
+public:
+    // Larger files are not opened: the text area would take too long with them.
+    static constexpr qint64 kLargestFile = 64LL * 1024 * 1024;
+
+    struct Opened;
+
+    // Reads and decodes the file at path; fails with the message the user sees.
+    [[nodiscard]] static std::variant<Opened, page::Failure> open(const QString& path);
+
+    // A file not yet on disk, to be written in format.
+    PageFile(QString path, page::PageFormat format);
+
+    [[nodiscard]] const QString& path() const { return m_path; }
+    [[nodiscard]] const page::PageFormat& format() const { return m_format; }
+
+    // Whether the bytes on disk are no longer those last read or written (or are gone).
+    [[nodiscard]] bool changedOnDisk() const;
+
+    // Writes text (UTF-8, LF breaks) atomically in the file's format. The first save keeps
+    // the file as it was opened in NAME.bak beside it. On failure nothing is written.
+    [[nodiscard]] std::optional<page::Failure> save(std::string_view text);
+
+    // Writes text atomically to path in the same format; from then on this is that file.
+    [[nodiscard]] std::optional<page::Failure> saveAs(const QString& path, std::string_view text);
+
+private:
+    struct DiskState {
+        qint64 size = -1;
+        QDateTime modified;
+        std::size_t hash = 0;
+
+        friend bool operator==(const DiskState&, const DiskState&) = default;
+    };
+
+    [[nodiscard]] static DiskState stateOf(const QString& path, const QByteArray& bytes);
+    [[nodiscard]] std::optional<page::Failure> write(const QString& path, std::string_view text,
+                                                     bool keepBackup);
+
+    QString m_path;
+    page::PageFormat m_format;
+    std::optional<DiskState> m_onDisk;
+    // The file as opened, until the first save has kept it in NAME.bak.
+    std::optional<QByteArray> m_asOpened;
+};
+
+struct PageFile::Opened {
+    PageFile file;
+    page::OpenedPage page;
+};
