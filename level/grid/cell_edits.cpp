@@ -18,12 +18,18 @@ std::vector<CellEdit> editsFor(const LocatedGrid& grid, std::vector<CellCodeAt> 
 {
     std::vector<CellEdit> edits;
     edits.reserve(wanted.size());
+    int lastCode = -1;
+    std::string lastDigits;
     for (const CellCodeAt& cell : wanted) {
         const auto present = cellDigits(grid, cell.position, text);
         if (present.empty() || cell.code < 0) {
             continue;
         }
-        std::string after = gridDigits(cell.code);
+        if (cell.code != lastCode) {
+            lastCode = cell.code;
+            lastDigits = gridDigits(cell.code);
+        }
+        std::string after = lastDigits;
         if (std::equal(present.begin(), present.end(), after.begin(), after.end())) {
             continue;
         }
@@ -33,8 +39,11 @@ std::vector<CellEdit> editsFor(const LocatedGrid& grid, std::vector<CellCodeAt> 
                        [](Char c) { return static_cast<char>(c); });
         edits.push_back({textOffset(grid, cell.position), std::move(before), std::move(after)});
     }
-    std::stable_sort(edits.begin(), edits.end(),
-                     [](const CellEdit& a, const CellEdit& b) { return a.offset < b.offset; });
+    const auto byOffset = [](const CellEdit& a, const CellEdit& b) { return a.offset < b.offset; };
+    // A fill or a rectangle lists its cells in text order already.
+    if (!std::is_sorted(edits.begin(), edits.end(), byOffset)) {
+        std::stable_sort(edits.begin(), edits.end(), byOffset);
+    }
     // A cell listed twice is edited once.
     edits.erase(
         std::unique(edits.begin(), edits.end(),
@@ -76,27 +85,32 @@ std::vector<CellPosition> flood(const LocatedGrid& grid, CellPosition start,
     if (digits.empty()) {
         return {};
     }
-    // "7" and "07" are one code; cells of no code join only cells of the same digits.
-    const std::optional<int> code = codeOfDigits(digits);
-    auto sameCode = [&](CellPosition p) {
-        const auto other = cellDigits(grid, p, text);
-        return code ? codeOfDigits(other) == code : other == digits;
-    };
-    // Where each row's marks begin in one flat list of every cell's mark.
+    // Where each row's cells begin in one flat list of every cell.
     std::vector<std::size_t> firstOfRow(grid.rows.size() + 1, 0);
     for (std::size_t r = 0; r < grid.rows.size(); ++r) {
         firstOfRow[r + 1] = firstOfRow[r] + grid.rows[r].cells.size();
     }
-    std::vector<bool> reached(firstOfRow.back(), false);
+    // Each cell read once: "7" and "07" are one code; cells of no code join only cells of
+    // the same digits.
+    enum Mark : unsigned char { kOther, kSame, kReached };
+    std::vector<Mark> marks(firstOfRow.back(), kOther);
+    const std::optional<int> code = codeOfDigits(digits);
+    for (std::size_t r = 0; r < grid.rows.size(); ++r) {
+        for (std::size_t c = 0; c < grid.rows[r].cells.size(); ++c) {
+            const auto other = cellDigits(grid, {r, c}, text);
+            const bool same = code ? codeOfDigits(other) == code : other == digits;
+            marks[firstOfRow[r] + c] = same ? kSame : kOther;
+        }
+    }
     auto take = [&](CellPosition p, std::vector<CellPosition>& pending) {
         if (p.row >= grid.rows.size() || p.column >= grid.rows[p.row].cells.size()) {
             return;
         }
-        const std::size_t mark = firstOfRow[p.row] + p.column;
-        if (reached[mark] || !sameCode(p)) {
+        Mark& mark = marks[firstOfRow[p.row] + p.column];
+        if (mark != kSame) {
             return;
         }
-        reached[mark] = true;
+        mark = kReached;
         pending.push_back(p);
     };
 
@@ -118,7 +132,7 @@ std::vector<CellPosition> flood(const LocatedGrid& grid, CellPosition start,
     std::vector<CellPosition> region;
     for (std::size_t r = 0; r < grid.rows.size(); ++r) {
         for (std::size_t c = 0; c < grid.rows[r].cells.size(); ++c) {
-            if (reached[firstOfRow[r] + c]) {
+            if (marks[firstOfRow[r] + c] == kReached) {
                 region.push_back({r, c});
             }
         }
