@@ -74,10 +74,16 @@ std::string codeWithoutMeaning(int code)
     return "Число " + number(code) + " ничего не значит в игре.";
 }
 
-std::string tooManyDigits(std::string_view digits)
+std::string numberAbove99(std::string_view digits)
 {
     return "В клетке «" + std::string(digits) +
-           "» больше двух цифр: склейка её не примет (значения поля - от 0 до 99).";
+           "» число больше 99: склейка его не примет (значения поля - от 0 до 99).";
+}
+
+std::string leadingZeros(std::string_view digits, int code)
+{
+    return "В клетке «" + std::string(digits) + "» лишние нули: склейка запишет " + number(code) +
+           ", но сетка и карта не узнают в ней код.";
 }
 
 std::string brokenPicture(std::string_view picture, int code, std::string_view layout)

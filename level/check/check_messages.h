@@ -19,7 +19,8 @@ namespace level::check_messages {
 [[nodiscard]] std::string fewBurrows(std::size_t burrows);
 [[nodiscard]] std::string codeTheGameMakes(int code);
 [[nodiscard]] std::string codeWithoutMeaning(int code);
-[[nodiscard]] std::string tooManyDigits(std::string_view digits);
+[[nodiscard]] std::string numberAbove99(std::string_view digits);
+[[nodiscard]] std::string leadingZeros(std::string_view digits, int code);
 // layout: the picture's four codes as they stand, "7 8 над 9 10".
 [[nodiscard]] std::string brokenPicture(std::string_view picture, int code,
                                         std::string_view layout);

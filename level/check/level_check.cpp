@@ -18,7 +18,7 @@ constexpr int kFreeSpace = 1;
 constexpr std::size_t kBurrowsRecommended = 5;
 constexpr std::size_t kBigBugSide = 3;
 
-// A cell of more than two digits holds no code; a position the field lacks holds none either.
+// A number above 99 is no code; a position the field lacks holds none either.
 constexpr int kNoCode = -1;
 constexpr int kOffTheField = -2;
 
@@ -40,41 +40,62 @@ std::string layoutOf(const Stamp& stamp)
            std::to_string(c[1][0]) + " " + std::to_string(c[1][1]);
 }
 
+// The code the join writes for a cell: leading zeros do not count, so "007" is 7.
+template <typename Char> std::optional<int> joinedCode(std::basic_string_view<Char> digits)
+{
+    std::size_t zeros = 0;
+    while (zeros + 1 < digits.size() && digits[zeros] == Char('0')) {
+        ++zeros;
+    }
+    return codeOfDigits(digits.substr(zeros));
+}
+
 // The grid's codes read once, row by row, counting the big bugs and the burrows.
 class Field {
 public:
     template <typename Char>
     Field(const LocatedGrid& grid, std::basic_string_view<Char> source) : m_grid(grid)
     {
-        m_codes.resize(grid.rows.size());
+        m_cells.resize(grid.rows.size());
         for (std::size_t r = 0; r < grid.rows.size(); ++r) {
-            m_codes[r].reserve(grid.rows[r].cells.size());
+            m_cells[r].reserve(grid.rows[r].cells.size());
             for (std::size_t c = 0; c < grid.rows[r].cells.size(); ++c) {
-                const int code = codeOfDigits(cellDigits(grid, {r, c}, source)).value_or(kNoCode);
-                m_codes[r].push_back(code);
-                const CellKind kind = classifyCellCode(code).kind;
+                const auto digits = cellDigits(grid, {r, c}, source);
+                const std::optional<int> code = codeOfDigits(digits);
+                const int joined = code ? *code : joinedCode(digits).value_or(kNoCode);
+                m_cells[r].push_back({joined, !code && joined != kNoCode});
+                const CellKind kind = classifyCellCode(joined).kind;
                 m_bigBugs += kind == CellKind::BigBug ? 1 : 0;
                 m_burrows += kind == CellKind::Burrow ? 1 : 0;
             }
         }
     }
 
-    [[nodiscard]] std::size_t height() const noexcept { return m_codes.size(); }
-    [[nodiscard]] std::size_t width(std::size_t row) const noexcept { return m_codes[row].size(); }
+    [[nodiscard]] std::size_t height() const noexcept { return m_cells.size(); }
+    [[nodiscard]] std::size_t width(std::size_t row) const noexcept { return m_cells[row].size(); }
     [[nodiscard]] int at(std::size_t row, std::size_t column) const noexcept
     {
-        if (row >= m_codes.size() || column >= m_codes[row].size()) {
+        if (row >= m_cells.size() || column >= m_cells[row].size()) {
             return kOffTheField;
         }
-        return m_codes[row][column];
+        return m_cells[row][column].code;
+    }
+    // Whether the cell's code is written with more than two digits, as "007".
+    [[nodiscard]] bool padded(std::size_t row, std::size_t column) const noexcept
+    {
+        return m_cells[row][column].padded;
     }
     [[nodiscard]] std::size_t bigBugs() const noexcept { return m_bigBugs; }
     [[nodiscard]] std::size_t burrows() const noexcept { return m_burrows; }
     [[nodiscard]] const LocatedGrid& grid() const noexcept { return m_grid; }
 
 private:
+    struct Cell {
+        int code;
+        bool padded;
+    };
     const LocatedGrid& m_grid;
-    std::vector<std::vector<int>> m_codes;
+    std::vector<std::vector<Cell>> m_cells;
     std::size_t m_bigBugs = 0;
     std::size_t m_burrows = 0;
 };
@@ -176,8 +197,12 @@ void checkCells(const Field& field, std::basic_string_view<Char> source,
             const int code = field.at(r, c);
             if (code == kNoCode) {
                 add(CheckRule::CodesWithoutMeaning, Severity::Error,
-                    text::tooManyDigits(digitsAt(field.grid(), source, r, c)));
+                    text::numberAbove99(digitsAt(field.grid(), source, r, c)));
                 continue;
+            }
+            if (field.padded(r, c)) {
+                add(CheckRule::CodesWithoutMeaning, Severity::Warning,
+                    text::leadingZeros(digitsAt(field.grid(), source, r, c), code));
             }
             switch (classifyCellCode(code).kind) {
             case CellKind::BigBug:

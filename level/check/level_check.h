@@ -17,7 +17,7 @@ enum class CheckRule {
     BigBugWithoutRoom,   // a big bug's 3 x 3 square off the field or not free
     Burrows,             // no burrow 30, or fewer than five
     CodesTheGameMakes,   // 31 to 44
-    CodesWithoutMeaning, // 0, 50 to 68, 70 to 99; three or more digits
+    CodesWithoutMeaning, // 0, 50 to 68, 70 to 99; numbers above 99; leading zeros ("007")
     BrokenPicture,       // a quarter of a big stone or big puddle out of its place
     Shape,               // a row of other than W cells, or other than H rows
     SizeChanged,         // the field's size is not the page's poleLen x poleVs
