@@ -1,0 +1,427 @@
+#include "check/level_check.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+using level::CheckRule;
+using level::FieldSizes;
+using level::Finding;
+using level::Severity;
+
+namespace {
+
+// A finding without its text.
+struct Found {
+    Severity severity;
+    std::size_t row;
+    std::size_t column;
+
+    friend bool operator==(const Found&, const Found&) = default;
+    friend void PrintTo(const Found& f, std::ostream* os)
+    {
+        *os << "{severity " << static_cast<int>(f.severity) << ", " << f.row << ", " << f.column
+            << "}";
+    }
+};
+
+constexpr Severity kError = Severity::Error;
+constexpr Severity kWarning = Severity::Warning;
+constexpr Severity kNote = Severity::Note;
+
+std::vector<Finding> checked(const std::string& text, FieldSizes settings,
+                             std::optional<FieldSizes> page = std::nullopt)
+{
+    return level::checkLevel(level::locateGrid(text), text, settings, page);
+}
+
+std::vector<Found> foundBy(const std::vector<Finding>& findings, CheckRule rule)
+{
+    std::vector<Found> found;
+    for (const Finding& f : findings) {
+        if (f.rule == rule) {
+            found.push_back({f.severity, f.row, f.column});
+        }
+    }
+    return found;
+}
+
+// A level of 6 x 5 that works: the big bug at row 2, column 2 with its square free, five
+// burrows, a big stone on the right edge.
+const std::string kWorking = "02,30,30,30,30,04,\r\n"
+                             "02,49,01,01,30,04,\r\n"
+                             "02,01,01,01,07,08,\r\n"
+                             "02,01,01,01,09,10,\r\n"
+                             "02,11,24,27,45,04,999";
+constexpr FieldSizes k6x5{6, 5};
+
+TEST(LevelCheck, AWorkingLevelHasNoFindings)
+{
+    EXPECT_EQ(checked(kWorking, k6x5), std::vector<Finding>{});
+    EXPECT_EQ(
+        checked("Поле\r\n" + kWorking + ";\r\nvar poleLen=6; poleVs=5;", k6x5, FieldSizes{6, 5}),
+        std::vector<Finding>{});
+}
+
+TEST(LevelCheck, NothingToCheckWithoutAGrid)
+{
+    EXPECT_TRUE(checked("urr=array (2,1,4,999)", k6x5).empty());
+}
+
+struct RuleCase {
+    const char* name;
+    CheckRule rule;
+    std::string text;
+    std::vector<Found> found;
+    FieldSizes settings = k6x5;
+    std::optional<FieldSizes> page = std::nullopt;
+
+    friend void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class LevelCheckRuleTest : public testing::TestWithParam<RuleCase> {};
+
+TEST_P(LevelCheckRuleTest, ReportsWhatTheRuleFinds)
+{
+    const RuleCase& c = GetParam();
+    EXPECT_EQ(foundBy(checked(c.text, c.settings, c.page), c.rule), c.found);
+}
+
+TEST_P(LevelCheckRuleTest, FindsTheSameInUtf16)
+{
+    const RuleCase& c = GetParam();
+    const std::u16string text(c.text.begin(), c.text.end()); // the cases are ASCII
+    EXPECT_EQ(level::checkLevel(level::locateGrid(text), text, c.settings, c.page),
+              checked(c.text, c.settings, c.page));
+}
+
+std::string caseName(const testing::TestParamInfo<RuleCase>& p)
+{
+    return p.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(NoBigBug, LevelCheckRuleTest,
+                         testing::Values(RuleCase{"None",
+                                                  CheckRule::NoBigBug,
+                                                  "30,01,01,\n01,01,01,\n01,01,01,\n",
+                                                  {{kError, 0, 0}},
+                                                  {3, 3}},
+                                         RuleCase{"FacingUp", CheckRule::NoBigBug, kWorking, {}},
+                                         RuleCase{"FacingDown",
+                                                  CheckRule::NoBigBug,
+                                                  "69,01,01,\n01,01,01,\n01,01,01,\n",
+                                                  {},
+                                                  {3, 3}}),
+                         caseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    BigBugWithoutRoom, LevelCheckRuleTest,
+    testing::Values(RuleCase{"OnTheLastButTwoRowWithRoom",
+                             CheckRule::BigBugWithoutRoom,
+                             "02,30,04,04,\n02,49,01,01,\n02,01,01,01,\n02,01,01,01,\n",
+                             {},
+                             {4, 4}},
+                    RuleCase{"OnTheLastButOneRow",
+                             CheckRule::BigBugWithoutRoom,
+                             "02,01,01,01,\n02,01,01,01,\n02,49,01,01,\n02,01,01,01,\n",
+                             {{kError, 3, 2}},
+                             {4, 4}},
+                    RuleCase{"OnTheLastButOneColumn",
+                             CheckRule::BigBugWithoutRoom,
+                             "02,01,49,01,\n02,01,01,01,\n02,01,01,01,\n",
+                             {{kError, 1, 3}},
+                             {4, 3}},
+                    RuleCase{"WallInTheSquare",
+                             CheckRule::BigBugWithoutRoom,
+                             "49,01,01,\n01,01,01,\n01,01,02,\n",
+                             {{kError, 1, 1}},
+                             {3, 3}},
+                    RuleCase{"BurrowBesideIt",
+                             CheckRule::BigBugWithoutRoom,
+                             "69,30,01,\n01,01,01,\n01,01,01,\n",
+                             {{kError, 1, 1}},
+                             {3, 3}},
+                    RuleCase{"FacingDownWithRoom",
+                             CheckRule::BigBugWithoutRoom,
+                             "69,01,01,30,\n01,01,01,30,\n01,01,01,30,\n",
+                             {},
+                             {4, 3}},
+                    RuleCase{"RowBelowLostACell",
+                             CheckRule::BigBugWithoutRoom,
+                             "49,01,01,\n01,01,\n01,01,01,\n",
+                             {{kError, 1, 1}},
+                             {3, 3}},
+                    RuleCase{"TwoBugsInOneSquare",
+                             CheckRule::BigBugWithoutRoom,
+                             "49,49,01,01,\n01,01,01,01,\n01,01,01,01,\n",
+                             {{kError, 1, 1}},
+                             {4, 3}}),
+    caseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    Burrows, LevelCheckRuleTest,
+    testing::Values(
+        RuleCase{"None",
+                 CheckRule::Burrows,
+                 "49,01,01,\n01,01,01,\n01,01,01,\n",
+                 {{kError, 0, 0}},
+                 {3, 3}},
+        RuleCase{"One",
+                 CheckRule::Burrows,
+                 "49,01,01,30,\n01,01,01,\n01,01,01,\n",
+                 {{kNote, 0, 0}},
+                 {3, 3}},
+        RuleCase{"Four", CheckRule::Burrows, "30,30,\n30,30,\n", {{kNote, 0, 0}}, {2, 2}},
+        RuleCase{"Five", CheckRule::Burrows, kWorking, {}},
+        RuleCase{"Seven", CheckRule::Burrows, "30,30,30,30,\n30,30,30,01,\n", {}, {4, 2}},
+        RuleCase{"FurtherBurrowPicturesAreNoBurrows",
+                 CheckRule::Burrows,
+                 "31,32,\n",
+                 {{kError, 0, 0}},
+                 {2, 1}}),
+    caseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    CodesTheGameMakes, LevelCheckRuleTest,
+    testing::Values(RuleCase{"EachOfThem",
+                             CheckRule::CodesTheGameMakes,
+                             "30,31,32,33,\n44,45,29,\n",
+                             {{kError, 1, 2}, {kError, 1, 3}, {kError, 1, 4}, {kError, 2, 1}},
+                             {4, 2}},
+                    RuleCase{"None", CheckRule::CodesTheGameMakes, kWorking, {}}),
+    caseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    CodesWithoutMeaning, LevelCheckRuleTest,
+    testing::Values(RuleCase{"NoMeaning",
+                             CheckRule::CodesWithoutMeaning,
+                             "00,50,68,49,\n69,70,99,1,\n",
+                             {{kWarning, 1, 1},
+                              {kWarning, 1, 2},
+                              {kWarning, 1, 3},
+                              {kWarning, 2, 2},
+                              {kWarning, 2, 3}},
+                             {4, 2}},
+                    RuleCase{"ThreeOrMoreDigits",
+                             CheckRule::CodesWithoutMeaning,
+                             "01,123,007,\n0001,01,100,\n",
+                             {{kError, 1, 2}, {kWarning, 1, 3}, {kWarning, 2, 1}, {kError, 2, 3}},
+                             {3, 2}}),
+    caseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    BrokenPicture, LevelCheckRuleTest,
+    testing::Values(
+        RuleCase{"WholeStoneOnTheEdge", CheckRule::BrokenPicture, kWorking, {}},
+        RuleCase{"WholePicturesSideBySide",
+                 CheckRule::BrokenPicture,
+                 "07,08,12,13,16,17,\n09,10,14,15,18,19,\n",
+                 {},
+                 {6, 2}},
+        RuleCase{"LoneQuarter",
+                 CheckRule::BrokenPicture,
+                 "01,01,\n01,10,\n",
+                 {{kWarning, 2, 2}},
+                 {2, 2}},
+        RuleCase{"OffTheLastColumn",
+                 CheckRule::BrokenPicture,
+                 "01,07,\n01,09,\n",
+                 {{kWarning, 1, 2}, {kWarning, 2, 2}},
+                 {2, 2}},
+        RuleCase{"SwappedBottomQuarters",
+                 CheckRule::BrokenPicture,
+                 "07,08,\n10,09,\n",
+                 {{kWarning, 1, 1}, {kWarning, 1, 2}, {kWarning, 2, 1}, {kWarning, 2, 2}},
+                 {2, 2}},
+        RuleCase{"BottomRowShifted",
+                 CheckRule::BrokenPicture,
+                 "07,08,01,\n01,09,10,\n",
+                 {{kWarning, 1, 1}, {kWarning, 1, 2}, {kWarning, 2, 2}, {kWarning, 2, 3}},
+                 {3, 2}},
+        RuleCase{"PuddlesMixed",
+                 CheckRule::BrokenPicture,
+                 "12,13,\n18,19,\n",
+                 {{kWarning, 1, 1}, {kWarning, 1, 2}, {kWarning, 2, 1}, {kWarning, 2, 2}},
+                 {2, 2}},
+        RuleCase{"SmallPuddlesAndSmallStones",
+                 CheckRule::BrokenPicture,
+                 "20,21,11,\n22,23,11,\n",
+                 {},
+                 {3, 2}}),
+    caseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    Shape, LevelCheckRuleTest,
+    testing::Values(
+        RuleCase{"AsTheSettings", CheckRule::Shape, kWorking, {}},
+        RuleCase{"FirstRowOfOtherWidth",
+                 CheckRule::Shape,
+                 "01,01,01,\n01,01,01,\n01,01,\n01,01,01,01,\n",
+                 {{kError, 3, 0}},
+                 {3, 4}},
+        RuleCase{
+            "AllRowsOfOtherWidth", CheckRule::Shape, "01,01,\n01,01,\n", {{kError, 1, 0}}, {3, 2}},
+        RuleCase{"FewerRows", CheckRule::Shape, "01,01,\n01,01,\n", {{kError, 0, 0}}, {2, 3}},
+        RuleCase{"MoreRowsAndOneShort",
+                 CheckRule::Shape,
+                 "01,01,\n01,\n01,01,\n",
+                 {{kError, 2, 0}, {kError, 0, 0}},
+                 {2, 2}}),
+    caseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    SizeChanged, LevelCheckRuleTest,
+    testing::Values(RuleCase{"AsThePage", CheckRule::SizeChanged, kWorking, {}, k6x5, k6x5},
+                    RuleCase{"NoPageSizes", CheckRule::SizeChanged, kWorking, {}, k6x5},
+                    RuleCase{"OtherWidth",
+                             CheckRule::SizeChanged,
+                             kWorking,
+                             {{kNote, 0, 0}},
+                             k6x5,
+                             FieldSizes{7, 5}},
+                    RuleCase{"OtherHeight",
+                             CheckRule::SizeChanged,
+                             kWorking,
+                             {{kNote, 0, 0}},
+                             k6x5,
+                             FieldSizes{6, 4}}),
+    caseName);
+
+TEST(LevelCheck, FieldWideFindingsComeFirstThenCellsRowByRow)
+{
+    const std::vector<Finding> findings = checked("01,50,\n33,\n", {2, 3});
+    ASSERT_EQ(findings.size(), 6U);
+    const std::vector<CheckRule> rules = {CheckRule::NoBigBug,
+                                          CheckRule::Burrows,
+                                          CheckRule::Shape,
+                                          CheckRule::Shape,
+                                          CheckRule::CodesWithoutMeaning,
+                                          CheckRule::CodesTheGameMakes};
+    for (std::size_t i = 0; i < rules.size(); ++i) {
+        EXPECT_EQ(findings[i].rule, rules[i]) << i;
+    }
+}
+
+TEST(LevelCheck, TextsNameWhatToDo)
+{
+    const std::vector<Finding> shape = checked("01,01,\n01,\n", {2, 3});
+    EXPECT_EQ(foundBy(shape, CheckRule::Shape).size(), 2U);
+    EXPECT_EQ(shape[2].text, "Строка 2: 1 клетка, а ширина поля в настройках 2. Клетки "
+                             "следующих строк сдвинуты, и склейка этого не заметит, если общее "
+                             "число клеток сойдётся.");
+    EXPECT_EQ(shape[3].text, "На поле 2 строки, а высота поля в настройках 3.");
+
+    const std::vector<Finding> burrows =
+        checked("49,01,01,30,\n01,01,01,30,\n01,01,01,01,\n", {4, 3});
+    ASSERT_EQ(burrows.size(), 1U);
+    EXPECT_EQ(burrows[0].text, "На поле 2 норки (30); лучше поставить штук 5.");
+
+    const std::vector<Finding> cells = checked("31,35,123,\n", {3, 1});
+    ASSERT_EQ(cells.size(), 5U);
+    EXPECT_EQ(cells[2].text, "Число 31 - служебная картинка норки: её ставит только сама игра, "
+                             "вставлять её в поле нельзя.");
+    EXPECT_EQ(cells[3].text,
+              "Число 35 - живой жучок: игра создаёт жучков сама, вставлять их в поле нельзя.");
+    EXPECT_EQ(
+        cells[4].text,
+        "В клетке «123» число больше 99: склейка его не примет (значения поля - от 0 до 99).");
+
+    const std::vector<Finding> stone =
+        checked("49,01,01,30,30,\n01,01,01,30,30,\n01,01,01,30,08,\n", {5, 3});
+    ASSERT_EQ(stone.size(), 1U);
+    EXPECT_EQ(stone[0].text, "Картинка 8 большого камня не на своём месте: все четыре картинки "
+                             "стоят квадратом 7 8 над 9 10.");
+}
+
+// The join writes "0049" as 49, so the game gets its big bug and burrow.
+TEST(LevelCheck, LeadingZerosAreReadAsTheJoinWritesThem)
+{
+    const std::vector<Finding> findings = checked("0049,01,01,\n01,01,01,\n01,01,030,\n", {3, 3});
+    ASSERT_EQ(findings.size(), 4U);
+    EXPECT_EQ(findings[0].rule, CheckRule::Burrows);
+    EXPECT_EQ(findings[0].severity, kNote);
+    EXPECT_EQ(findings[1].rule, CheckRule::CodesWithoutMeaning);
+    EXPECT_EQ(findings[1].text,
+              "В клетке «0049» лишние нули: склейка запишет 49, но сетка и карта не узнают в ней "
+              "код.");
+    EXPECT_EQ(findings[2].rule, CheckRule::BigBugWithoutRoom) << "030 is no free space";
+    EXPECT_EQ(findings[3].rule, CheckRule::CodesWithoutMeaning);
+    EXPECT_EQ((Found{findings[3].severity, findings[3].row, findings[3].column}),
+              (Found{kWarning, 3, 3}));
+}
+
+TEST(LevelCheck, SizeChangedNamesTheImageRowOnlyForAnotherWidth)
+{
+    const std::vector<Finding> height = checked(kWorking, k6x5, FieldSizes{6, 9});
+    ASSERT_EQ(height.size(), 1U);
+    EXPECT_EQ(height[0].text, "Размер поля 6 x 5, а на странице poleLen=6, poleVs=9: впишите в "
+                              "game1.htm poleLen=6 и poleVs=5.");
+    const std::vector<Finding> width = checked(kWorking, k6x5, FieldSizes{113, 5});
+    ASSERT_EQ(width.size(), 1U);
+    EXPECT_EQ(width[0].text,
+              "Размер поля 6 x 5, а на странице poleLen=113, poleVs=5: впишите в game1.htm "
+              "poleLen=6 и poleVs=5. Ширина изменилась, поэтому замените и функцию ins1() - её "
+              "пишет кнопка «Сгенерировать теги img».");
+}
+
+struct PageCase {
+    const char* name;
+    std::string text;
+    std::optional<FieldSizes> sizes;
+
+    friend void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class PageFieldSizesTest : public testing::TestWithParam<PageCase> {};
+
+TEST_P(PageFieldSizesTest, ReadsBothAssignments)
+{
+    EXPECT_EQ(level::pageFieldSizes(GetParam().text), GetParam().sizes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, PageFieldSizesTest,
+    testing::Values(PageCase{"Both", "var poleLen=113;\nvar poleVs = 54;", FieldSizes{113, 54}},
+                    PageCase{"WidthOnly", "poleLen=113;", std::nullopt},
+                    PageCase{"NotANumber", "poleLen=w; poleVs=54;", std::nullopt},
+                    PageCase{"TooLargeForANumber", "poleLen=99999999999; poleVs=54;", std::nullopt},
+                    PageCase{"None", "02,01,04,999", std::nullopt}),
+    [](const testing::TestParamInfo<PageCase>& p) { return p.param.name; });
+
+struct SummaryCase {
+    std::size_t errors;
+    std::size_t warnings;
+    std::size_t notes;
+    std::string summary;
+};
+
+class CheckSummaryTest : public testing::TestWithParam<SummaryCase> {};
+
+TEST_P(CheckSummaryTest, CountsInRussianPluralForms)
+{
+    const SummaryCase& c = GetParam();
+    std::vector<Finding> findings;
+    findings.insert(findings.end(), c.errors, Finding{CheckRule::Shape, kError, 0, 0, ""});
+    findings.insert(findings.end(), c.warnings,
+                    Finding{CheckRule::BrokenPicture, kWarning, 1, 1, ""});
+    findings.insert(findings.end(), c.notes, Finding{CheckRule::Burrows, kNote, 0, 0, ""});
+    EXPECT_EQ(level::checkSummary(findings), c.summary);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, CheckSummaryTest,
+    testing::Values(SummaryCase{0, 0, 0, "Замечаний нет"},
+                    SummaryCase{2, 1, 1, "2 ошибки, 1 предупреждение, 1 замечание"},
+                    SummaryCase{1, 0, 0, "1 ошибка"}, SummaryCase{4, 0, 0, "4 ошибки"},
+                    SummaryCase{5, 0, 0, "5 ошибок"}, SummaryCase{11, 0, 0, "11 ошибок"},
+                    SummaryCase{12, 0, 0, "12 ошибок"}, SummaryCase{14, 0, 0, "14 ошибок"},
+                    SummaryCase{21, 0, 0, "21 ошибка"}, SummaryCase{22, 0, 0, "22 ошибки"},
+                    SummaryCase{25, 0, 0, "25 ошибок"}, SummaryCase{101, 0, 0, "101 ошибка"},
+                    SummaryCase{111, 0, 0, "111 ошибок"}, SummaryCase{112, 0, 0, "112 ошибок"},
+                    SummaryCase{0, 3, 0, "3 предупреждения"}, SummaryCase{0, 0, 5, "5 замечаний"},
+                    SummaryCase{0, 2, 21, "2 предупреждения, 21 замечание"},
+                    SummaryCase{1, 0, 12, "1 ошибка, 12 замечаний"}));
+
+} // namespace
