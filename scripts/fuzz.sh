@@ -15,8 +15,8 @@ if [ ${#targets[@]} -eq 0 ]; then
     targets=(split join roundtrip posfrom)
 fi
 
-cmake -S . -B build-fuzz -G Ninja -DKRIMBY_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build build-fuzz --parallel "${KRIMBY_JOBS:-2}"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz --parallel "${KRIMBY_JOBS:-2}"
 
 mkdir -p fuzz-corpus-work/artifacts
 status=0

@@ -4,10 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-cmake -S . -B build-asan -G Ninja -DKRIMBY_SANITIZE=ON -DKRIMBY_BUILD_BENCHMARKS=OFF
-cmake --build build-asan --parallel "${KRIMBY_JOBS:-2}"
-
-export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir build-asan --output-on-failure --no-tests=error --parallel "${KRIMBY_JOBS:-2}"
+# The sanitizers' options are the test preset's (CMakePresets.json).
+cmake --preset asan
+cmake --build --preset asan --parallel "${KRIMBY_JOBS:-2}"
+ctest --preset asan --parallel "${KRIMBY_JOBS:-2}"

@@ -7,8 +7,7 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 bash scripts/build.sh
-export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure --no-tests=error --parallel "${KRIMBY_JOBS:-2}"
+ctest --preset release --parallel "${KRIMBY_JOBS:-2}"
 
 bash scripts/sanitize.sh
 if [ "${CI:-}" = true ]; then
