@@ -9,6 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     fonts-dejavu-core
+    dpkg-dev file # cpack reads the Qt libraries the package depends on with these
 )
 
 missing=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test with CTest; then runs the whole
-# suite again with AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz target for
-# a bounded time (60 s in CI, 20 s elsewhere, or KRIMBY_FUZZ_SECONDS).
+# Installs what is missing, builds, and runs every test with CTest (the Debian package's
+# check among them); then runs the whole suite again with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and each fuzz target for a bounded time (60 s in CI, 20 s
+# elsewhere, or KRIMBY_FUZZ_SECONDS).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
