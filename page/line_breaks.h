@@ -15,6 +15,8 @@ enum class BreakFault {
     NulByte,     // the text area cannot be trusted to keep a NUL
     LoneCr,      // a CR without an LF after it
     MixedBreaks, // CR LF and LF both
+    // U+2029 in a UTF-8 page: the text area takes it for a line break. Found by readPage.
+    ParagraphSeparator,
 };
 
 struct FaultAt {
@@ -33,8 +35,8 @@ struct LineBreakReport {
     friend bool operator==(const LineBreakReport&, const LineBreakReport&) = default;
 };
 
-// Works on the bytes of either encoding: CR, LF and NUL are the same bytes in both, and no
-// other UTF-8 or Windows-1251 character contains them.
+// Finds the first three faults. Works on the bytes of either encoding: CR, LF and NUL are the same
+// bytes in both, and no other UTF-8 or Windows-1251 character contains them.
 [[nodiscard]] LineBreakReport analyseLineBreaks(std::string_view bytes);
 
 // The text with every CR LF, lone CR and LF as one LF.

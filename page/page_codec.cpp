@@ -42,6 +42,10 @@ std::variant<OpenedPage, Failure> readPage(std::string_view bytes)
             return Failure{messages::notUtf8AfterByteOrderMark(lineInBytes(bytes, valid))};
         }
         page.text = withLfBreaks(bytes);
+        constexpr std::string_view paragraphSeparator = "\xE2\x80\xA9";
+        if (const std::size_t at = page.text.find(paragraphSeparator); at != std::string::npos) {
+            page.faults.push_back({BreakFault::ParagraphSeparator, lineOf(page.text, at)});
+        }
     }
     return page;
 }

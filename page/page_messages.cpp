@@ -34,11 +34,13 @@ std::string_view faultName(BreakFault fault)
 {
     switch (fault) {
     case BreakFault::NulByte:
-        return "нулевые байты (NUL)";
+        return "нулевые байты (NUL), в тексте невидимые";
     case BreakFault::LoneCr:
         return "одиночный CR без LF";
     case BreakFault::MixedBreaks:
         return "переводы строк разного вида (CR LF и LF)";
+    case BreakFault::ParagraphSeparator:
+        return "знак конца абзаца U+2029, который редактор покажет и запишет как перевод строки";
     }
     return {};
 }
@@ -53,6 +55,11 @@ std::string fileNotFound(std::string_view path)
 std::string isAFolder(std::string_view path)
 {
     return concat({"Это папка, а не файл:\n", path});
+}
+
+std::string notARegularFile(std::string_view path)
+{
+    return concat({"Это не обычный файл:\n", path});
 }
 
 std::string noPermissionToRead(std::string_view path)
@@ -95,13 +102,17 @@ std::string noWindows1251Converter()
 
 std::string notByteForByte(const std::vector<FaultAt>& faults, LineBreak style)
 {
-    std::string text = "Этот файл не получится сохранить байт в байт таким, каким он открыт:";
+    std::string text = "Этот файл может сохраниться не байт в байт таким, каким он открыт:";
+    bool breaksChange = false;
     for (const FaultAt& fault : faults) {
         text.append(concat(
             {"\n— ", faultName(fault.fault), ", впервые в строке ", std::to_string(fault.line)}));
+        breaksChange = breaksChange || fault.fault != BreakFault::NulByte;
     }
-    text.append(concat({"\nПри сохранении каждый перевод строки будет записан как ",
-                        style == LineBreak::CrLf ? "CR LF" : "LF", "."}));
+    if (breaksChange) {
+        text.append(concat({"\nПри сохранении каждый перевод строки будет записан как ",
+                            style == LineBreak::CrLf ? "CR LF" : "LF", "."}));
+    }
     return text;
 }
 

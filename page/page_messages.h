@@ -15,6 +15,7 @@ namespace page::messages {
 // Opening
 [[nodiscard]] std::string fileNotFound(std::string_view path);
 [[nodiscard]] std::string isAFolder(std::string_view path);
+[[nodiscard]] std::string notARegularFile(std::string_view path);
 [[nodiscard]] std::string noPermissionToRead(std::string_view path);
 [[nodiscard]] std::string tooLarge(std::string_view path, std::int64_t limitBytes);
 [[nodiscard]] std::string readFailed(std::string_view path, std::string_view reason);

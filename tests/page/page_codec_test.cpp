@@ -1,4 +1,5 @@
 #include "page_codec.h"
+#include "page_messages.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -48,13 +49,14 @@ TEST_P(PageReading, WritesAnUnchangedPageBackByteForByteWhereNothingStopsIt)
     if (opened.faults.empty()) {
         EXPECT_EQ(std::get<std::string>(written), c.bytes);
     } else {
-        // Written back in one style, it reads back as the same text with no fault left
-        // but the NUL bytes, which stay.
+        // Written back in one style, it reads back as the same text with no break fault
+        // left; NUL and U+2029 stay as they are.
         const auto reread = page::readPage(std::get<std::string>(written));
         ASSERT_TRUE(std::holds_alternative<page::OpenedPage>(reread));
         EXPECT_EQ(std::get<page::OpenedPage>(reread).text, opened.text);
         for (const FaultAt& fault : std::get<page::OpenedPage>(reread).faults) {
-            EXPECT_EQ(fault.fault, BreakFault::NulByte);
+            EXPECT_TRUE(fault.fault == BreakFault::NulByte ||
+                        fault.fault == BreakFault::ParagraphSeparator);
         }
     }
 }
@@ -106,6 +108,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "a\nb\nc\n",
                  {Encoding::Utf8, false, LineBreak::CrLf},
                  {{BreakFault::LoneCr, 2}}},
+        ReadCase{"ParagraphSeparatorInUtf8",
+                 "a\nb\xE2\x80\xA9",
+                 "a\nb\xE2\x80\xA9",
+                 {Encoding::Utf8, false, LineBreak::Lf},
+                 {{BreakFault::ParagraphSeparator, 2}}},
         ReadCase{"NulInWindows1251",
                  std::string("\xCA\r\n\0\r\n", 6),
                  std::string("К\n\0\n", 5),
@@ -167,3 +174,16 @@ TEST(PageWriting, NamesTheFirstCharacterWindows1251CannotHoldAndItsLine)
 }
 
 } // namespace
+
+TEST(PageMessages, NameEachFaultWithItsFirstLineAndWhatSavingDoesToTheBreaks)
+{
+    EXPECT_EQ(page::messages::notByteForByte({{BreakFault::NulByte, 7}}, LineBreak::CrLf),
+              "Этот файл может сохраниться не байт в байт таким, каким он открыт:\n"
+              "— нулевые байты (NUL), в тексте невидимые, впервые в строке 7");
+    EXPECT_EQ(page::messages::notByteForByte(
+                  {{BreakFault::LoneCr, 2}, {BreakFault::MixedBreaks, 3}}, LineBreak::Lf),
+              "Этот файл может сохраниться не байт в байт таким, каким он открыт:\n"
+              "— одиночный CR без LF, впервые в строке 2\n"
+              "— переводы строк разного вида (CR LF и LF), впервые в строке 3\n"
+              "При сохранении каждый перевод строки будет записан как LF.");
+}

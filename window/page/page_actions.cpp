@@ -100,12 +100,12 @@ bool PageActions::openAsked()
 
 bool PageActions::open(const QString& path)
 {
-    if (!mayClose()) {
-        return false;
-    }
     auto opened = PageFile::open(QFileInfo(path).absoluteFilePath());
     if (const auto* failed = std::get_if<page::Failure>(&opened)) {
         m_report(error(failed->message));
+        return false;
+    }
+    if (!mayClose()) {
         return false;
     }
     auto& [file, page] = std::get<PageFile::Opened>(opened);

@@ -43,11 +43,11 @@ std::variant<QByteArray, page::Failure> readRegularFile(const QString& path)
     if (info.size() > PageFile::kLargestFile) {
         return failure(page::messages::tooLarge(shownPath, PageFile::kLargestFile));
     }
+    if (!info.isReadable()) {
+        return failure(page::messages::noPermissionToRead(shownPath));
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        if (file.error() == QFileDevice::PermissionsError) {
-            return failure(page::messages::noPermissionToRead(shownPath));
-        }
         return failure(page::messages::readFailed(shownPath, utf8(file.errorString())));
     }
     // The file may have grown since it was looked at.
@@ -90,7 +90,7 @@ std::variant<PageFile::Opened, page::Failure> PageFile::open(const QString& path
     }
     page::OpenedPage& opened = std::get<page::OpenedPage>(decoded);
     PageFile file(path, opened.format);
-    file.m_onDisk = stateOf(path, bytes);
+    file.m_onDisk = stateOf(bytes);
     file.m_asOpened = std::move(bytes);
     return Opened{std::move(file), std::move(opened)};
 }
@@ -100,12 +100,9 @@ PageFile::PageFile(QString path, page::PageFormat format)
 {
 }
 
-PageFile::DiskState PageFile::stateOf(const QString& path, const QByteArray& bytes)
+PageFile::DiskState PageFile::stateOf(const QByteArray& bytes)
 {
-    const QFileInfo info(path);
-    return {.size = bytes.size(),
-            .modified = info.lastModified(),
-            .hash = qHash(QByteArrayView(bytes))};
+    return {.size = bytes.size(), .hash = qHash(QByteArrayView(bytes))};
 }
 
 bool PageFile::changedOnDisk() const
@@ -117,10 +114,9 @@ bool PageFile::changedOnDisk() const
     if (!info.isFile() || info.size() != m_onDisk->size) {
         return true;
     }
-    // The same size and time can still hide an edit: the bytes decide.
     const auto read = readRegularFile(m_path);
     return !std::holds_alternative<QByteArray>(read) ||
-           !(stateOf(m_path, std::get<QByteArray>(read)) == *m_onDisk);
+           !(stateOf(std::get<QByteArray>(read)) == *m_onDisk);
 }
 
 std::optional<page::Failure> PageFile::save(std::string_view text)
@@ -159,6 +155,6 @@ std::optional<page::Failure> PageFile::write(const QString& path, std::string_vi
         return failure(page::messages::writeFailed(shown(path), utf8(*reason)));
     }
     m_asOpened.reset();
-    m_onDisk = stateOf(path, data);
+    m_onDisk = stateOf(data);
     return std::nullopt;
 }

@@ -4,7 +4,6 @@
 #include "page_format.h"
 
 #include <QByteArray>
-#include <QDateTime>
 #include <QString>
 #include <optional>
 #include <string_view>
@@ -39,15 +38,16 @@ public:
     [[nodiscard]] std::optional<page::Failure> saveAs(const QString& path, std::string_view text);
 
 private:
+    // The bytes decide, not the modification time: a file written again unchanged has not
+    // changed, and one changed within the clock's tick has.
     struct DiskState {
         qint64 size = -1;
-        QDateTime modified;
         std::size_t hash = 0;
 
         friend bool operator==(const DiskState&, const DiskState&) = default;
     };
 
-    [[nodiscard]] static DiskState stateOf(const QString& path, const QByteArray& bytes);
+    [[nodiscard]] static DiskState stateOf(const QByteArray& bytes);
     [[nodiscard]] std::optional<page::Failure> write(const QString& path, std::string_view text,
                                                      bool keepBackup);
 
