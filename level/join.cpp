@@ -2,6 +2,7 @@
 
 #include "cell_number.h"
 #include "cell_reader.h"
+#include "cells/cell_digits.h"
 #include "markers.h"
 #include "messages.h"
 #include "strutil.h"
@@ -19,25 +20,6 @@ using strutil::PosFrom;
 namespace {
 
 constexpr int kEndOfFieldCode = 999;
-
-bool isDigit(char c) noexcept
-{
-    return c >= '0' && c <= '9';
-}
-
-// Most cells are one or two bare digits, which need none of the trimming and conversion.
-bool readPlainCode(std::string_view cell, int& code) noexcept
-{
-    if (cell.size() == 1 && isDigit(cell[0])) {
-        code = cell[0] - '0';
-        return true;
-    }
-    if (cell.size() == 2 && isDigit(cell[0]) && isDigit(cell[1])) {
-        code = (cell[0] - '0') * 10 + (cell[1] - '0');
-        return true;
-    }
-    return false;
-}
 
 } // namespace
 
@@ -70,8 +52,10 @@ Outcome joinLevel(std::string_view text, int width, int height)
     std::int64_t count = 2;
     CellReader cells(body);
     while (const std::optional<std::string_view> rawCell = cells.next()) {
-        int code = 0;
-        if (!readPlainCode(*rawCell, code)) {
+        // Most cells are one or two bare digits, which need none of the trimming and
+        // conversion.
+        std::optional<int> code = codeOfDigits(*rawCell);
+        if (!code) {
             const std::string_view cell = stripLeadingZeros(trimControls(*rawCell));
             if (cell.empty()) {
                 return messages::emptyCell();
@@ -94,10 +78,10 @@ Outcome joinLevel(std::string_view text, int width, int height)
             code = *number;
         }
         char* write = result.room(3);
-        if (code >= 10) {
-            *write++ = static_cast<char>('0' + code / 10);
+        if (*code >= 10) {
+            *write++ = static_cast<char>('0' + *code / 10);
         }
-        *write++ = static_cast<char>('0' + code % 10);
+        *write++ = static_cast<char>('0' + *code % 10);
         *write++ = ',';
         result.commit(write);
         ++count;

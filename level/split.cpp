@@ -1,6 +1,7 @@
 #include "split.h"
 
 #include "append_line.h"
+#include "cell_reader.h"
 #include "markers.h"
 #include "messages.h"
 #include "strutil.h"
@@ -9,20 +10,12 @@
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace level {
 
 using strutil::PosFrom;
-
-namespace {
-
-bool isDigit(char c) noexcept
-{
-    return c >= '0' && c <= '9';
-}
-
-} // namespace
 
 Outcome splitLevel(std::string_view text, int width, int height)
 {
@@ -45,43 +38,31 @@ Outcome splitLevel(std::string_view text, int width, int height)
     // A one-digit code grows by its '0'; a row adds a line break.
     TextBuilder result(before.size() + body.size() + body.size() / 2 + after.size() + 16);
     result.append(before);
-    const char* read = body.data();
-    const char* const bodyEnd = read + body.size();
+    CellReader cells(body);
     for (int row = 1; row <= height; ++row) {
         for (int column = 1; column <= width; ++column) {
-            const char* const cellStart = read;
-            while (read != bodyEnd && isDigit(*read)) {
-                ++read;
-            }
-            if (read == bodyEnd || *read != ',') {
-                // Not digits up to a comma: the cell runs to the next comma, if any.
-                const void* comma =
-                    std::memchr(read, ',', static_cast<std::size_t>(bodyEnd - read));
-                if (comma == nullptr) {
+            const std::string_view digits = cells.nextDigits();
+            if (digits.empty()) {
+                const std::optional<std::string_view> cell = cells.next();
+                if (!cell) {
                     return messages::arraySmallerThanSettings(width, height);
                 }
-                return messages::unrecognisedCell(std::string_view(
-                    cellStart,
-                    static_cast<std::size_t>(static_cast<const char*>(comma) - cellStart)));
+                return messages::unrecognisedCell(*cell);
             }
-            const auto length = static_cast<std::size_t>(read - cellStart);
-            if (length == 0) {
-                return messages::unrecognisedCell({});
-            }
+            const std::size_t length = digits.size();
             char* write = result.room(length + 2);
             if (length == 1) {
                 *write++ = '0';
-                *write++ = cellStart[0];
+                *write++ = digits[0];
             } else if (length == 2) {
-                *write++ = cellStart[0];
-                *write++ = cellStart[1];
+                *write++ = digits[0];
+                *write++ = digits[1];
             } else {
-                std::memcpy(write, cellStart, length);
+                std::memcpy(write, digits.data(), length);
                 write += length;
             }
             *write++ = ',';
             result.commit(write);
-            ++read;
         }
         if (row < height) {
             result.append(kLineBreak);
@@ -89,7 +70,7 @@ Outcome splitLevel(std::string_view text, int width, int height)
     }
     // Exactly the end-of-field value must remain: more codes, even after a 999, would
     // otherwise be lost.
-    if (std::string_view(read, static_cast<std::size_t>(bodyEnd - read)) != markers::kEndOfField) {
+    if (cells.rest() != markers::kEndOfField) {
         return messages::arrayLargerThanSettings(width, height);
     }
     result.append(markers::kEndOfField);

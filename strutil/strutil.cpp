@@ -25,9 +25,4 @@ std::int64_t PosFrom(std::string_view subStr, std::string_view s, std::int64_t o
     return found == nullptr ? 0 : static_cast<const char*>(found) - s.data() + 1;
 }
 
-bool IsAllDigits(std::string_view s) noexcept
-{
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return isDigit(c); });
-}
-
 } // namespace strutil

@@ -21,6 +21,14 @@ template <typename Char> [[nodiscard]] constexpr bool isDigit(Char c) noexcept
 }
 
 // True when s is not empty and every byte is an ASCII digit '0'..'9'.
-[[nodiscard]] bool IsAllDigits(std::string_view s) noexcept;
+[[nodiscard]] constexpr bool IsAllDigits(std::string_view s) noexcept
+{
+    for (const char c : s) {
+        if (!isDigit(c)) {
+            return false;
+        }
+    }
+    return !s.empty();
+}
 
 } // namespace strutil

@@ -15,18 +15,16 @@ template <typename Char>
 codeOfDigits(std::basic_string_view<Char> digits) noexcept
 {
     // A grid writes every code in two digits; three or more, even with leading zeros,
-    // make no code of the game.
-    if (digits.empty() || digits.size() > 2) {
-        return std::nullopt;
+    // make no code of the game. Each length is read on its own, for the join reads every
+    // cell of a level so.
+    const auto value = [](Char digit) { return static_cast<int>(digit - Char('0')); };
+    if (digits.size() == 1 && strutil::isDigit(digits[0])) {
+        return value(digits[0]);
     }
-    int code = 0;
-    for (const Char digit : digits) {
-        if (!strutil::isDigit(digit)) {
-            return std::nullopt;
-        }
-        code = code * 10 + static_cast<int>(digit - Char('0'));
+    if (digits.size() == 2 && strutil::isDigit(digits[0]) && strutil::isDigit(digits[1])) {
+        return value(digits[0]) * 10 + value(digits[1]);
     }
-    return code;
+    return std::nullopt;
 }
 
 } // namespace detail
