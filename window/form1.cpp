@@ -6,6 +6,7 @@
 #include "design_scale.h"
 #include "image_row.h"
 #include "join.h"
+#include "map/map_window.h"
 #include "memo_text.h"
 #include "reference_texts.h"
 #include "size_setting.h"
@@ -18,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -63,6 +65,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), m_presentMessage(showMessageB
     Memo1->setFont(fontOrSystemFont(QStringLiteral("Lucida Console"), QFontDatabase::FixedFont,
                                     kMemoFontHeight));
     setTabOrderOfControls();
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_M), this), &QShortcut::activated, this,
+            &TForm1::Button8Click);
 
     resize(design::size(kClientWidth, kClientHeight));
     placeOnScreen();
@@ -136,6 +140,9 @@ void TForm1::createControls()
         {Button4, QStringLiteral("Button4"), QStringLiteral("Сгенерировать теги img"),
          QStringLiteral("Создаст строку тегов img заданного рамера ширины игрового поля "),
          design::rect(1056, 256, 225, 33), kTopRight, &TForm1::Button4Click},
+        {Button8, QStringLiteral("Button8"), QStringLiteral("Карта"),
+         QStringLiteral("Показать уровень картинкой и рисовать на нём"),
+         design::rect(1056, 304, 225, 33), kTopRight, &TForm1::Button8Click},
         {Button5, QStringLiteral("Button5"), QStringLiteral("Очистить"), QString(),
          design::rect(1192, 592, 89, 25), kBottomRight, &TForm1::Button5Click},
         {Button6, QStringLiteral("Button6"), QStringLiteral("Миниподсказки"),
@@ -194,8 +201,8 @@ QLabel* TForm1::addLabel(AnchorLayout& layout, const QString& name, const QStrin
 
 void TForm1::setTabOrderOfControls()
 {
-    QWidget* const order[] = {UpDown1, UpDown2, Button1, Button2, Button3,
-                              Memo1,   Button4, Button5, Button6, Button7};
+    QWidget* const order[] = {UpDown1, UpDown2, Button1, Button2, Button3, Memo1,
+                              Button4, Button8, Button5, Button6, Button7};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         QWidget::setTabOrder(order[i - 1], order[i]);
     }
@@ -265,4 +272,14 @@ void TForm1::Button6Click()
 void TForm1::Button7Click()
 {
     memo::appendToText(*Memo1, level::appendHelpText);
+}
+
+void TForm1::Button8Click()
+{
+    if (m_mapWindow == nullptr) {
+        m_mapWindow = new MapWindow(Memo1, UpDown1, UpDown2, this);
+    }
+    m_mapWindow->show();
+    m_mapWindow->raise();
+    m_mapWindow->activateWindow();
 }

@@ -10,6 +10,7 @@
 class AnchorLayout;
 class QFrame;
 class QLabel;
+class MapWindow;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -36,6 +37,7 @@ private slots:
     void Button5Click(); // clear
     void Button6Click(); // cell codes text
     void Button7Click(); // help text
+    void Button8Click(); // map window
 
 private:
     using TextCommand = level::Outcome (*)(std::string_view text, int width, int height);
@@ -67,4 +69,6 @@ private:
     QPushButton* Button5 = nullptr;
     QPushButton* Button6 = nullptr;
     QPushButton* Button7 = nullptr;
+    QPushButton* Button8 = nullptr;
+    MapWindow* m_mapWindow = nullptr;
 };

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "map/map_palette.h"
+#include "map/map_view.h"
+#include "map/map_window.h"
+#include "window_fixture.h"
+
+#include <QImage>
+#include <QStringList>
+
+// The editor's window with its map window open, as the map's tests drive them: cells
+// clicked and dragged with the mouse on the map, keys typed into it.
+class MapFixture {
+public:
+    MapFixture();
+
+    [[nodiscard]] WindowFixture& editor() { return m_editor; }
+    [[nodiscard]] MapWindow& window();
+    [[nodiscard]] MapView& view() { return window().view(); }
+    [[nodiscard]] QWidget& viewport() { return *view().viewport(); }
+
+    // Puts rows into the text area, one a line, between before and after, with a fresh
+    // undo history, and shows the whole field with cells of cellSize pixels.
+    void setGrid(const QStringList& rows, const QString& before = {}, const QString& after = {},
+                 int cellSize = 12);
+
+    [[nodiscard]] QPoint centreOf(int row, int column);
+    void click(int row, int column, Qt::MouseButton button = Qt::LeftButton);
+    // A press on from, the mouse moved across every cell between, a release on to.
+    void drag(int fromRow, int fromColumn, int toRow, int toColumn);
+    void moveMouse(int row, int column, Qt::MouseButtons buttons = Qt::NoButton);
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void chooseTool(const QString& actionName);
+    // Chooses the palette's entry whose text is text.
+    void choosePaletteEntry(const QString& text);
+
+    // The colour the map shows at the centre of the cell.
+    [[nodiscard]] QRgb shownColour(int row, int column);
+
+private:
+    WindowFixture m_editor;
+    MapWindow* m_window = nullptr;
+};
+
+// Eight by six cells, one a line: walls around, free space, a small stone at (1, 4),
+// bushes at (2, 2), (2, 3) and (3, 2), the big bug at (3, 4).
+[[nodiscard]] QStringList smallField();
+
+// rows with the cell at row, column given digits.
+[[nodiscard]] QStringList withCell(QStringList rows, int row, int column, const QString& digits);

@@ -1,0 +1,319 @@
+// Painting on the map with the mouse and the keys: every change lands in the text area's
+// text as the cells' digits alone, and is one step of its undo stack from either window.
+#include "map/cell_image.h"
+#include "map_fixture.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <memory>
+
+namespace {
+
+const QStringList kRows = smallField();
+// Odd characters on both sides of the grid: they must come back exactly as they were.
+const QString kBefore = QStringLiteral("var poleLen=8;\t\u00A0«Кримбы» \U0001F41E\nurr=array (\n");
+const QString kAfter = QStringLiteral(");\n  function start() { ins1(); }\n");
+
+enum class Action {
+    BrushClick,
+    BrushDrag,
+    Rectangle,
+    Fill,
+    StampClick,
+    TwoDigits,
+    DigitEnter,
+    Space,
+    SpaceStamp
+};
+
+QStringList withCells(QStringList rows,
+                      std::initializer_list<std::tuple<int, int, const char*>> cells)
+{
+    for (const auto& [row, column, digits] : cells) {
+        rows = withCell(rows, row, column, QString::fromLatin1(digits));
+    }
+    return rows;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Action)
+
+class MapPaintingTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<MapFixture> m_map;
+
+    QString textOf(const QStringList& rows)
+    {
+        return kBefore + rows.join(QLatin1Char('\n')) + kAfter;
+    }
+    void moveCursorTo(int row, int column)
+    {
+        m_map->key(Qt::Key_Home, Qt::ControlModifier);
+        for (int i = 0; i < row; ++i) {
+            m_map->key(Qt::Key_Down);
+        }
+        for (int i = 0; i < column; ++i) {
+            m_map->key(Qt::Key_Right);
+        }
+    }
+    void perform(Action action)
+    {
+        const QString stone = QStringLiteral("Большой камень (07 08 / 09 10)");
+        const QString puddle = QStringLiteral("Большая лужица 2 (16 17 / 18 19)");
+        m_map->choosePaletteEntry(QStringLiteral("11"));
+        switch (action) {
+        case Action::BrushClick:
+            m_map->click(2, 5);
+            break;
+        case Action::BrushDrag:
+            m_map->drag(1, 1, 1, 3);
+            break;
+        case Action::Rectangle:
+            m_map->chooseTool(QStringLiteral("RectangleTool"));
+            m_map->drag(3, 2, 2, 1);
+            break;
+        case Action::Fill:
+            m_map->chooseTool(QStringLiteral("FillTool"));
+            m_map->click(2, 3);
+            break;
+        case Action::StampClick:
+            m_map->choosePaletteEntry(stone);
+            m_map->click(1, 1);
+            break;
+        case Action::TwoDigits:
+            moveCursorTo(1, 1);
+            m_map->key(Qt::Key_4);
+            m_map->key(Qt::Key_7);
+            break;
+        case Action::DigitEnter:
+            moveCursorTo(1, 1);
+            m_map->key(Qt::Key_5);
+            m_map->key(Qt::Key_Return);
+            break;
+        case Action::Space:
+            moveCursorTo(1, 1);
+            m_map->key(Qt::Key_Space);
+            break;
+        case Action::SpaceStamp:
+            m_map->choosePaletteEntry(puddle);
+            moveCursorTo(1, 1);
+            m_map->key(Qt::Key_Space);
+            break;
+        }
+    }
+
+private slots:
+    void init()
+    {
+        m_map = std::make_unique<MapFixture>();
+        m_map->setGrid(kRows, kBefore, kAfter);
+        m_map->view().setFocus();
+    }
+    void cleanup() { m_map.reset(); }
+
+    void eachChangeIsOneUndoStep_data()
+    {
+        QTest::addColumn<Action>("action");
+        QTest::addColumn<QStringList>("painted");
+        QTest::addColumn<bool>("undoInTextArea");
+        const struct {
+            const char* name;
+            Action action;
+            QStringList painted;
+        } cases[] = {
+            {"brush click", Action::BrushClick, withCells(kRows, {{2, 5, "11"}})},
+            {"brush drag", Action::BrushDrag,
+             withCells(kRows, {{1, 1, "11"}, {1, 2, "11"}, {1, 3, "11"}})},
+            {"rectangle", Action::Rectangle,
+             withCells(kRows, {{2, 1, "11"}, {2, 2, "11"}, {3, 1, "11"}, {3, 2, "11"}})},
+            {"fill", Action::Fill, withCells(kRows, {{2, 2, "11"}, {2, 3, "11"}, {3, 2, "11"}})},
+            {"stamp", Action::StampClick,
+             withCells(kRows, {{1, 1, "07"}, {1, 2, "08"}, {2, 1, "09"}, {2, 2, "10"}})},
+            {"two digits", Action::TwoDigits, withCells(kRows, {{1, 1, "47"}})},
+            {"one digit and Enter", Action::DigitEnter, withCells(kRows, {{1, 1, "05"}})},
+            {"space", Action::Space, withCells(kRows, {{1, 1, "11"}})},
+            {"space with a stamp", Action::SpaceStamp,
+             withCells(kRows, {{1, 1, "16"}, {1, 2, "17"}, {2, 1, "18"}, {2, 2, "19"}})},
+        };
+        for (const auto& row : cases) {
+            for (const bool inText : {false, true}) {
+                QTest::addRow("%s, undone in the %s", row.name, inText ? "text area" : "map")
+                    << row.action << row.painted << inText;
+            }
+        }
+    }
+    void eachChangeIsOneUndoStep()
+    {
+        QFETCH(Action, action);
+        QFETCH(QStringList, painted);
+        QFETCH(bool, undoInTextArea);
+        perform(action);
+        QCOMPARE(m_map->editor().text(), textOf(painted));
+
+        QWidget* undoer = undoInTextArea ? static_cast<QWidget*>(&m_map->editor().memo())
+                                         : static_cast<QWidget*>(&m_map->view());
+        undoer->setFocus();
+        QTest::keyClick(undoer, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(m_map->editor().text(), textOf(kRows));
+        QTest::keyClick(undoer, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(m_map->editor().text(), textOf(painted));
+        if (!undoInTextArea) {
+            QTest::keyClick(undoer, Qt::Key_Z, Qt::ControlModifier);
+            QTest::keyClick(undoer, Qt::Key_Y, Qt::ControlModifier);
+            QCOMPARE(m_map->editor().text(), textOf(painted));
+        }
+    }
+
+    // A stroke that starts on a cell already of the code writes nothing at first; its
+    // later cells must not be joined to the stroke before it.
+    void strokesStayApartInUndo()
+    {
+        m_map->choosePaletteEntry(QStringLiteral("11"));
+        m_map->click(2, 5);
+        m_map->drag(1, 4, 1, 6);
+        QCOMPARE(m_map->editor().text(),
+                 textOf(withCells(kRows, {{2, 5, "11"}, {1, 5, "11"}, {1, 6, "11"}})));
+        m_map->key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(m_map->editor().text(), textOf(withCells(kRows, {{2, 5, "11"}})));
+    }
+
+    void brushWithAStampTilesTheStroke()
+    {
+        m_map->choosePaletteEntry(QStringLiteral("Большой камень (07 08 / 09 10)"));
+        m_map->drag(1, 1, 1, 4);
+        QCOMPARE(m_map->editor().text(), textOf(withCells(kRows, {{1, 1, "07"},
+                                                                  {1, 2, "08"},
+                                                                  {1, 3, "07"},
+                                                                  {1, 4, "08"},
+                                                                  {2, 1, "09"},
+                                                                  {2, 2, "10"},
+                                                                  {2, 3, "09"},
+                                                                  {2, 4, "10"}})));
+    }
+
+    void rightClickPicksTheCode()
+    {
+        m_map->chooseTool(QStringLiteral("FillTool"));
+        m_map->click(2, 2, Qt::RightButton);
+        QCOMPARE(m_map->window().palette().choice().code, 24);
+        QVERIFY(m_map->window()
+                    .findChild<QLabel*>(QStringLiteral("CurrentCode"))
+                    ->text()
+                    .contains(QStringLiteral("24")));
+        QCOMPARE(m_map->editor().text(), textOf(kRows));
+        m_map->chooseTool(QStringLiteral("BrushTool"));
+        m_map->click(1, 6);
+        QCOMPARE(m_map->editor().text(), textOf(withCells(kRows, {{1, 6, "24"}})));
+    }
+
+    void keysMoveTheCellCursor_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        const int control = static_cast<int>(Qt::ControlModifier);
+        QTest::newRow("right") << QList<int>{Qt::Key_Right} << 0 << 1;
+        QTest::newRow("left stops at the edge") << QList<int>{Qt::Key_Left} << 0 << 0;
+        QTest::newRow("down and up")
+            << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up} << 1 << 0;
+        QTest::newRow("end of the row") << QList<int>{Qt::Key_Down, Qt::Key_End} << 1 << 7;
+        QTest::newRow("home of the row")
+            << QList<int>{Qt::Key_Down, Qt::Key_End, Qt::Key_Home} << 1 << 0;
+        QTest::newRow("last cell") << QList<int>{control | Qt::Key_End} << 5 << 7;
+        QTest::newRow("first cell")
+            << QList<int>{control | Qt::Key_End, control | Qt::Key_Home} << 0 << 0;
+        QTest::newRow("page down stops at the last row") << QList<int>{Qt::Key_PageDown} << 5 << 0;
+        QTest::newRow("page up") << QList<int>{control | Qt::Key_End, Qt::Key_PageUp} << 0 << 7;
+        QTest::newRow("right stops at the edge") << QList<int>(9, Qt::Key_Right) << 0 << 7;
+    }
+    void keysMoveTheCellCursor()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        for (const int key : keys) {
+            const QKeyCombination combination = QKeyCombination::fromCombined(key);
+            m_map->key(combination.key(), combination.keyboardModifiers());
+        }
+        QCOMPARE(
+            m_map->view().cellCursor(),
+            (level::CellPosition{static_cast<std::size_t>(row), static_cast<std::size_t>(column)}));
+        QCOMPARE(m_map->editor().text(), textOf(kRows));
+    }
+
+    void raggedGridIsDrawnAndPainted()
+    {
+        const QStringList ragged = {QStringLiteral("02,02,02,02,"), QStringLiteral("02,24,"),
+                                    QStringLiteral("02,01,01,04,"),
+                                    QStringLiteral("02,02,02,04,999")};
+        m_map->setGrid(ragged, kBefore, kAfter);
+        QCOMPARE(m_map->shownColour(1, 1), cell_image::colourOf(level::classifyCellCode(24)));
+        QVERIFY(m_map->shownColour(1, 2) != cell_image::colourOf(level::classifyCellCode(1)));
+
+        m_map->choosePaletteEntry(QStringLiteral("11"));
+        m_map->click(1, 3); // a cell the row lacks
+        QCOMPARE(m_map->editor().text(), kBefore + ragged.join(QLatin1Char('\n')) + kAfter);
+        m_map->chooseTool(QStringLiteral("RectangleTool"));
+        m_map->drag(0, 3, 2, 1);
+        QCOMPARE(m_map->editor().text(), kBefore +
+                                             withCells(ragged, {{0, 1, "11"},
+                                                                {0, 2, "11"},
+                                                                {0, 3, "11"},
+                                                                {1, 1, "11"},
+                                                                {2, 1, "11"},
+                                                                {2, 2, "11"},
+                                                                {2, 3, "11"}})
+                                                 .join(QLatin1Char('\n')) +
+                                             kAfter);
+        m_map->key(Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(m_map->view().cellCursor(), (level::CellPosition{3, 3}));
+        m_map->key(Qt::Key_Up);
+        m_map->key(Qt::Key_Up);
+        m_map->key(Qt::Key_End);
+        QCOMPARE(m_map->view().cellCursor(), (level::CellPosition{1, 1}));
+    }
+
+    void textEditsReachTheMap()
+    {
+        QPlainTextEdit& memo = m_map->editor().memo();
+        const int cellOffset = static_cast<int>(kBefore.size() + kRows[0].size() + 1 + 3);
+        QTextCursor cursor = memo.textCursor();
+        cursor.setPosition(cellOffset);
+        cursor.setPosition(cellOffset + 2, QTextCursor::KeepAnchor);
+        memo.setTextCursor(cursor);
+        memo.setFocus();
+        QTest::keyClicks(&memo, QStringLiteral("24"));
+        QCOMPARE(m_map->shownColour(1, 1), cell_image::colourOf(level::classifyCellCode(24)));
+        QTest::keyClick(&memo, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(m_map->shownColour(1, 1), cell_image::colourOf(level::classifyCellCode(1)));
+
+        // A letter typed at the end of a row ends the grid before that row.
+        m_map->editor().setText(kRows.join(QLatin1Char('\n')));
+        cursor.setPosition(static_cast<int>(kRows[0].size() + kRows[1].size() + 1));
+        memo.setTextCursor(cursor);
+        QTest::keyClicks(&memo, QStringLiteral("x"));
+        QCOMPARE(m_map->view().geometryNow().rows, 1);
+    }
+
+    void withoutGridTheMapSaysSoAndPaintsNothing()
+    {
+        const QString text = QStringLiteral("urr=array (2,2,1,4,999)\n1,2,3\n");
+        m_map->editor().setText(text);
+        QCOMPARE(m_map->view().accessibleDescription(),
+                 QStringLiteral("Нет уровня в виде сетки: вставьте уровень и нажмите «Разбить» или "
+                                "«Сгенерировать пустой»"));
+        QTest::mouseClick(&m_map->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        m_map->drag(0, 0, 2, 2);
+        for (const Qt::Key key : {Qt::Key_1, Qt::Key_1, Qt::Key_Space, Qt::Key_5, Qt::Key_Return}) {
+            m_map->key(key);
+        }
+        QCOMPARE(m_map->editor().text(), text);
+        m_map->viewport().grab(); // drawn without a grid
+    }
+};
+
+QTEST_MAIN(MapPaintingTest)
+#include "map_painting_test.moc"

@@ -1,0 +1,185 @@
+// The map window as the user opens it and reads it: Button8 and Ctrl+M, its status line,
+// the text area's cursor and the map's cell cursor following each other, and the zoom.
+#include "cell_hint.h"
+#include "design_scale.h"
+#include "map/cell_image.h"
+#include "map_fixture.h"
+#include "test_levels.h"
+
+#include <QLabel>
+#include <QWheelEvent>
+#include <memory>
+
+namespace {
+
+const QStringList kRows = smallField();
+const QString kBefore = QStringLiteral("var poleLen=8;\n");
+
+QString statusText(MapFixture& map, const QString& name)
+{
+    return map.window().findChild<QLabel*>(name)->text();
+}
+
+} // namespace
+
+class MapWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensOnceFromButtonOrShortcut_data()
+    {
+        QTest::addColumn<bool>("byShortcut");
+        QTest::newRow("Button8") << false;
+        QTest::newRow("Ctrl+M") << true;
+    }
+    void opensOnceFromButtonOrShortcut()
+    {
+        QFETCH(bool, byShortcut);
+        WindowFixture editor;
+        const auto open = [&editor, byShortcut] {
+            if (byShortcut) {
+                QVERIFY(editor.activate());
+                editor.memo().setFocus();
+                QTest::keyClick(&editor.memo(), Qt::Key_M, Qt::ControlModifier);
+            } else {
+                editor.click(QStringLiteral("Button8"));
+            }
+        };
+        open();
+        auto* map = editor.form().findChild<MapWindow*>(QStringLiteral("MapWindow"));
+        QVERIFY(map != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(map));
+        QCOMPARE(map->windowTitle(), QStringLiteral("Карта уровня"));
+        QVERIFY(map->isWindow());
+        QCOMPARE(map->windowModality(), Qt::NonModal);
+        QCOMPARE(map->view().accessibleName(), QStringLiteral("Карта уровня"));
+        QCOMPARE(map->view().focusPolicy(), Qt::StrongFocus);
+
+        map->close();
+        open();
+        QCOMPARE(editor.form().findChildren<MapWindow*>().size(), 1);
+        QVERIFY(map->isVisible());
+        editor.form().close();
+        QVERIFY(!map->isVisible());
+    }
+
+    void button8StandsInTheFreeSpace()
+    {
+        WindowFixture editor;
+        QPushButton& button = editor.button(QStringLiteral("Button8"));
+        QCOMPARE(button.text(), QStringLiteral("Карта"));
+        QCOMPARE(button.toolTip(), QStringLiteral("Показать уровень картинкой и рисовать на нём"));
+        QCOMPARE(button.geometry(), design::rect(1056, 304, 225, 33));
+        const QPoint topRightGap = editor.form().rect().topRight() - button.geometry().topRight();
+        editor.form().resize(editor.form().size() + QSize(100, 50));
+        QCOMPARE(editor.form().rect().topRight() - button.geometry().topRight(), topRightGap);
+    }
+
+    void statusLineShowsTheCellAndTheSizes()
+    {
+        MapFixture map;
+        map.editor().setSizes(60, 34);
+        map.setGrid(kRows, kBefore);
+        map.view().setFocus();
+        map.key(Qt::Key_Down);
+        map.key(Qt::Key_Down);
+        map.key(Qt::Key_Right);
+        map.key(Qt::Key_Right);
+        QCOMPARE(statusText(map, QStringLiteral("CellStatus")),
+                 QString::fromStdString(level::cellHint(3, 3, "24"))
+                     .replace(QLatin1Char('\n'), QStringLiteral(" — ")));
+        QCOMPARE(map.view().accessibleDescription(),
+                 QString::fromStdString(level::cellHint(3, 3, "24")));
+        QCOMPARE(statusText(map, QStringLiteral("SizesStatus")),
+                 QStringLiteral("Поле 8 × 6 ≠ в настройках 60 × 34"));
+        auto* sizes = map.window().findChild<QLabel*>(QStringLiteral("SizesStatus"));
+        QVERIFY(!sizes->styleSheet().isEmpty());
+        map.editor().upDown(QStringLiteral("UpDown1")).setValue(61);
+        QCOMPARE(sizes->text(), QStringLiteral("Поле 8 × 6 ≠ в настройках 61 × 34"));
+        map.setGrid(testlevels::gridRows(testlevels::fieldCodes(61, 34), 61));
+        QCOMPARE(sizes->text(), QStringLiteral("Поле 61 × 34 = в настройках 61 × 34"));
+        QVERIFY(sizes->styleSheet().isEmpty());
+        map.setGrid(kRows, kBefore);
+
+        map.moveMouse(3, 4);
+        QVERIFY(statusText(map, QStringLiteral("CellStatus"))
+                    .startsWith(QStringLiteral("Ряд 4, столбец 5: 49")));
+    }
+
+    void textCursorAndCellCursorFollowEachOther()
+    {
+        MapFixture map;
+        map.setGrid(kRows, kBefore);
+        QPlainTextEdit& memo = map.editor().memo();
+        const int undoSteps = memo.document()->availableUndoSteps();
+        map.view().setFocus();
+        map.key(Qt::Key_Down);
+        map.key(Qt::Key_Down);
+        map.key(Qt::Key_Right);
+        const int cellStart =
+            static_cast<int>(kBefore.size() + kRows[0].size() + kRows[1].size() + 2 + 3);
+        QCOMPARE(memo.textCursor().position(), cellStart);
+        QCOMPARE(memo.document()->availableUndoSteps(), undoSteps);
+        QCOMPARE(map.view().textCell(), (level::CellPosition{2, 1}));
+
+        QTextCursor cursor = memo.textCursor();
+        cursor.setPosition(cellStart + 3 + 1); // within the next cell's digits
+        memo.setTextCursor(cursor);
+        QCOMPARE(map.view().textCell(), (level::CellPosition{2, 2}));
+        cursor.setPosition(2); // before the grid
+        memo.setTextCursor(cursor);
+        QCOMPARE(map.view().textCell(), std::nullopt);
+    }
+
+    void zoomKeysStayWithinLimitsAroundTheCursor()
+    {
+        MapFixture map;
+        map.setGrid(testlevels::gridRows(testlevels::fieldCodes(230, 150), 230));
+        map.view().setFocus();
+        map.key(Qt::Key_0, Qt::ControlModifier);
+        const int fit = map.view().cellSize();
+        QVERIFY(fit >= MapView::kSmallestCell && fit <= 5);
+        map.view().setCellCursor({75, 115});
+        const QPoint before = map.centreOf(75, 115);
+        map.key(Qt::Key_Plus, Qt::ControlModifier);
+        QVERIFY(map.view().cellSize() > fit);
+        QVERIFY((map.centreOf(75, 115) - before).manhattanLength() <= map.view().cellSize());
+        for (int i = 0; i < 20; ++i) {
+            map.key(Qt::Key_Plus, Qt::ControlModifier);
+        }
+        QCOMPARE(map.view().cellSize(), MapView::kLargestCell);
+        for (int i = 0; i < 20; ++i) {
+            map.key(Qt::Key_Minus, Qt::ControlModifier);
+        }
+        QCOMPARE(map.view().cellSize(), MapView::kSmallestCell);
+        map.key(Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(map.view().cellSize(), fit);
+    }
+
+    void controlWheelZoomsAroundTheMouse()
+    {
+        MapFixture map;
+        map.setGrid(testlevels::gridRows(testlevels::fieldCodes(230, 150), 230), {}, {}, 6);
+        const QPoint mouse = map.centreOf(20, 40);
+        QWheelEvent wheel(mouse, map.viewport().mapToGlobal(mouse), QPoint(), QPoint(0, 120),
+                          Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&map.viewport(), &wheel);
+        QVERIFY(map.view().cellSize() > 6);
+        QCOMPARE(map.view().geometryNow().cellAt(mouse), (level::CellPosition{20, 40}));
+    }
+
+    void bigBugFootprintIsOutlined()
+    {
+        MapFixture map;
+        map.setGrid(kRows, kBefore);
+        // The footprint's edge runs through the cells right and below the bug's own.
+        const QRect footprint = map.view().geometryNow().rectOf(QRect(4, 3, 3, 3));
+        const QImage shot = map.viewport().grab().toImage();
+        const QPoint onEdge(footprint.right() - 1, footprint.center().y());
+        QVERIFY(shot.pixel(onEdge) != cell_image::colourOf(level::classifyCellCode(1)));
+        QCOMPARE(map.shownColour(4, 5), cell_image::colourOf(level::classifyCellCode(1)));
+    }
+};
+
+QTEST_MAIN(MapWindowTest)
+#include "map_window_test.moc"

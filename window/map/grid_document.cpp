@@ -1,0 +1,127 @@
+#include "grid_document.h"
+
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
+#include <charconv>
+
+namespace {
+
+std::u16string_view utf16View(const QString& text) noexcept
+{
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
+bool standsAt(std::u16string_view text, std::size_t offset, std::string_view ascii)
+{
+    return offset <= text.size() && text.size() - offset >= ascii.size() &&
+           std::equal(ascii.begin(), ascii.end(),
+                      text.begin() + static_cast<std::ptrdiff_t>(offset),
+                      [](char a, char16_t b) { return static_cast<char16_t>(a) == b; });
+}
+
+} // namespace
+
+GridDocument& GridDocument::of(QTextDocument* document)
+{
+    auto* model = document->findChild<GridDocument*>(QString(), Qt::FindDirectChildrenOnly);
+    return model != nullptr ? *model : *new GridDocument(document);
+}
+
+GridDocument::GridDocument(QTextDocument* document) : QObject(document), m_document(document)
+{
+    connect(document, &QTextDocument::contentsChange, this, [this] {
+        m_stale = true;
+        emit changed();
+    });
+}
+
+void GridDocument::locateIfStale()
+{
+    if (!m_stale) {
+        return;
+    }
+    // toPlainText() gives one character for each of the document's positions.
+    m_text = m_document->toPlainText();
+    m_grid = level::locateGrid(utf16View(m_text));
+    m_stale = false;
+}
+
+const level::LocatedGrid& GridDocument::grid()
+{
+    locateIfStale();
+    return m_grid;
+}
+
+std::u16string_view GridDocument::text()
+{
+    locateIfStale();
+    return utf16View(m_text);
+}
+
+QString GridDocument::digitsAt(level::CellPosition position)
+{
+    locateIfStale();
+    const level::GridCell* cell = level::cellAt(m_grid, position);
+    if (cell == nullptr) {
+        return {};
+    }
+    return m_text.mid(static_cast<qsizetype>(level::textOffset(m_grid, position)),
+                      static_cast<qsizetype>(cell->length));
+}
+
+std::optional<int> GridDocument::codeAt(level::CellPosition position)
+{
+    const QString digits = digitsAt(position);
+    if (digits.isEmpty() || digits.size() > 3) {
+        return std::nullopt;
+    }
+    const std::string ascii = digits.toStdString();
+    int code = 0;
+    std::from_chars(ascii.data(), ascii.data() + ascii.size(), code);
+    if (code > 99) {
+        return std::nullopt;
+    }
+    return code;
+}
+
+bool GridDocument::lastStepIsOurs() const
+{
+    return m_lastStep.revision == m_document->revision() &&
+           m_lastStep.undoSteps == m_document->availableUndoSteps() &&
+           m_document->availableRedoSteps() == 0;
+}
+
+bool GridDocument::apply(const std::vector<level::CellEdit>& edits, Step step)
+{
+    locateIfStale();
+    if (edits.empty()) {
+        return false;
+    }
+    const std::u16string_view text = utf16View(m_text);
+    std::size_t end = 0;
+    for (const level::CellEdit& edit : edits) {
+        if (edit.offset < end || !standsAt(text, edit.offset, edit.before)) {
+            return false;
+        }
+        end = edit.offset + edit.before.size();
+    }
+
+    QTextCursor cursor(m_document);
+    if (step == Step::SameAsLast && lastStepIsOurs()) {
+        cursor.joinPreviousEditBlock();
+    } else {
+        cursor.beginEditBlock();
+    }
+    // From the last edit back, so that the offsets of those still to come stay true.
+    for (auto edit = edits.rbegin(); edit != edits.rend(); ++edit) {
+        cursor.setPosition(static_cast<int>(edit->offset));
+        cursor.setPosition(static_cast<int>(edit->offset + edit->before.size()),
+                           QTextCursor::KeepAnchor);
+        cursor.insertText(
+            QString::fromLatin1(edit->after.data(), static_cast<qsizetype>(edit->after.size())));
+    }
+    cursor.endEditBlock();
+    m_lastStep = {m_document->revision(), m_document->availableUndoSteps()};
+    return true;
+}

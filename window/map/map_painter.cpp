@@ -1,0 +1,160 @@
+#include "map_painter.h"
+
+#include "cell_image.h"
+#include "cell_palette.h"
+#include "grid_document.h"
+
+#include <QPainter>
+#include <QVector>
+
+namespace {
+
+// From these cell sizes up (in pixels) the map draws the codes' digits and grid lines.
+constexpr int kDigitsFrom = 16;
+constexpr int kGridLinesFrom = 8;
+
+constexpr QRgb kOutside = 0xFF808080;
+constexpr QRgb kMarked = 0xFFC00000;
+constexpr QRgb kBigBug = 0xFF6A2C91;
+
+bool isMarked(level::CellKind kind)
+{
+    return kind == level::CellKind::NotToBePlaced || kind == level::CellKind::NoMeaning;
+}
+
+void hatchMissingCells(QPainter& painter, const level::LocatedGrid& grid,
+                       const MapGeometry& geometry, QRect cells)
+{
+    const QBrush hatch(QColor(0x60, 0x60, 0x60), Qt::BDiagPattern);
+    for (int row = cells.top(); row <= cells.bottom(); ++row) {
+        const int length = static_cast<int>(grid.rows[static_cast<std::size_t>(row)].cells.size());
+        if (length <= cells.right()) {
+            const int from = std::max(length, cells.left());
+            painter.fillRect(geometry.rectOf(QRect(from, row, cells.right() - from + 1, 1)), hatch);
+        }
+    }
+}
+
+// The digits in the cell's own look from the text area (bold underlined red for the
+// marked codes); below that size only a red square marks a marked code.
+void drawCodes(QPainter& painter, GridDocument& model, const MapGeometry& geometry, QRect cells)
+{
+    const level::LocatedGrid& grid = model.grid();
+    const std::u16string_view text = model.text();
+    const bool digits = geometry.cellSize >= kDigitsFrom;
+    QFont font = painter.font();
+    font.setPixelSize(std::max(6, geometry.cellSize * 9 / 20));
+    for (int row = cells.top(); row <= cells.bottom(); ++row) {
+        const level::LocatedRow& located = grid.rows[static_cast<std::size_t>(row)];
+        const auto last =
+            std::min(located.cells.size(), static_cast<std::size_t>(cells.right()) + 1);
+        for (auto column = static_cast<std::size_t>(cells.left()); column < last; ++column) {
+            const level::GridCell& cell = located.cells[column];
+            const QRect rect = geometry.rectOf({static_cast<std::size_t>(row), column});
+            if (!digits) {
+                if (isMarked(cell.code.kind)) {
+                    const int inset = geometry.cellSize / 4;
+                    painter.fillRect(rect.adjusted(inset, inset, -inset, -inset), QColor(kMarked));
+                }
+                continue;
+            }
+            const QTextCharFormat& look = cell_palette::digitsFormatFor(cell.code);
+            font.setBold(look.fontWeight() >= QFont::Bold);
+            font.setUnderline(look.fontUnderline());
+            painter.setFont(font);
+            painter.setPen(look.hasProperty(QTextFormat::ForegroundBrush)
+                               ? look.foreground().color()
+                               : QColor(Qt::black));
+            const std::u16string_view cellDigits = text.substr(
+                located.lineOffset + cell.offset, std::min<std::size_t>(cell.length, 4));
+            painter.drawText(
+                rect, Qt::AlignCenter,
+                QString::fromUtf16(cellDigits.data(), static_cast<qsizetype>(cellDigits.size())));
+        }
+    }
+}
+
+void drawGridLines(QPainter& painter, const MapGeometry& geometry, QRect cells)
+{
+    const QRect area = geometry.rectOf(cells);
+    QVector<QLine> lines;
+    for (int column = cells.left(); column <= cells.right() + 1; ++column) {
+        const int x = geometry.origin.x() + column * geometry.cellSize;
+        lines.append(QLine(x, area.top(), x, area.bottom()));
+    }
+    for (int row = cells.top(); row <= cells.bottom() + 1; ++row) {
+        const int y = geometry.origin.y() + row * geometry.cellSize;
+        lines.append(QLine(area.left(), y, area.right(), y));
+    }
+    painter.setPen(QColor(0, 0, 0, 60));
+    painter.drawLines(lines);
+}
+
+// The big bug stands on 3 x 3 cells from the one that holds its code.
+void outlineBigBugs(QPainter& painter, const level::LocatedGrid& grid, const MapGeometry& geometry,
+                    QRect cells)
+{
+    const int width = std::max(2, geometry.cellSize / 5);
+    for (int row = std::max(0, cells.top() - 2); row <= cells.bottom(); ++row) {
+        const level::LocatedRow& located = grid.rows[static_cast<std::size_t>(row)];
+        const auto last =
+            std::min(located.cells.size(), static_cast<std::size_t>(cells.right()) + 1);
+        for (auto column = static_cast<std::size_t>(std::max(0, cells.left() - 2)); column < last;
+             ++column) {
+            if (located.cells[column].code.kind != level::CellKind::BigBug) {
+                continue;
+            }
+            const QRect footprint = geometry.rectOf(QRect(static_cast<int>(column), row, 3, 3));
+            painter.setPen(
+                QPen(QColor(kBigBug), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+            painter.drawRect(
+                footprint.adjusted(width / 2, width / 2, -(width + 1) / 2, -(width + 1) / 2));
+            painter.setPen(QColor(Qt::white));
+            painter.drawRect(footprint.adjusted(width, width, -width - 1, -width - 1));
+        }
+    }
+}
+
+void outline(QPainter& painter, QRect rect, const QColor& colour, Qt::PenStyle style)
+{
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(Qt::white), 3));
+    painter.drawRect(rect.adjusted(1, 1, -2, -2));
+    painter.setPen(QPen(colour, 2, style, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(rect.adjusted(1, 1, -1, -1));
+}
+
+void drawMarks(QPainter& painter, const MapGeometry& geometry, const MapMarks& marks)
+{
+    if (marks.rectangle) {
+        outline(painter, geometry.rectOf(*marks.rectangle), QColor(Qt::black), Qt::DashLine);
+    }
+    if (marks.textCell) {
+        outline(painter, geometry.rectOf(*marks.textCell), QColor(0x00, 0x60, 0xE0), Qt::DotLine);
+    }
+    if (marks.cellCursor) {
+        outline(painter, geometry.rectOf(*marks.cellCursor),
+                marks.focused ? QColor(Qt::black) : QColor(0x70, 0x70, 0x70), Qt::SolidLine);
+    }
+}
+
+} // namespace
+
+void paintMap(QPainter& painter, GridDocument& model, const MapGeometry& geometry, QRect exposed,
+              const MapMarks& marks)
+{
+    painter.fillRect(exposed, QColor(kOutside));
+    const level::LocatedGrid& grid = model.grid();
+    const QRect cells = geometry.cellsIn(exposed);
+    if (cells.isEmpty()) {
+        return;
+    }
+    painter.drawImage(geometry.rectOf(cells), cell_image::of(grid, cells));
+    hatchMissingCells(painter, grid, geometry, cells);
+    drawCodes(painter, model, geometry, cells);
+    if (geometry.cellSize >= kGridLinesFrom) {
+        drawGridLines(painter, geometry, cells);
+    }
+    outlineBigBugs(painter, grid, geometry, cells);
+    drawMarks(painter, geometry, marks);
+}

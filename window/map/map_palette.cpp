@@ -1,0 +1,178 @@
+#include "map_palette.h"
+
+#include "cell_image.h"
+#include "reference_texts.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <array>
+
+namespace {
+
+constexpr int kSwatch = 16;
+constexpr int kLastCode = 99;
+
+struct StampEntry {
+    const char* name;
+    level::Stamp stamp;
+};
+const std::array<StampEntry, 3> kStamps = {{
+    {"Большой камень", level::kBigStone},
+    {"Большая лужица 1", level::kBigPuddleOne},
+    {"Большая лужица 2", level::kBigPuddleTwo},
+}};
+
+bool isOffered(level::CellKind kind)
+{
+    return kind != level::CellKind::NotToBePlaced && kind != level::CellKind::NoMeaning;
+}
+
+QString meaningLine(int code)
+{
+    return QString::fromUtf8(level::cellCodeMeaning(code)).trimmed();
+}
+
+QIcon swatch(const PaintChoice& choice)
+{
+    QPixmap pixmap(kSwatch, kSwatch);
+    QPainter painter(&pixmap);
+    const int half = kSwatch / 2;
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 2; ++column) {
+            const int code = choice.stamp ? choice.stamp->codes[static_cast<std::size_t>(row)]
+                                                               [static_cast<std::size_t>(column)]
+                                          : choice.code;
+            painter.fillRect(column * half, row * half, half, half,
+                             QColor(cell_image::colourOf(level::classifyCellCode(code))));
+        }
+    }
+    painter.setPen(Qt::black);
+    painter.drawRect(0, 0, kSwatch - 1, kSwatch - 1);
+    return QIcon(pixmap);
+}
+
+QString codeText(int code)
+{
+    return QString::number(code).rightJustified(2, QLatin1Char('0'));
+}
+
+QString stampText(const StampEntry& entry)
+{
+    const auto& codes = entry.stamp.codes;
+    return QString::fromUtf8(entry.name) + QStringLiteral(" (%1 %2 / %3 %4)")
+                                               .arg(codeText(codes[0][0]), codeText(codes[0][1]),
+                                                    codeText(codes[1][0]), codeText(codes[1][1]));
+}
+
+constexpr int kChoiceRole = Qt::UserRole;
+constexpr int kStampRole = Qt::UserRole + 1; // index into kStamps, or -1
+
+} // namespace
+
+MapPalette::MapPalette(QWidget* parent)
+    : QWidget(parent), m_current(new QLabel(this)), m_list(new QListWidget(this))
+{
+    setObjectName(QStringLiteral("MapPalette"));
+    m_current->setObjectName(QStringLiteral("CurrentCode"));
+    m_current->setWordWrap(true);
+    m_list->setObjectName(QStringLiteral("PaletteList"));
+    m_list->setAccessibleName(QStringLiteral("Палитра"));
+    m_list->setWordWrap(true);
+    m_list->setIconSize(QSize(kSwatch, kSwatch));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(m_current);
+    layout->addWidget(m_list);
+    fillList();
+    connect(m_list, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
+        if (item == nullptr || !(item->flags() & Qt::ItemIsSelectable)) {
+            return;
+        }
+        PaintChoice choice{.code = item->data(kChoiceRole).toInt(), .stamp = {}};
+        const int stamp = item->data(kStampRole).toInt();
+        if (stamp >= 0) {
+            choice.stamp = kStamps[static_cast<std::size_t>(stamp)].stamp;
+        }
+        choose(choice);
+    });
+    showChoice();
+}
+
+void MapPalette::fillList()
+{
+    const auto addHeading = [this](const QString& text) {
+        auto* heading = new QListWidgetItem(text, m_list);
+        heading->setFlags(Qt::ItemIsEnabled);
+        QFont font = heading->font();
+        font.setBold(true);
+        heading->setFont(font);
+    };
+    const auto addChoice = [this](const QString& text, const PaintChoice& choice, int stamp) {
+        auto* item = new QListWidgetItem(swatch(choice), text, m_list);
+        item->setData(kChoiceRole, choice.code);
+        item->setData(kStampRole, stamp);
+    };
+    std::optional<level::CellKind> kind;
+    for (int code = 0; code <= kLastCode; ++code) {
+        const level::CellCode cellCode = level::classifyCellCode(code);
+        if (!isOffered(cellCode.kind)) {
+            continue;
+        }
+        if (cellCode.kind != kind) {
+            kind = cellCode.kind;
+            addHeading(meaningLine(code));
+        }
+        addChoice(codeText(code), {.code = code, .stamp = {}}, -1);
+    }
+    addHeading(QStringLiteral("Штампы 2 × 2, ставятся от левой верхней клетки"));
+    for (std::size_t i = 0; i < kStamps.size(); ++i) {
+        addChoice(stampText(kStamps[i]),
+                  {.code = kStamps[i].stamp.codes[0][0], .stamp = kStamps[i].stamp},
+                  static_cast<int>(i));
+    }
+}
+
+void MapPalette::choose(const PaintChoice& choice)
+{
+    if (choice == m_choice) {
+        return;
+    }
+    m_choice = choice;
+    showChoice();
+    emit choiceChanged(m_choice);
+}
+
+void MapPalette::showChoice()
+{
+    QString text;
+    if (m_choice.stamp) {
+        for (const StampEntry& entry : kStamps) {
+            if (entry.stamp == *m_choice.stamp) {
+                text = QStringLiteral("Рисуем штампом: ") + stampText(entry);
+            }
+        }
+    } else {
+        const QString meaning = meaningLine(m_choice.code);
+        text = QStringLiteral("Рисуем кодом ") + codeText(m_choice.code) +
+               (meaning.isEmpty() ? QString() : QStringLiteral(": ") + meaning);
+    }
+    m_current->setText(text);
+    for (int row = 0; row < m_list->count(); ++row) {
+        QListWidgetItem* item = m_list->item(row);
+        const int stamp = item->data(kStampRole).toInt();
+        const bool matches =
+            (item->flags() & Qt::ItemIsSelectable) &&
+            (m_choice.stamp
+                 ? stamp >= 0 && kStamps[static_cast<std::size_t>(stamp)].stamp == *m_choice.stamp
+                 : stamp < 0 && item->data(kChoiceRole).toInt() == m_choice.code);
+        if (matches) {
+            const QSignalBlocker quiet(m_list);
+            m_list->setCurrentItem(item);
+            return;
+        }
+    }
+    const QSignalBlocker quiet(m_list);
+    m_list->setCurrentItem(nullptr);
+}

@@ -1,0 +1,39 @@
+#include "map_status.h"
+
+#include "cell_hint.h"
+#include "grid_document.h"
+
+namespace map_status {
+
+QString cellHint(GridDocument& model, level::CellPosition cell)
+{
+    const QString digits = model.digitsAt(cell);
+    if (digits.isEmpty()) {
+        return {};
+    }
+    return QString::fromStdString(level::cellHint(static_cast<std::int64_t>(cell.row) + 1,
+                                                  static_cast<std::int64_t>(cell.column) + 1,
+                                                  digits.toStdString()));
+}
+
+QString cellText(GridDocument& model, level::CellPosition cell)
+{
+    return cellHint(model, cell).replace(QLatin1Char('\n'), QStringLiteral(" — "));
+}
+
+FieldSizes sizesText(const level::LocatedGrid& grid, int settingsWidth, int settingsHeight)
+{
+    const QString settings = QStringLiteral("%1 × %2").arg(settingsWidth).arg(settingsHeight);
+    if (grid.empty()) {
+        return {QStringLiteral("В настройках ") + settings, false};
+    }
+    const bool differ = grid.width() != static_cast<std::size_t>(settingsWidth) ||
+                        grid.height() != static_cast<std::size_t>(settingsHeight);
+    const QString field = QStringLiteral("Поле %1 × %2").arg(grid.width()).arg(grid.height());
+    return {field +
+                (differ ? QStringLiteral(" ≠ в настройках ") : QStringLiteral(" = в настройках ")) +
+                settings,
+            differ};
+}
+
+} // namespace map_status

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "grid/located_grid.h"
+
+#include <QString>
+
+class GridDocument;
+
+// The texts of the map window's status line.
+namespace map_status {
+
+// The cell's row, column, digits and meaning on two lines, as the text area's hint gives
+// them; empty where the grid has no such cell.
+[[nodiscard]] QString cellHint(GridDocument& model, level::CellPosition cell);
+// The same on one line.
+[[nodiscard]] QString cellText(GridDocument& model, level::CellPosition cell);
+
+struct FieldSizes {
+    QString text;
+    bool differ = false; // the field's size is not the settings'
+};
+// The field's size in cells beside the size settings'.
+[[nodiscard]] FieldSizes sizesText(const level::LocatedGrid& grid, int settingsWidth,
+                                   int settingsHeight);
+
+} // namespace map_status

@@ -1,0 +1,166 @@
+#include "map_window.h"
+
+#include "grid_document.h"
+#include "map_palette.h"
+#include "map_status.h"
+#include "map_view.h"
+
+#include <QActionGroup>
+#include <QDockWidget>
+#include <QEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTextBlock>
+#include <QToolBar>
+#include <array>
+
+MapWindow::MapWindow(QPlainTextEdit* memo, QSpinBox* width, QSpinBox* height, QWidget* parent)
+    : QMainWindow(parent, Qt::Window), m_memo(memo), m_width(width), m_height(height),
+      m_model(GridDocument::of(memo->document())), m_view(new MapView(m_model, this)),
+      m_palette(new MapPalette(this)), m_cellStatus(new QLabel(this)),
+      m_sizesStatus(new QLabel(this))
+{
+    setObjectName(QStringLiteral("MapWindow"));
+    setWindowTitle(QStringLiteral("Карта уровня"));
+    setCentralWidget(m_view);
+
+    auto* paletteDock = new QDockWidget(QStringLiteral("Палитра"), this);
+    paletteDock->setObjectName(QStringLiteral("PaletteDock"));
+    paletteDock->setFeatures(QDockWidget::DockWidgetMovable);
+    paletteDock->setWidget(m_palette);
+    addDockWidget(Qt::RightDockWidgetArea, paletteDock);
+
+    m_cellStatus->setObjectName(QStringLiteral("CellStatus"));
+    m_sizesStatus->setObjectName(QStringLiteral("SizesStatus"));
+    statusBar()->addWidget(m_cellStatus, 1);
+    statusBar()->addPermanentWidget(m_sizesStatus);
+
+    createTools();
+    createShortcuts();
+    m_view->setChoice(m_palette->choice());
+    connect(m_palette, &MapPalette::choiceChanged, m_view, &MapView::setChoice);
+    connect(m_view, &MapView::codePicked, m_palette,
+            [this](int code) { m_palette->choose({.code = code, .stamp = {}}); });
+    connect(m_view, &MapView::shownCellChanged, this, &MapWindow::showStatus);
+    connect(m_width, &QSpinBox::valueChanged, this, &MapWindow::showStatus);
+    connect(m_height, &QSpinBox::valueChanged, this, &MapWindow::showStatus);
+    connect(m_view, &MapView::cellCursorMoved, this, [this](level::CellPosition cell) {
+        if (m_view->hasFocus()) {
+            moveTextCursorTo(cell);
+        }
+    });
+    connect(m_memo, &QPlainTextEdit::cursorPositionChanged, this, &MapWindow::followTextCursor);
+    connect(&m_model, &GridDocument::changed, this, &MapWindow::followTextCursor);
+
+    parent->installEventFilter(this);
+    resize(900, 640);
+}
+
+void MapWindow::createTools()
+{
+    QToolBar* toolBar = addToolBar(QStringLiteral("Инструменты"));
+    toolBar->setObjectName(QStringLiteral("MapTools"));
+    toolBar->setMovable(false);
+    m_tools = new QActionGroup(this);
+    struct ToolEntry {
+        QString caption;
+        QString name;
+        MapView::Tool tool;
+    };
+    const std::array<ToolEntry, 3> tools = {{
+        {QStringLiteral("Кисть (B)"), QStringLiteral("BrushTool"), MapView::Tool::Brush},
+        {QStringLiteral("Прямоугольник (R)"), QStringLiteral("RectangleTool"),
+         MapView::Tool::Rectangle},
+        {QStringLiteral("Заливка (F)"), QStringLiteral("FillTool"), MapView::Tool::Fill},
+    }};
+    for (const ToolEntry& entry : tools) {
+        QAction* action = toolBar->addAction(entry.caption);
+        action->setObjectName(entry.name);
+        action->setCheckable(true);
+        action->setChecked(entry.tool == m_view->tool());
+        m_tools->addAction(action);
+        const MapView::Tool tool = entry.tool;
+        connect(action, &QAction::triggered, m_view, [this, tool] { m_view->setTool(tool); });
+        connect(m_view, &MapView::toolChanged, action,
+                [action, tool](MapView::Tool now) { action->setChecked(now == tool); });
+    }
+    toolBar->addSeparator();
+    QAction* fit = toolBar->addAction(QStringLiteral("Целиком (Ctrl+0)"));
+    fit->setObjectName(QStringLiteral("FitMap"));
+    connect(fit, &QAction::triggered, m_view, &MapView::fitToWindow);
+}
+
+void MapWindow::createShortcuts()
+{
+    // For when the palette has the focus; the map takes these keys itself when it has it.
+    struct KeyEntry {
+        QKeySequence keys;
+        void (MapView::*action)();
+    };
+    const std::array<KeyEntry, 7> keys = {{
+        {QKeySequence::Undo, &MapView::undo},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &MapView::redo},
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), &MapView::redo},
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), &MapView::zoomIn},
+        {QKeySequence(Qt::CTRL | Qt::Key_Equal), &MapView::zoomIn},
+        {QKeySequence(Qt::CTRL | Qt::Key_Minus), &MapView::zoomOut},
+        {QKeySequence(Qt::CTRL | Qt::Key_0), &MapView::fitToWindow},
+    }};
+    for (const KeyEntry& entry : keys) {
+        auto* shortcut = new QShortcut(entry.keys, this);
+        connect(shortcut, &QShortcut::activated, m_view, entry.action);
+    }
+}
+
+void MapWindow::moveTextCursorTo(level::CellPosition cell)
+{
+    const level::LocatedGrid& grid = m_model.grid();
+    if (level::cellAt(grid, cell) == nullptr) {
+        return;
+    }
+    QTextCursor cursor = m_memo->textCursor();
+    cursor.setPosition(static_cast<int>(level::textOffset(grid, cell)));
+    m_memo->setTextCursor(cursor);
+    m_memo->ensureCursorVisible();
+}
+
+void MapWindow::followTextCursor()
+{
+    if (!isVisible()) {
+        return;
+    }
+    const auto position = static_cast<std::size_t>(m_memo->textCursor().position());
+    m_view->setTextCell(level::cellAtOffset(m_model.grid(), position));
+}
+
+void MapWindow::showStatus()
+{
+    if (!isVisible()) {
+        return;
+    }
+    const std::optional<level::CellPosition> cell = m_view->shownCell();
+    m_cellStatus->setText(cell ? map_status::cellText(m_model, *cell) : QString());
+    const map_status::FieldSizes sizes =
+        map_status::sizesText(m_model.grid(), m_width->value(), m_height->value());
+    m_sizesStatus->setText(sizes.text);
+    m_sizesStatus->setStyleSheet(sizes.differ ? QStringLiteral("color: #C00000; font-weight: bold")
+                                              : QString());
+}
+
+void MapWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    followTextCursor();
+    showStatus();
+}
+
+bool MapWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parent() && event->type() == QEvent::Close) {
+        close();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "grid/located_grid.h"
+
+#include <QMainWindow>
+
+class GridDocument;
+class MapPalette;
+class MapView;
+class QActionGroup;
+class QLabel;
+class QPlainTextEdit;
+class QSpinBox;
+
+// «Карта уровня»: the field of the text area's grid as a picture to paint on, its palette,
+// its tools and a status line. A window of its own beside the editor's, closed with it.
+// The right-hand dock area holds the palette, with room below it for other panels.
+class MapWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Shows memo's grid; width and height are the size settings. parent (the editor's
+    // window) owns it.
+    MapWindow(QPlainTextEdit* memo, QSpinBox* width, QSpinBox* height, QWidget* parent);
+
+    [[nodiscard]] MapView& view() const { return *m_view; }
+    [[nodiscard]] MapPalette& palette() const { return *m_palette; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void createTools();
+    void createShortcuts();
+    void followTextCursor();
+    void moveTextCursorTo(level::CellPosition cell);
+    void showStatus();
+
+    QPlainTextEdit* m_memo;
+    QSpinBox* m_width;
+    QSpinBox* m_height;
+    GridDocument& m_model;
+    MapView* m_view;
+    MapPalette* m_palette;
+    QActionGroup* m_tools = nullptr;
+    QLabel* m_cellStatus;
+    QLabel* m_sizesStatus;
+};
