@@ -1,5 +1,8 @@
 #include "cell_number.h"
 
+#include <charconv>
+#include <system_error>
+
 namespace level {
 namespace {
 
@@ -8,55 +11,18 @@ bool isControlOrBlank(char c) noexcept
     return static_cast<unsigned char>(c) <= 32;
 }
 
-int hexDigitValue(char c) noexcept
-{
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
-std::optional<std::uint32_t> parseHexDigits(std::string_view digits) noexcept
+// All of digits as one 32-bit unsigned number in base; nothing when digits is empty, holds
+// anything else, or stands for more than 32 bits.
+std::optional<std::uint32_t> readUnsigned(std::string_view digits, int base) noexcept
 {
     if (digits.empty()) {
         return std::nullopt;
     }
-    std::uint64_t value = 0;
-    for (const char c : digits) {
-        const int digit = hexDigitValue(c);
-        if (digit < 0) {
-            return std::nullopt;
-        }
-        value = value * 16 + static_cast<std::uint64_t>(digit);
-        if (value > 0xFFFFFFFFu) {
-            return std::nullopt;
-        }
-    }
-    return static_cast<std::uint32_t>(value);
-}
-
-// Magnitude of a decimal number, refused above limit.
-std::optional<std::uint64_t> parseDecimalDigits(std::string_view digits,
-                                                std::uint64_t limit) noexcept
-{
-    if (digits.empty()) {
+    std::uint32_t value = 0;
+    const char* const end = digits.data() + digits.size();
+    const auto [stop, error] = std::from_chars(digits.data(), end, value, base);
+    if (error != std::errc() || stop != end) {
         return std::nullopt;
-    }
-    std::uint64_t value = 0;
-    for (const char c : digits) {
-        if (c < '0' || c > '9') {
-            return std::nullopt;
-        }
-        value = value * 10 + static_cast<std::uint64_t>(c - '0');
-        if (value > limit) {
-            return std::nullopt;
-        }
     }
     return value;
 }
@@ -105,7 +71,7 @@ std::optional<std::int32_t> parseInt32(std::string_view s) noexcept
     }
 
     if (hex) {
-        const auto bits = parseHexDigits(hexDigits);
+        const auto bits = readUnsigned(hexDigits, 16);
         if (!bits) {
             return std::nullopt;
         }
@@ -114,9 +80,9 @@ std::optional<std::int32_t> parseInt32(std::string_view s) noexcept
         return static_cast<std::int32_t>(value);
     }
 
-    const std::uint64_t limit = negative ? 2147483648u : 2147483647u;
-    const auto magnitude = parseDecimalDigits(s, limit);
-    if (!magnitude) {
+    const std::uint32_t limit = negative ? 2147483648u : 2147483647u;
+    const auto magnitude = readUnsigned(s, 10);
+    if (!magnitude || *magnitude > limit) {
         return std::nullopt;
     }
     const auto value = static_cast<std::int64_t>(*magnitude);
