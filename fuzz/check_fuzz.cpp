@@ -1,0 +1,102 @@
+// The level check on any text and any sizes: every finding's cell lies inside the field,
+// the field-wide findings agree with a count of the codes, and UTF-16 finds the same.
+#include "check/level_check.h"
+#include "fuzz_input.h"
+#include "grid/located_grid.h"
+#include "level_properties.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using level::CheckRule;
+using level::Finding;
+using level::LocatedGrid;
+
+struct Counts {
+    std::size_t bigBugs = 0;
+    std::size_t burrows = 0;
+};
+
+Counts countCodes(const LocatedGrid& grid, std::string_view text)
+{
+    Counts counts;
+    for (std::size_t r = 0; r < grid.height(); ++r) {
+        for (std::size_t c = 0; c < grid.rows[r].cells.size(); ++c) {
+            std::string_view digits = level::cellDigits(grid, {r, c}, text);
+            // The join's reading: leading zeros do not count.
+            while (digits.size() > 2 && digits.front() == '0') {
+                digits.remove_prefix(1);
+            }
+            counts.bigBugs += (digits == "49" || digits == "69") ? 1 : 0;
+            counts.burrows += digits == "30" ? 1 : 0;
+        }
+    }
+    return counts;
+}
+
+std::size_t countRule(const std::vector<Finding>& findings, CheckRule rule)
+{
+    std::size_t n = 0;
+    for (const Finding& f : findings) {
+        n += f.rule == rule ? 1 : 0;
+    }
+    return n;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
+{
+    FuzzedDataProvider data(bytes, size);
+    const fuzz::FieldSize field = fuzz::consumeFieldSize(data);
+    std::optional<level::FieldSizes> page;
+    if (data.ConsumeBool()) {
+        const fuzz::FieldSize pageSize = fuzz::consumeFieldSize(data);
+        page = level::FieldSizes{pageSize.width, pageSize.height};
+    }
+    const std::string text =
+        data.ConsumeBool() ? fuzz::makeGridText(data, field) : data.ConsumeRemainingBytesAsString();
+    auto require = [&](bool holds, std::string_view reason) {
+        if (!holds) {
+            fuzz::fail(reason, text, field);
+        }
+    };
+
+    const LocatedGrid grid = level::locateGrid(text);
+    const level::FieldSizes settings{field.width, field.height};
+    const std::vector<Finding> findings = level::checkLevel(grid, text, settings, page);
+    for (const Finding& f : findings) {
+        require(!f.text.empty(), "a finding without a text");
+        require(f.row <= grid.height(), "a finding below the field");
+        if (f.column > 0) {
+            require(f.row > 0 && f.column <= grid.rows[f.row - 1].cells.size(),
+                    "a finding's cell outside its row");
+        } else if (f.row > 0) {
+            require(f.rule == CheckRule::Shape, "a row without a column for a cell's finding");
+        }
+    }
+    require(!level::checkSummary(findings).empty(), "an empty summary");
+    if (grid.empty()) {
+        require(findings.empty(), "findings without a grid");
+        return 0;
+    }
+    const Counts counts = countCodes(grid, text);
+    require(countRule(findings, CheckRule::NoBigBug) == (counts.bigBugs == 0 ? 1U : 0U),
+            "no big bug reported wrongly");
+    require(countRule(findings, CheckRule::Burrows) == (counts.burrows < 5 ? 1U : 0U),
+            "the burrows reported wrongly");
+    require(countRule(findings, CheckRule::BigBugWithoutRoom) <= counts.bigBugs,
+            "more big bugs without room than big bugs");
+    require(countRule(findings, CheckRule::Shape) <= 2, "more than two shape findings");
+
+    const std::u16string wide(text.begin(), text.end());
+    require(level::checkLevel(level::locateGrid(wide), wide, settings, page) == findings,
+            "UTF-16 found otherwise");
+    return 0;
+}
