@@ -1,0 +1,230 @@
+// Recovery in the editor window: the bar that offers back earlier texts, restoring as one
+// undo step, declining, the text kept after changes and at a clean close, and a folder
+// that cannot be written.
+#include "left_files.h"
+#include "memo_text.h"
+#include "recovery/recovery_bar.h"
+#include "window_fixture.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const std::string kNewest = "02,02,02\r\n02,00,02\r\n02,02,02";
+const std::string kOlder = "urr=array (2,2,2,4,999)";
+
+} // namespace
+
+class TestRecoveryWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        m_folder = m_dir->filePath(QStringLiteral("recovery"));
+        m_window = std::make_unique<WindowFixture>();
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        m_dir.reset();
+    }
+
+    void cleanStartShowsTheWindowAsBefore()
+    {
+        m_window->form().startRecovery(m_folder);
+        QVERIFY(!bar().isVisible());
+        QVERIFY(m_window->memo().document()->isEmpty());
+        QVERIFY(!m_window->memo().document()->isUndoAvailable());
+        QCOMPARE(m_window->upDown(QStringLiteral("UpDown1")).value(), 113);
+        QCOMPARE(m_window->upDown(QStringLiteral("UpDown2")).value(), 54);
+        QVERIFY(left_files::names(m_folder).isEmpty());
+    }
+
+    void barSitsBelowTheImageRowButton()
+    {
+        leaveEarlierTexts();
+        m_window->form().startRecovery(m_folder);
+        QVERIFY(bar().isVisible());
+        QCOMPARE(bar().geometry(), QRect(838, 275, 189, 71));
+        const QRect button4 = m_window->control(QStringLiteral("Button4")).geometry();
+        QVERIFY(!bar().geometry().intersects(button4));
+        QVERIFY(
+            !bar().geometry().intersects(m_window->control(QStringLiteral("Panel1")).geometry()));
+        m_window->form().resize(m_window->form().size() + QSize(200, 100));
+        QTRY_COMPARE(bar().geometry(), QRect(1038, 275, 189, 71));
+    }
+
+    void offersTheNewestWithoutTouchingTheText()
+    {
+        leaveEarlierTexts();
+        m_window->form().startRecovery(m_folder);
+        QVERIFY(bar().isVisible());
+        QCOMPARE(m_window->button(QStringLiteral("RecoveryRestore")).accessibleName(),
+                 QStringLiteral("Восстановить текст прошлого сеанса"));
+        QCOMPARE(m_window->button(QStringLiteral("RecoveryDecline")).text(),
+                 QStringLiteral("Отказаться"));
+        QVERIFY(label().text().startsWith(QStringLiteral("3 строки, сохранён ")));
+        QVERIFY(label().text().endsWith(QStringLiteral(" Ждут ещё 1 текст.")));
+        QVERIFY(m_window->memo().document()->isEmpty());
+        QVERIFY(!m_window->memo().document()->isUndoAvailable());
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+
+    void restoreIsOneUndoStep()
+    {
+        const QStringList earlier = leaveEarlierTexts();
+        m_window->form().startRecovery(m_folder);
+        m_window->setText(QStringLiteral("typed first"));
+
+        m_window->click(QStringLiteral("RecoveryRestore"));
+        QCOMPARE(memo::wholeText(m_window->memo()), kNewest);
+        // The earlier file is gone, and this editor's own file already holds its text.
+        QVERIFY(!QFile::exists(earlier.front()));
+        // This editor's file is named by the time it started, so it sorts before the others.
+        QCOMPARE(ownTexts(), (QList<std::string>{kNewest, kOlder}));
+        QVERIFY(!label().text().contains(QStringLiteral("Ждут")));
+        QVERIFY(label().text().startsWith(QStringLiteral("1 строка, ")));
+
+        m_window->memo().undo();
+        QCOMPARE(m_window->text(), QStringLiteral("typed first"));
+        QVERIFY(!m_window->memo().document()->isUndoAvailable());
+    }
+
+    void declineRemovesTheFileAndOffersTheNext()
+    {
+        const QStringList earlier = leaveEarlierTexts();
+        m_window->form().startRecovery(m_folder);
+
+        m_window->click(QStringLiteral("RecoveryDecline"));
+        QVERIFY(!QFile::exists(earlier.front()));
+        QVERIFY(bar().isVisible());
+        QVERIFY(label().text().startsWith(QStringLiteral("1 строка, ")));
+
+        m_window->click(QStringLiteral("RecoveryDecline"));
+        QVERIFY(!QFile::exists(earlier.back()));
+        QVERIFY(!bar().isVisible());
+        QVERIFY(m_window->memo().document()->isEmpty());
+        QVERIFY(left_files::names(m_folder).isEmpty());
+    }
+
+    void keepsTheTextAfterAChangeAndAtClose()
+    {
+        m_window->form().startRecovery(m_folder);
+        QVERIFY(m_window->activate());
+        m_window->memo().setFocus();
+        QTest::keyClicks(&m_window->memo(), QStringLiteral("02,"));
+        // Not on the keystroke itself: the write follows about a second later.
+        QVERIFY(left_files::names(m_folder).isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(ownTexts(), QList<std::string>{"02,"}, 5000);
+
+        QTest::keyClicks(&m_window->memo(), QStringLiteral("99"));
+        m_window->form().close();
+        QCOMPARE(ownTexts(), QList<std::string>{"02,99"});
+    }
+
+    void clearedTextLeavesNothingToOffer()
+    {
+        m_window->form().startRecovery(m_folder);
+        m_window->setText(QStringLiteral("02"));
+        m_window->form().close();
+        QCOMPARE(ownTexts(), QList<std::string>{"02"});
+        m_window->form().show();
+        m_window->click(QStringLiteral("Button5"));
+        m_window->form().close();
+        QVERIFY(left_files::names(m_folder).isEmpty());
+    }
+
+    void unwritableFolderSaysSoOnce()
+    {
+        QFile blocker(m_folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        m_window->form().startRecovery(m_folder + QStringLiteral("/recovery"));
+
+        QVERIFY(bar().isVisible());
+        QCOMPARE(label().text(), QStringLiteral("Восстановление текста выключено: в папку для "
+                                                "него нельзя записать."));
+        QVERIFY(!m_window->button(QStringLiteral("RecoveryRestore")).isVisible());
+        QVERIFY(!m_window->button(QStringLiteral("RecoveryDecline")).isVisible());
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        // The editor works on.
+        m_window->setSizes(60, 34);
+        m_window->click(QStringLiteral("Button1"));
+        QVERIFY(!m_window->memo().document()->isEmpty());
+        QVERIFY(m_window->messages().empty());
+    }
+
+    void offerText_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<qsizetype>("more");
+        QTest::addColumn<QString>("lines");
+        QTest::addColumn<QString>("waiting");
+        QTest::newRow("1 line") << QByteArray("1") << qsizetype{0} << QStringLiteral("1 строка")
+                                << QString();
+        QTest::newRow("4 lines, 1 more")
+            << QByteArray("1\r\n2\r\n3\r\n4") << qsizetype{1} << QStringLiteral("4 строки")
+            << QStringLiteral(" Ждут ещё 1 текст.");
+        QTest::newRow("11 lines, 3 more")
+            << QByteArray(10, '\n') << qsizetype{3} << QStringLiteral("11 строк")
+            << QStringLiteral(" Ждут ещё 3 текста.");
+        QTest::newRow("21 lines, 12 more")
+            << QByteArray(20, '\n') << qsizetype{12} << QStringLiteral("21 строка")
+            << QStringLiteral(" Ждут ещё 12 текстов.");
+        QTest::newRow("150 lines, 5 more")
+            << QByteArray(149, '\n') << qsizetype{5} << QStringLiteral("150 строк")
+            << QStringLiteral(" Ждут ещё 5 текстов.");
+    }
+
+    void offerText()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(qsizetype, more);
+        QFETCH(QString, lines);
+        QFETCH(QString, waiting);
+        const QDateTime keptAt(QDate(2026, 12, 15), QTime(6, 5));
+        const RecoveryText recovery{.text = text.toStdString(), .pagePath = {}, .keptAt = keptAt};
+        QCOMPARE(RecoveryBar::offerText(recovery, more),
+                 lines + QStringLiteral(", сохранён 15.12.2026 в 06:05.") + waiting);
+    }
+
+private:
+    // Two texts earlier editors left, the newest first.
+    QStringList leaveEarlierTexts()
+    {
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        return {left_files::leaveText(m_folder, QStringLiteral("b"), kNewest, now.addSecs(-5)),
+                left_files::leaveText(m_folder, QStringLiteral("a"), kOlder, now.addSecs(-500))};
+    }
+
+    // What the recovery files in the folder hold.
+    QList<std::string> ownTexts() const
+    {
+        QList<std::string> texts;
+        for (const QString& name : left_files::names(m_folder)) {
+            const auto read = left_files::read(QDir(m_folder).filePath(name));
+            texts.append(read ? read->text : std::string("(damaged)"));
+        }
+        return texts;
+    }
+
+    QWidget& bar() { return m_window->control(QStringLiteral("RecoveryBar")); }
+    QLabel& label()
+    {
+        return *m_window->form().findChild<QLabel*>(QStringLiteral("RecoveryLabel"));
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_folder;
+    std::unique_ptr<WindowFixture> m_window;
+};
+
+QTEST_MAIN(TestRecoveryWindow)
+#include "recovery_window_test.moc"

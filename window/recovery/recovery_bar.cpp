@@ -1,0 +1,113 @@
+#include "recovery_bar.h"
+
+#include "recovery_file.h"
+
+#include <QDir>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+
+namespace {
+
+const QString kRestoreCaption = QStringLiteral("Восстановить текст прошлого сеанса");
+
+// The Russian word for count things: one, few or many.
+QString countOf(qsizetype count, const QString& one, const QString& few, const QString& many)
+{
+    const qsizetype lastTwo = count % 100;
+    const qsizetype last = count % 10;
+    const QString& word = (lastTwo >= 11 && lastTwo <= 14) ? many
+                          : last == 1                      ? one
+                          : (last >= 2 && last <= 4)       ? few
+                                                           : many;
+    return QStringLiteral("%1 %2").arg(count).arg(word);
+}
+
+QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAccessibleName(QString(caption).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    button->setCursor(Qt::PointingHandCursor);
+    button->setAutoDefault(false);
+    button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    return button;
+}
+
+} // namespace
+
+RecoveryBar::RecoveryBar(QWidget* parent) : QFrame(parent)
+{
+    setObjectName(QStringLiteral("RecoveryBar"));
+    setFrameShape(QFrame::NoFrame);
+
+    // The caption is too wide for the bar on one line.
+    m_restore = addButton(this, QStringLiteral("RecoveryRestore"),
+                          QStringLiteral("Восстановить текст\nпрошлого сеанса"));
+    m_decline = addButton(this, QStringLiteral("RecoveryDecline"), QStringLiteral("Отказаться"));
+    m_label = new QLabel(this);
+    m_label->setObjectName(QStringLiteral("RecoveryLabel"));
+    m_label->setWordWrap(true);
+    m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_label->setTextFormat(Qt::PlainText);
+
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(3);
+    layout->addWidget(m_restore, 0, 0);
+    layout->addWidget(m_decline, 0, 1);
+    layout->addWidget(m_label, 1, 0, 1, 2);
+    layout->setColumnStretch(0, 3);
+    layout->setColumnStretch(1, 2);
+    layout->setRowStretch(0, 1);
+    layout->setRowStretch(1, 1);
+
+    connect(m_restore, &QPushButton::clicked, this, &RecoveryBar::restoreClicked);
+    connect(m_decline, &QPushButton::clicked, this, &RecoveryBar::declineClicked);
+    hide();
+}
+
+QString RecoveryBar::offerText(const RecoveryText& recovery, qsizetype more)
+{
+    const QLocale russian(QLocale::Russian, QLocale::Russia);
+    QString text = QStringLiteral("%1, сохранён %2.")
+                       .arg(countOf(lineCount(recovery.text), QStringLiteral("строка"),
+                                    QStringLiteral("строки"), QStringLiteral("строк")),
+                            russian.toString(recovery.keptAt.toLocalTime(),
+                                             QStringLiteral("dd.MM.yyyy в HH:mm")));
+    if (more > 0) {
+        text += QStringLiteral(" Ждут ещё ") +
+                countOf(more, QStringLiteral("текст"), QStringLiteral("текста"),
+                        QStringLiteral("текстов")) +
+                QLatin1Char('.');
+    }
+    return text;
+}
+
+void RecoveryBar::showOffer(const RecoveryText& recovery, qsizetype more)
+{
+    m_label->setText(offerText(recovery, more));
+    m_label->setToolTip(recovery.pagePath.isEmpty()
+                            ? QString()
+                            : QStringLiteral("Файл страницы: ") +
+                                  QDir::toNativeSeparators(recovery.pagePath));
+    m_restore->show();
+    m_decline->show();
+    show();
+}
+
+void RecoveryBar::showRecoveryOff(const QString& folder)
+{
+    m_label->setText(QStringLiteral("Восстановление текста выключено: в папку для него нельзя "
+                                    "записать."));
+    m_label->setToolTip(QDir::toNativeSeparators(folder));
+    m_restore->hide();
+    m_decline->hide();
+    show();
+}
+
+void RecoveryBar::hideOffer()
+{
+    hide();
+}

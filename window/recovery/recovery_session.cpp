@@ -1,0 +1,102 @@
+#include "recovery_session.h"
+
+#include "memo_text.h"
+#include "recovery_bar.h"
+
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+
+RecoverySession::RecoverySession(const QString& folder, QPlainTextEdit& memo, RecoveryBar& bar,
+                                 PageFile pageFile, QObject* parent)
+    : QObject(parent), m_store(folder), m_memo(memo), m_bar(bar), m_pageFile(std::move(pageFile))
+{
+    m_keepTimer.setSingleShot(true);
+    m_keepTimer.setInterval(kKeepDelayMs);
+    connect(&m_keepTimer, &QTimer::timeout, this, &RecoverySession::keepNow);
+    connect(m_memo.document(), &QTextDocument::contentsChanged, this,
+            &RecoverySession::textChanged);
+    connect(&m_bar, &RecoveryBar::restoreClicked, this, &RecoverySession::restore);
+    connect(&m_bar, &RecoveryBar::declineClicked, this, &RecoverySession::decline);
+
+    if (!m_store.isOn()) {
+        reportOff();
+        return;
+    }
+    m_store.removeStale();
+    m_offers = m_store.takeOffers();
+    offerNext();
+}
+
+void RecoverySession::textChanged()
+{
+    m_changed = true;
+    if (!m_keepTimer.isActive()) {
+        m_keepTimer.start();
+    }
+}
+
+void RecoverySession::keepNow()
+{
+    m_keepTimer.stop();
+    if (!m_changed || !m_store.isOn()) {
+        return;
+    }
+    m_changed = false;
+    const QString pagePath = m_pageFile.path ? m_pageFile.path() : QString();
+    if (!m_store.keep(memo::wholeText(m_memo), pagePath)) {
+        reportOff();
+    }
+}
+
+void RecoverySession::offerNext()
+{
+    if (!m_offers.empty()) {
+        m_bar.showOffer(m_offers.front().recovery, static_cast<qsizetype>(m_offers.size()) - 1);
+    } else if (!m_store.isOn()) {
+        m_bar.showRecoveryOff(m_store.folder());
+    } else {
+        m_bar.hideOffer();
+    }
+}
+
+void RecoverySession::restore()
+{
+    if (m_offers.empty()) {
+        return;
+    }
+    RecoveryOffer offer = std::move(m_offers.front());
+    m_offers.erase(m_offers.begin());
+
+    const QString& pagePath = offer.recovery.pagePath;
+    if (!pagePath.isEmpty() && m_pageFile.reopen && QFileInfo(pagePath).isFile()) {
+        m_pageFile.reopen(pagePath);
+    }
+    memo::replaceWholeText(m_memo, offer.recovery.text);
+    // The earlier file goes only once this editor's own file holds the text.
+    m_changed = true;
+    keepNow();
+    if (m_store.isOn()) {
+        RecoveryStore::dismiss(std::move(offer));
+    }
+    offerNext();
+}
+
+void RecoverySession::decline()
+{
+    if (m_offers.empty()) {
+        return;
+    }
+    RecoveryStore::dismiss(std::move(m_offers.front()));
+    m_offers.erase(m_offers.begin());
+    offerNext();
+}
+
+void RecoverySession::reportOff()
+{
+    if (m_offReported) {
+        return;
+    }
+    m_offReported = true;
+    offerNext();
+}

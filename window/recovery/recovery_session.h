@@ -1,0 +1,54 @@
+#pragma once
+
+#include "recovery_store.h"
+
+#include <QObject>
+#include <QTimer>
+#include <functional>
+#include <vector>
+
+class QPlainTextEdit;
+class RecoveryBar;
+
+// Keeps the text area's text in the recovery store while the editor runs, and offers back
+// through the bar what earlier sessions left.
+//
+// The text is kept about a second after the first change that follows the last write,
+// never on a keystroke itself, and once more at a clean close.
+class RecoverySession : public QObject {
+    Q_OBJECT
+
+public:
+    struct PageFile {
+        // The page file open in the editor, empty when none is.
+        std::function<QString()> path;
+        // Opens the page file a restored text belonged to.
+        std::function<void(const QString& path)> reopen;
+    };
+
+    static constexpr int kKeepDelayMs = 1000;
+
+    RecoverySession(const QString& folder, QPlainTextEdit& memo, RecoveryBar& bar,
+                    PageFile pageFile = {}, QObject* parent = nullptr);
+
+    [[nodiscard]] const RecoveryStore& store() const noexcept { return m_store; }
+
+    // Writes the text now when it changed since it was last kept.
+    void keepNow();
+
+private:
+    void textChanged();
+    void offerNext();
+    void restore();
+    void decline();
+    void reportOff();
+
+    RecoveryStore m_store;
+    QPlainTextEdit& m_memo;
+    RecoveryBar& m_bar;
+    PageFile m_pageFile;
+    QTimer m_keepTimer;
+    bool m_changed = false;
+    bool m_offReported = false;
+    std::vector<RecoveryOffer> m_offers;
+};

@@ -1,0 +1,158 @@
+#include "recovery_store.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <algorithm>
+
+namespace {
+
+const QString kSuffix = QStringLiteral(".krimby-recovery");
+constexpr QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
+constexpr QFile::Permissions kOwnerOnlyFolder = kOwnerOnly | QFile::ExeOwner;
+
+QString lockFileOf(const QString& file)
+{
+    return file + QStringLiteral(".lock");
+}
+
+// The folder, made where it is missing and left readable by its owner only.
+bool makeOwnFolder(const QString& folder)
+{
+    const QFileInfo info(folder);
+    if (!info.exists()) {
+        QDir().mkpath(info.absolutePath());
+        if (!QDir().mkdir(folder, kOwnerOnlyFolder)) {
+            return false;
+        }
+    }
+    return QFileInfo(folder).isDir() && QFile::setPermissions(folder, kOwnerOnlyFolder);
+}
+
+// The lock of file when no running editor holds it.
+std::unique_ptr<QLockFile> lockIfFree(const QString& file)
+{
+    auto lock = std::make_unique<QLockFile>(lockFileOf(file));
+    if (!lock->tryLock(0)) {
+        return nullptr;
+    }
+    return lock;
+}
+
+} // namespace
+
+RecoveryStore::RecoveryStore(QString folder) : m_folder(std::move(folder))
+{
+    if (!makeOwnFolder(m_folder)) {
+        return;
+    }
+    const QString name =
+        QStringLiteral("%1-%2%3")
+            .arg(QDateTime::currentMSecsSinceEpoch())
+            .arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0'))
+            .arg(kSuffix);
+    m_ownFile = QDir(m_folder).filePath(name);
+    m_lock = lockIfFree(m_ownFile);
+}
+
+RecoveryStore::~RecoveryStore() = default;
+
+QString RecoveryStore::defaultFolder()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+        .filePath(QStringLiteral("recovery"));
+}
+
+bool RecoveryStore::keep(std::string_view text, const QString& pagePath)
+{
+    if (!isOn()) {
+        return false;
+    }
+    if (text.empty()) {
+        if (!QFile::exists(m_ownFile) || QFile::remove(m_ownFile)) {
+            return true;
+        }
+        m_lock.reset();
+        return false;
+    }
+    const QByteArray bytes = encodeRecoveryFile({.text = std::string(text),
+                                                 .pagePath = pagePath,
+                                                 .keptAt = QDateTime::currentDateTimeUtc()});
+    QSaveFile file(m_ownFile);
+    const bool kept = file.open(QIODevice::WriteOnly) && file.setPermissions(kOwnerOnly) &&
+                      file.write(bytes) == bytes.size() && file.commit();
+    if (!kept) {
+        m_lock.reset();
+    }
+    return kept;
+}
+
+QStringList RecoveryStore::othersFiles() const
+{
+    QStringList files;
+    const QDir folder(m_folder);
+    for (const QString& name :
+         folder.entryList({QLatin1Char('*') + kSuffix}, QDir::Files | QDir::Hidden)) {
+        const QString file = folder.filePath(name);
+        if (file != m_ownFile) {
+            files.append(file);
+        }
+    }
+    return files;
+}
+
+void RecoveryStore::removeStale(int maxAgeDays)
+{
+    const QDateTime oldest = QDateTime::currentDateTimeUtc().addDays(-maxAgeDays);
+    for (const QString& file : othersFiles()) {
+        const QFileInfo info(file);
+        if (info.size() > 0 && info.lastModified().toUTC() >= oldest) {
+            continue;
+        }
+        if (const auto lock = lockIfFree(file)) {
+            QFile::remove(file);
+        }
+    }
+    // The lock a killed editor left beside a file it never wrote goes with the next lock.
+    const QDir folder(m_folder);
+    for (const QString& name :
+         folder.entryList({QLatin1Char('*') + kSuffix + QStringLiteral(".lock")}, QDir::Files)) {
+        const QString file = folder.filePath(name.chopped(5));
+        if (file != m_ownFile && !QFile::exists(file)) {
+            lockIfFree(file);
+        }
+    }
+}
+
+std::vector<RecoveryOffer> RecoveryStore::takeOffers()
+{
+    std::vector<RecoveryOffer> offers;
+    for (const QString& file : othersFiles()) {
+        auto lock = lockIfFree(file);
+        if (!lock) {
+            continue;
+        }
+        QFile reader(file);
+        if (!reader.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        auto recovery = decodeRecoveryFile(reader.readAll());
+        if (!recovery || recovery->text.empty()) {
+            continue;
+        }
+        offers.push_back({.file = file, .recovery = std::move(*recovery), .lock = std::move(lock)});
+    }
+    std::ranges::stable_sort(offers, [](const RecoveryOffer& a, const RecoveryOffer& b) {
+        return a.recovery.keptAt > b.recovery.keptAt;
+    });
+    return offers;
+}
+
+void RecoveryStore::dismiss(RecoveryOffer offer)
+{
+    QFile::remove(offer.file);
+}
