@@ -8,10 +8,13 @@
 #include "join.h"
 #include "map/map_window.h"
 #include "memo_text.h"
+#include "recovery/recovery_bar.h"
+#include "recovery/recovery_session.h"
 #include "reference_texts.h"
 #include "size_setting.h"
 #include "split.h"
 
+#include <QCloseEvent>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
@@ -84,6 +87,20 @@ void TForm1::placeOnScreen()
 void TForm1::setMessagePresenter(MessagePresenter presenter)
 {
     m_presentMessage = std::move(presenter);
+}
+
+void TForm1::startRecovery(const QString& folder)
+{
+    delete m_recovery;
+    m_recovery = new RecoverySession(folder, *Memo1, *m_recoveryBar, {}, this);
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    if (m_recovery) {
+        m_recovery->keepNow();
+    }
+    QWidget::closeEvent(event);
 }
 
 void TForm1::createControls()
@@ -186,6 +203,9 @@ void TForm1::createControls()
     for (const ButtonOptions& options : otherButtons) {
         addButton(options);
     }
+
+    m_recoveryBar = new RecoveryBar(this);
+    layout->addAnchoredWidget(m_recoveryBar, design::rect(1048, 344, 236, 88), kTopRight);
 }
 
 QLabel* TForm1::addLabel(AnchorLayout& layout, const QString& name, const QString& caption,

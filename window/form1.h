@@ -15,6 +15,8 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
+class RecoveryBar;
+class RecoverySession;
 
 // The editor's one window: the text area, the two size settings (field width and height)
 // and the seven buttons, one per command. Each click reads the controls at that moment,
@@ -28,6 +30,13 @@ public:
 
     // Where failed commands report their message; the real message box unless replaced.
     void setMessagePresenter(MessagePresenter presenter);
+
+    // Keeps the text in recovery files in folder from now on, and offers back what earlier
+    // sessions left there.
+    void startRecovery(const QString& folder);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private slots:
     void Button1Click(); // blank level
@@ -71,4 +80,6 @@ private:
     QPushButton* Button7 = nullptr;
     QPushButton* Button8 = nullptr;
     MapWindow* m_mapWindow = nullptr;
+    RecoveryBar* m_recoveryBar = nullptr;
+    RecoverySession* m_recovery = nullptr;
 };

@@ -1,5 +1,6 @@
 // krimby-editor: the level editor's one window and its event loop.
 #include "form1.h"
+#include "recovery/recovery_store.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -18,6 +19,7 @@ int main(int argc, char* argv[])
     parser.process(application);
 
     TForm1 Form1;
+    Form1.startRecovery(RecoveryStore::defaultFolder());
     Form1.show();
     return QApplication::exec();
 }
