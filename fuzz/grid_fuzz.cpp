@@ -48,7 +48,8 @@ bool isRowLine(std::string_view line)
 }
 
 // Walks the text line by line on its own: no row line before the grid's first line, the
-// grid's rows at their lines, and no row line right after them.
+// grid's rows at their lines, and no row line right after them unless they hold the most
+// cells the locator takes.
 void checkRows(const Context& c, const LocatedGrid& grid)
 {
     const std::size_t first = grid.firstLine;
@@ -64,7 +65,11 @@ void checkRows(const Context& c, const LocatedGrid& grid)
             c.require(isRow && grid.rows[line - first].lineOffset == start,
                       "a located row is not the next row line");
         } else {
-            c.require(!isRow, "the run of rows ended early");
+            std::size_t cells = 0;
+            for (const level::LocatedRow& r : grid.rows) {
+                cells += r.cells.size();
+            }
+            c.require(!isRow || cells >= level::kMostLocatedCells, "the run of rows ended early");
             break;
         }
         if (end == c.text.size()) {

@@ -11,7 +11,8 @@ template <typename Char> LocatedGrid locate(std::basic_string_view<Char> text)
     std::vector<GridCell> cells;
     std::size_t lineStart = 0;
     std::size_t lineNumber = 0;
-    while (lineStart <= text.size()) {
+    std::size_t cellCount = 0;
+    while (lineStart <= text.size() && cellCount < kMostLocatedCells) {
         std::size_t lineEnd = text.find(Char('\n'), lineStart);
         const bool lastLine = lineEnd == std::basic_string_view<Char>::npos;
         if (lastLine) {
@@ -23,6 +24,7 @@ template <typename Char> LocatedGrid locate(std::basic_string_view<Char> text)
             if (grid.rows.empty()) {
                 grid.firstLine = lineNumber;
             }
+            cellCount += cells.size();
             grid.rows.push_back({lineStart, std::move(cells)});
             cells = {};
         } else if (!grid.rows.empty()) {

@@ -47,6 +47,11 @@ struct CellPosition {
 // Lines longer than this (in code units) are never taken for grid rows, as in the colouring.
 inline constexpr std::size_t kLongestGridLine = 8192;
 
+// The locator takes no further row once its rows hold this many cells, about three times
+// the largest field (230 x 150): a pasted heap of numbers is no level, and the map and the
+// check must stay quick and small on it.
+inline constexpr std::size_t kMostLocatedCells = 100000;
+
 // Linear in the text up to the end of the first run of rows.
 [[nodiscard]] LocatedGrid locateGrid(std::string_view text);
 [[nodiscard]] LocatedGrid locateGrid(std::u16string_view text);

@@ -136,6 +136,16 @@ TEST(LocateGrid, CountsUtf16CodeUnitsBeforeTheGrid)
     EXPECT_EQ(grid.rows[1].lineOffset, 14U);
 }
 
+TEST(LocateGrid, StopsAtTheMostCellsItTakes)
+{
+    std::string heap;
+    for (std::size_t row = 0; row < level::kMostLocatedCells / 2 + 10; ++row) {
+        heap += "01,01,\n";
+    }
+    EXPECT_EQ(locateGrid(heap).height(), level::kMostLocatedCells / 2);
+    EXPECT_EQ(locateGrid("1,\n" + heap).height(), level::kMostLocatedCells / 2 + 1);
+}
+
 TEST(LocateGrid, WidthIsTheLongestRow)
 {
     EXPECT_EQ(locateGrid("01,\n01,01,01,\n01,01,\n").width(), 3U);
@@ -162,22 +172,22 @@ TEST_P(CellAtOffsetTest, NamesTheCellWhoseDigitsOrCommaStandThere)
     EXPECT_EQ(level::cellAtOffset(locateGrid(widened(kTwoRows)), c.offset), c.cell);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Offsets, CellAtOffsetTest,
-    testing::Values(OffsetCase{"FirstDigit", 0, CellPosition{0, 0}},
-                    OffsetCase{"SecondDigit", 1, CellPosition{0, 0}},
-                    OffsetCase{"CommaAfterTheCell", 2, CellPosition{0, 0}},
-                    OffsetCase{"OneDigitCell", 3, CellPosition{0, 1}},
-                    OffsetCase{"LastDigitOfThreeDigitCell", 7, CellPosition{0, 2}},
-                    OffsetCase{"CarriageReturn", 9, std::nullopt},
-                    OffsetCase{"LineFeed", 10, std::nullopt},
-                    OffsetCase{"Indentation", 12, std::nullopt},
-                    OffsetCase{"IndentedCell", 13, CellPosition{1, 0}},
-                    OffsetCase{"LastCellsComma", 18, CellPosition{1, 1}},
-                    OffsetCase{"EndOfField", 19, std::nullopt},
-                    OffsetCase{"AfterTheGrid", 22, std::nullopt},
-                    OffsetCase{"PastTheText", 1000, std::nullopt}),
-    [](const testing::TestParamInfo<OffsetCase>& p) { return p.param.name; });
+INSTANTIATE_TEST_SUITE_P(Offsets, CellAtOffsetTest,
+                         testing::Values(OffsetCase{"FirstDigit", 0, CellPosition{0, 0}},
+                                         OffsetCase{"SecondDigit", 1, CellPosition{0, 0}},
+                                         OffsetCase{"CommaAfterTheCell", 2, CellPosition{0, 0}},
+                                         OffsetCase{"OneDigitCell", 3, CellPosition{0, 1}},
+                                         OffsetCase{"LastDigitOfThreeDigitCell", 7,
+                                                    CellPosition{0, 2}},
+                                         OffsetCase{"CarriageReturn", 9, std::nullopt},
+                                         OffsetCase{"LineFeed", 10, std::nullopt},
+                                         OffsetCase{"Indentation", 12, std::nullopt},
+                                         OffsetCase{"IndentedCell", 13, CellPosition{1, 0}},
+                                         OffsetCase{"LastCellsComma", 18, CellPosition{1, 1}},
+                                         OffsetCase{"EndOfField", 19, std::nullopt},
+                                         OffsetCase{"AfterTheGrid", 22, std::nullopt},
+                                         OffsetCase{"PastTheText", 1000, std::nullopt}),
+                         [](const testing::TestParamInfo<OffsetCase>& p) { return p.param.name; });
 
 TEST(CellAtOffset, NothingBeforeTheGridOrWithoutOne)
 {
