@@ -2,6 +2,7 @@
 // shown, one keystroke inside it, and a 20 MB paste, each with the colouring off and on.
 // Run: QT_QPA_PLATFORM=offscreen build/bin/cell_view_bench
 #include "cell_view.h"
+#include "level_texts.h"
 #include "split.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -25,7 +27,8 @@ std::string largestLevelArray()
     static constexpr int kInner[] = {1,  1,  1,  1,  1,  1,  1,  1,  2,  3,  4,  5,  6,  7,  8, 9,
                                      10, 11, 12, 15, 18, 20, 23, 24, 25, 26, 27, 29, 30, 45, 47};
     std::uint32_t seed = 12345;
-    std::string array = "urr=array (";
+    std::vector<int> codes;
+    codes.reserve(kWidth * kHeight);
     for (int row = 0; row < kHeight; ++row) {
         for (int column = 0; column < kWidth; ++column) {
             int code = 1;
@@ -42,12 +45,10 @@ std::string largestLevelArray()
             if (row == kHeight / 2 && column == kWidth / 2) {
                 code = 49;
             }
-            array += std::to_string(code);
-            array += ',';
+            codes.push_back(code);
         }
     }
-    array += "999)";
-    return array;
+    return testkit::arrayForm(codes);
 }
 
 QString linesOf(const std::string& coreText)

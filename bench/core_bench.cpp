@@ -3,11 +3,13 @@
 
 #include "blank_level.h"
 #include "join.h"
+#include "level_texts.h"
 #include "split.h"
 #include "yardstick.h"
 
 #include <benchmark/benchmark.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -18,13 +20,15 @@ constexpr std::size_t kOtherTextSize = 20u << 20;
 // A level with a varied mix of one- and two-digit codes, in array form.
 std::string largestArray()
 {
-    std::string array = "urr=array (2,";
+    std::vector<int> codes(kWidth * kHeight);
     unsigned state = 12345;
-    for (int cell = 1; cell < kWidth * kHeight - 1; ++cell) {
+    for (std::size_t cell = 1; cell + 1 < codes.size(); ++cell) {
         state = state * 1103515245u + 12345u;
-        array += std::to_string(1 + (state >> 16) % 49) + ",";
+        codes[cell] = static_cast<int>(1 + (state >> 16) % 49);
     }
-    return array + "4,999)";
+    codes.front() = 2;
+    codes.back() = 4;
+    return testkit::arrayForm(codes);
 }
 
 std::string otherText()
@@ -72,7 +76,7 @@ void runCommand(benchmark::State& state, const std::string& text, Command comman
         }
         benchmark::DoNotOptimize(outcome.text().data());
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 
 void BM_CopyArray(benchmark::State& state)

@@ -4,6 +4,7 @@
 
 #include "hostile_texts.h"
 #include "join.h"
+#include "level_texts.h"
 #include "split.h"
 #include "yardstick.h"
 
@@ -12,7 +13,7 @@
 
 namespace {
 
-using namespace hostile;
+using namespace testkit;
 
 enum class Command { Split, Join };
 
@@ -41,7 +42,7 @@ void copyText(benchmark::State& state, const Paste& paste)
 
 const Paste& arrayAfterFiftyMegabytes()
 {
-    static const Paste paste{pageText(50 * kMegabyte) + arrayForm(levelCells(kWidest, kHighest)),
+    static const Paste paste{pageText(50 * kMegabyte) + arrayForm(mixedCells(kWidest, kHighest)),
                              kWidest, kHighest};
     return paste;
 }
@@ -49,7 +50,7 @@ const Paste& arrayAfterFiftyMegabytes()
 const Paste& gridAfterFiftyMegabytes()
 {
     static const Paste paste{pageText(50 * kMegabyte) +
-                                 gridForm(levelCells(kWidest, kHighest), kWidest),
+                                 gridForm(mixedCells(kWidest, kHighest), kWidest),
                              kWidest, kHighest};
     return paste;
 }
@@ -99,7 +100,8 @@ const Paste& arrayOfThreeDigitCells()
 
 const Paste& gridOfZeroPaddedCells()
 {
-    static const Paste paste{gridForm(zeroPaddedCells(), kWidest, false), kWidest, kHighest};
+    static const Paste paste{gridForm(zeroPaddedCells(), kWidest, Padding::AsWritten), kWidest,
+                             kHighest};
     return paste;
 }
 

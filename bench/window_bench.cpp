@@ -4,6 +4,7 @@
 //
 // Run: QT_QPA_PLATFORM=offscreen build/bin/window_bench [-median N]
 #include "form1.h"
+#include "level_texts.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -11,6 +12,7 @@
 #include <QSpinBox>
 #include <QtTest>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -18,12 +20,12 @@ constexpr int kWidth = 230;
 constexpr int kHeight = 150;
 
 // The largest level: walls around free space, with a little of everything inside.
-QList<int> largestLevel()
+std::vector<int> largestLevel()
 {
-    QList<int> codes(kWidth * kHeight, 1);
+    std::vector<int> codes(kWidth * kHeight, 1);
     for (int row = 0; row < kHeight; ++row) {
         for (int column = 0; column < kWidth; ++column) {
-            int& code = codes[row * kWidth + column];
+            int& code = codes[static_cast<std::size_t>(row * kWidth + column)];
             if (column == 0) {
                 code = 2;
             } else if (column == kWidth - 1) {
@@ -40,24 +42,12 @@ QList<int> largestLevel()
 
 QString arrayForm()
 {
-    QString text = QStringLiteral("urr=array (");
-    for (int code : largestLevel()) {
-        text += QString::number(code) + QLatin1Char(',');
-    }
-    return text + QStringLiteral("999)");
+    return QString::fromStdString(testkit::arrayForm(largestLevel()));
 }
 
 QString gridForm()
 {
-    const QList<int> codes = largestLevel();
-    QString text;
-    for (qsizetype i = 0; i < codes.size(); ++i) {
-        text += QStringLiteral("%1,").arg(codes[i], 2, 10, QLatin1Char('0'));
-        if ((i + 1) % kWidth == 0 && i + 1 < codes.size()) {
-            text += QLatin1Char('\n');
-        }
-    }
-    return text + QStringLiteral("999");
+    return QString::fromStdString(testkit::gridForm(largestLevel(), kWidth, "\n"));
 }
 
 QString pageText(qsizetype characters)

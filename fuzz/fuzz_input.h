@@ -1,8 +1,11 @@
 #pragma once
 
+#include "level_texts.h"
+
 #include <cstdint>
 #include <fuzzer/FuzzedDataProvider.h>
 #include <string>
+#include <vector>
 
 // Turns the fuzzer's bytes into what a user gives a command: the field width and height
 // and the whole text of the text area.
@@ -100,24 +103,36 @@ inline std::string consumeSurrounding(FuzzedDataProvider& data)
     return data.ConsumeRandomLengthString(24);
 }
 
+// The cells of a generated level: mostly W x H, the first mostly the start marker's
+// first cell, the last mostly the end marker's, the others as consumeCell makes them.
+inline std::vector<std::string> consumeCells(FuzzedDataProvider& data, FieldSize size,
+                                             bool gridForm)
+{
+    const std::int64_t count = consumeCellCount(data, size);
+    std::vector<std::string> cells;
+    for (std::int64_t i = 0; i < count; ++i) {
+        if (i == 0 && data.ConsumeIntegral<std::uint8_t>() < 224) {
+            cells.emplace_back(gridForm ? "02" : "2");
+        } else if (i + 1 == count && data.ConsumeIntegral<std::uint8_t>() < 224) {
+            cells.emplace_back(gridForm ? "04" : "4");
+        } else {
+            cells.push_back(consumeCell(data, gridForm));
+        }
+    }
+    return cells;
+}
+
 // A text that holds, between surrounding text, something close to a level in array form:
 // "urr=array (2," cells "4,999)", with the faults consumeCell makes.
 inline std::string makeArrayText(FuzzedDataProvider& data, FieldSize size)
 {
     std::string text = consumeSurrounding(data);
-    text += "urr=array (";
-    const std::int64_t count = consumeCellCount(data, size);
-    for (std::int64_t i = 0; i < count; ++i) {
-        if (i == 0 && data.ConsumeIntegral<std::uint8_t>() < 224) {
-            text += "2";
-        } else if (i + 1 == count && data.ConsumeIntegral<std::uint8_t>() < 224) {
-            text += "4";
-        } else {
-            text += consumeCell(data, false);
-        }
-        text += ',';
+    std::vector<std::string> cells = consumeCells(data, size, false);
+    // Codes after an early end of the field.
+    if (data.ConsumeIntegral<std::uint8_t>() >= 224) {
+        cells.insert(cells.end(), {"999", "5", "4"});
     }
-    text += data.ConsumeIntegral<std::uint8_t>() < 224 ? "999)" : "999,5,4,999)";
+    text += testkit::arrayForm(cells);
     text += consumeSurrounding(data);
     return text;
 }
@@ -127,21 +142,8 @@ inline std::string makeArrayText(FuzzedDataProvider& data, FieldSize size)
 inline std::string makeGridText(FuzzedDataProvider& data, FieldSize size)
 {
     std::string text = consumeSurrounding(data);
-    const std::int64_t count = consumeCellCount(data, size);
-    for (std::int64_t i = 0; i < count; ++i) {
-        if (i == 0 && data.ConsumeIntegral<std::uint8_t>() < 224) {
-            text += "02";
-        } else if (i + 1 == count && data.ConsumeIntegral<std::uint8_t>() < 224) {
-            text += "04";
-        } else {
-            text += consumeCell(data, true);
-        }
-        text += ',';
-        if ((i + 1) % size.width == 0 && i + 1 < count) {
-            text += "\r\n";
-        }
-    }
-    text += "999";
+    text +=
+        testkit::gridForm(consumeCells(data, size, true), size.width, testkit::Padding::AsWritten);
     text += consumeSurrounding(data);
     return text;
 }

@@ -2,6 +2,7 @@
 
 #include "cell_number.h"
 #include "join.h"
+#include "level_texts.h"
 #include "markers.h"
 #include "messages.h"
 #include "split.h"
@@ -10,6 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace fuzz {
 namespace {
@@ -95,29 +98,20 @@ Outcome expectedSplit(std::string_view text, FieldSize size)
     const auto cellCount =
         static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height);
 
-    std::string grid;
     for (std::size_t i = 0; i < cellCount; ++i) {
         if (i >= pieces.cells.size()) {
             return messages::arraySmallerThanSettings(size.width, size.height);
         }
-        const std::string_view cell = pieces.cells[i];
-        if (!allDigits(cell)) {
-            return messages::unrecognisedCell(cell);
-        }
-        if (cell.size() == 1) {
-            grid += '0';
-        }
-        grid.append(cell).append(",");
-        if ((i + 1) % static_cast<std::size_t>(size.width) == 0 && i + 1 < cellCount) {
-            grid.append(kLineBreak);
+        if (!allDigits(pieces.cells[i])) {
+            return messages::unrecognisedCell(pieces.cells[i]);
         }
     }
     if (pieces.cells.size() != cellCount || pieces.rest != markers::kEndOfField) {
         return messages::arrayLargerThanSettings(size.width, size.height);
     }
-    grid.append(markers::kEndOfField);
     std::string result(text.substr(0, start));
-    result.append(grid).append(text.substr(end + markers::kArrayEnd.size()));
+    result.append(testkit::gridForm(pieces.cells, size.width))
+        .append(text.substr(end + markers::kArrayEnd.size()));
     return Outcome::changed(std::move(result));
 }
 
@@ -181,7 +175,7 @@ Outcome expectedJoin(std::string_view text, FieldSize size)
                                         static_cast<std::int64_t>(codes.size()));
     }
     std::string result(text.substr(0, start));
-    result.append(arrayOf(codes)).append(text.substr(end + markers::kGridEnd.size()));
+    result.append(testkit::arrayForm(codes)).append(text.substr(end + markers::kGridEnd.size()));
     return Outcome::changed(std::move(result));
 }
 
@@ -332,37 +326,10 @@ void checkJoin(std::string_view text, FieldSize size, const Outcome& outcome)
     if (before.find(markers::kArrayStart) == std::string_view::npos) {
         const Outcome back = level::splitLevel(outcome.text(), size.width, size.height);
         std::string wanted(before);
-        wanted.append(canonicalGrid(codesOf(array), size.width)).append(after);
+        wanted.append(testkit::gridForm(codesOf(array), size.width)).append(after);
         require(back.isChanged() && back.text() == wanted,
                 "round trip: split of join is not the canonical grid", text, size);
     }
-}
-
-std::string canonicalGrid(const std::vector<int>& codes, int width)
-{
-    std::string grid;
-    grid.reserve(codes.size() * 3 + codes.size() / static_cast<std::size_t>(width) * 2 + 3);
-    for (std::size_t i = 0; i < codes.size(); ++i) {
-        if (codes[i] < 10) {
-            grid += '0';
-        }
-        grid.append(std::to_string(codes[i])).append(",");
-        if ((i + 1) % static_cast<std::size_t>(width) == 0 && i + 1 < codes.size()) {
-            grid.append(kLineBreak);
-        }
-    }
-    grid.append(markers::kEndOfField);
-    return grid;
-}
-
-std::string arrayOf(const std::vector<int>& codes)
-{
-    std::string array(markers::kArrayOpening);
-    for (const int code : codes) {
-        array.append(std::to_string(code)).append(",");
-    }
-    array.append("999)");
-    return array;
 }
 
 } // namespace fuzz

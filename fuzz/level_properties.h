@@ -5,7 +5,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 // What must hold for every text the split and the join are given. Each check aborts
 // the fuzz run with the reason and the input when it does not hold.
@@ -20,11 +19,5 @@ void checkSplit(std::string_view text, FieldSize size, const level::Outcome& out
 // The join gave the one described message for this text, or the array: W x H codes
 // 0..99 and then 999, the grid's cells in order, the text around it unchanged.
 void checkJoin(std::string_view text, FieldSize size, const level::Outcome& outcome);
-
-// The grid the split makes of these codes: rows of width cells, two digits each.
-[[nodiscard]] std::string canonicalGrid(const std::vector<int>& codes, int width);
-
-// The array the join makes of these codes.
-[[nodiscard]] std::string arrayOf(const std::vector<int>& codes);
 
 } // namespace fuzz

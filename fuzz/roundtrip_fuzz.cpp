@@ -3,6 +3,7 @@
 #include "fuzz_input.h"
 #include "join.h"
 #include "level_properties.h"
+#include "level_texts.h"
 #include "markers.h"
 #include "split.h"
 
@@ -36,8 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     }
     const std::string after = data.ConsumeRemainingBytesAsString();
 
-    const std::string array = before + fuzz::arrayOf(codes) + after;
-    const std::string grid = before + fuzz::canonicalGrid(codes, field.width) + after;
+    const std::string array = before + testkit::arrayForm(codes) + after;
+    const std::string grid = before + testkit::gridForm(codes, field.width) + after;
 
     const level::Outcome split = level::splitLevel(array, field.width, field.height);
     if (!split.isChanged() || split.text() != grid) {

@@ -1,4 +1,5 @@
 #include "append_line.h"
+#include "case_name.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -33,6 +34,6 @@ INSTANTIATE_TEST_SUITE_P(
                     AppendCase{"EmptyLineEndsLastLine", "x", "", "x\r\n"},
                     AppendCase{"LoneLineFeedIsNoLineBreak", "x\n", "a", "x\n\r\na"},
                     AppendCase{"LineWithInnerBreak", "", "a\r\nb", "a\r\nb\r\n"}),
-    [](const testing::TestParamInfo<AppendCase>& info) { return std::string(info.param.name); });
+    caseName);
 
 } // namespace

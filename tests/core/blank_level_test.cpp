@@ -1,6 +1,6 @@
 #include "blank_level.h"
 #include "join.h"
-#include "text_lines.h"
+#include "level_texts.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -33,17 +33,18 @@ class BlankLevelSizes : public testing::TestWithParam<SizeCase> {};
 TEST_P(BlankLevelSizes, HeaderTwoEmptyLinesAndWalledRows)
 {
     const auto [width, height] = GetParam();
-    const std::vector<std::string> lines = splitLines(level::blankLevel(width, height));
+    const std::vector<std::string> lines = testkit::linesOf(level::blankLevel(width, height));
     // Header, two empty lines, the rows, and the empty rest after the final line break.
     ASSERT_EQ(lines.size(), static_cast<std::size_t>(height) + 4);
     EXPECT_EQ(lines[0], "Игровое поле " + std::to_string(width) + " x " + std::to_string(height));
     EXPECT_EQ(lines[1], "");
     EXPECT_EQ(lines[2], "");
     const std::string row = "02," + repeat("01,", width - 2) + "04,";
-    for (int r = 0; r < height - 1; ++r) {
+    const auto rows = static_cast<std::size_t>(height);
+    for (std::size_t r = 0; r + 1 < rows; ++r) {
         EXPECT_EQ(lines[3 + r], row) << "row " << r;
     }
-    EXPECT_EQ(lines[2 + height], row + "999");
+    EXPECT_EQ(lines[2 + rows], row + "999");
     EXPECT_EQ(lines.back(), "");
 }
 

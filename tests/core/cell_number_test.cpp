@@ -1,3 +1,4 @@
+#include "case_name.h"
 #include "cell_number.h"
 
 #include <cstdint>
@@ -41,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"HexLeadingZerosFit", "$000000063", 99},
                     ParseCase{"SignedHex", "-$10", -16}, ParseCase{"PlusHex", "+0x63", 99},
                     ParseCase{"NegatedAllOnesWraps", "-$FFFFFFFF", 1}),
-    [](const testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
+    caseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Refused, ParseInt32Test,
@@ -63,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"DecimalPoint", "1.0", std::nullopt},
         ParseCase{"Nul", std::string("1\0", 2), std::nullopt},
         ParseCase{"NonAsciiDigit", "\xd9\xa1", std::nullopt}),
-    [](const testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
+    caseName);
 
 struct TrimCase {
     const char* name;
@@ -95,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                              "1\xc2\xa0",
                              "\xa0"
                              "1\xc2\xa0"}),
-    [](const testing::TestParamInfo<TrimCase>& info) { return std::string(info.param.name); });
+    caseName);
 
 struct ZerosCase {
     const char* name;
@@ -119,6 +120,6 @@ INSTANTIATE_TEST_SUITE_P(
                     ZerosCase{"TwoZeros", "007", "7"}, ZerosCase{"InnerZeroKept", "0100", "100"},
                     ZerosCase{"HexPrefix", "0x1A", "x1A"}, ZerosCase{"SignFirst", "+07", "+07"},
                     ZerosCase{"ManyZeros", std::string(1000000, '0'), "0"}),
-    [](const testing::TestParamInfo<ZerosCase>& info) { return std::string(info.param.name); });
+    caseName);
 
 } // namespace

@@ -2,8 +2,10 @@
 // degenerate. Each gives the new text or the one message, never anything else; their
 // speed is measured in bench/hostile_bench.cpp.
 
+#include "case_name.h"
 #include "hostile_texts.h"
 #include "join.h"
+#include "level_texts.h"
 #include "messages.h"
 #include "outcome_expectations.h"
 #include "split.h"
@@ -17,7 +19,7 @@
 
 namespace {
 
-using namespace hostile;
+using namespace testkit;
 namespace messages = level::messages;
 
 enum class Command { Split, Join };
@@ -82,11 +84,6 @@ TEST_P(HostileInputTest, GivesTheDescribedResultOrMessage)
     expectLargeOutcome(outcome, c.expected());
 }
 
-std::string caseName(const testing::TestParamInfo<HostileCase>& info)
-{
-    return info.param.name;
-}
-
 const std::string kNul(1, '\0');
 const std::string kNulSeven = kNul + "7";
 const std::string kInvalidUtf8Cell = "\xff\xfe"
@@ -97,12 +94,12 @@ const std::string kBinaryAfter = "\xed\xa0\x80" + kNul + "\xf8" + kNul;
 
 std::string largestArray()
 {
-    return arrayForm(levelCells(kWidest, kHighest));
+    return arrayForm(mixedCells(kWidest, kHighest));
 }
 
 std::string largestGrid()
 {
-    return gridForm(levelCells(kWidest, kHighest), kWidest);
+    return gridForm(mixedCells(kWidest, kHighest), kWidest);
 }
 
 const std::string kTenMegabytes(10 * kMegabyte, '5');
@@ -196,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [] { return expectedOf(messages::numberOutOfRange("123")); }},
         HostileCase{"JoinDropsZerosOfThreeDigitCells", Command::Join, kWidest, kHighest,
                     // "002," holds the grid start "02,": its first "0" stays before the array.
-                    [] { return gridForm(zeroPaddedCells(), kWidest, false); },
+                    [] { return gridForm(zeroPaddedCells(), kWidest, Padding::AsWritten); },
                     [] { return Expected::changed("0" + largestArray()); }}),
     caseName);
 
@@ -232,6 +229,6 @@ INSTANTIATE_TEST_SUITE_P(
                                std::numeric_limits<std::int64_t>::min(), 0},
                     OffsetCase{"BeyondTheEnd", "4,999)", "urr=array (2,14,999)", 21, 0},
                     OffsetCase{"AtTheMatch", "4,999)", "urr=array (2,14,999)", 15, 15}),
-    [](const testing::TestParamInfo<OffsetCase>& info) { return std::string(info.param.name); });
+    caseName);
 
 } // namespace

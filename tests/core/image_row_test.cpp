@@ -1,3 +1,4 @@
+#include "case_name.h"
 #include "image_row.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // The first empty line only ends the grid's last line.
                     ImageRowCase{"AfterSplitGrid", "02,04,999", "02,04,999\r\n\r\n\r\n"},
                     ImageRowCase{"AfterLineBreak", "x\r\n", "x\r\n\r\n\r\n\r\n"}),
-    [](const testing::TestParamInfo<ImageRowCase>& info) { return std::string(info.param.name); });
+    caseName);
 
 TEST(ImageRow, OnePicturePerCell)
 {

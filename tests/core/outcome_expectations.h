@@ -1,5 +1,6 @@
 #pragma once
 
+#include "case_name.h"
 #include "outcome.h"
 
 #include <gtest/gtest.h>
@@ -54,8 +55,3 @@ struct CommandCase {
 
     friend void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.name; }
 };
-
-inline std::string caseName(const testing::TestParamInfo<CommandCase>& info)
-{
-    return info.param.name;
-}

@@ -1,6 +1,6 @@
 #include "join.h"
+#include "level_texts.h"
 #include "reference_texts.h"
-#include "text_lines.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -22,7 +22,7 @@ std::string helpText(std::string text = {})
 
 TEST(CellCodesText, TwentyOneLinesStartingWithFourEmpty)
 {
-    const std::vector<std::string> lines = splitLines(cellCodesText());
+    const std::vector<std::string> lines = testkit::linesOf(cellCodesText());
     ASSERT_EQ(lines.size(), 22u); // the last is the empty rest after the final line break
     EXPECT_EQ(lines[0] + lines[1] + lines[2] + lines[3], "");
     EXPECT_EQ(lines[4], "   Значения чисел на поле:");
@@ -47,7 +47,7 @@ TEST(CellCodesText, TwiceAppendsTwice)
 
 TEST(HelpText, PiecesShowAsSeparateLines)
 {
-    const std::vector<std::string> lines = splitLines(helpText());
+    const std::vector<std::string> lines = testkit::linesOf(helpText());
     // 16 appended lines, of which four show as 7, 2, 3 and 2 lines.
     ASSERT_EQ(lines.size(), 26u + 1);
     EXPECT_EQ(lines[4], "Как работать: ");

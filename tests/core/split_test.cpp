@@ -1,8 +1,10 @@
+#include "level_texts.h"
 #include "outcome_expectations.h"
 #include "split.h"
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -103,13 +105,13 @@ TEST(SplitLargestField, GivesHeightLinesOfWidthCells)
 {
     constexpr int width = 230;
     constexpr int height = 150;
-    std::string array = "urr=array (";
-    for (int i = 0; i < width * height; ++i) {
-        array += std::to_string(i % 100) + ",";
+    std::vector<int> codes(width * height);
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        codes[i] = static_cast<int>(i % 100);
     }
-    array.replace(11, 2, "2,");
-    array.replace(array.size() - 3, 3, "4,");
-    array += "999)";
+    codes.front() = 2;
+    codes.back() = 4;
+    const std::string array = testkit::arrayForm(codes);
 
     const level::Outcome outcome = level::splitLevel(array, width, height);
     ASSERT_TRUE(outcome.isChanged()) << outcome.message().text;
@@ -127,6 +129,7 @@ TEST(SplitLargestField, GivesHeightLinesOfWidthCells)
     EXPECT_EQ(lines, height);
     EXPECT_TRUE(outcome.text().starts_with("02,01,02,03,"));
     EXPECT_TRUE(outcome.text().ends_with(",04,999"));
+    EXPECT_EQ(outcome.text(), testkit::gridForm(codes, width));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "case_name.h"
 #include "strutil.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PosFromCase{"NulBytesCompareLikeAnyOther", std::string("\0,", 2),
                                 std::string("a\0b\0,", 5), 0, 4},
                     PosFromCase{"MultiByteTextIsBytes", "\xd0\xb0", "\xd1\x8f\xd0\xb0", 0, 3}),
-    [](const testing::TestParamInfo<PosFromCase>& info) { return std::string(info.param.name); });
+    caseName);
 
 struct DigitsCase {
     const char* name;
@@ -77,6 +78,6 @@ INSTANTIATE_TEST_SUITE_P(
                     DigitsCase{"CharAboveNine", ":", false},
                     DigitsCase{"Nul", std::string("1\0", 2), false},
                     DigitsCase{"HighByte", "1\xd9", false}, DigitsCase{"Hex", "1a", false}),
-    [](const testing::TestParamInfo<DigitsCase>& info) { return std::string(info.param.name); });
+    caseName);
 
 } // namespace

@@ -1,5 +1,6 @@
 // The seven buttons through the real window: each command's result or message, the
 // reference texts around a grid, and undo and redo of every command.
+#include "level_texts.h"
 #include "reference_texts.h"
 #include "test_levels.h"
 #include "window_fixture.h"
@@ -7,6 +8,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QtTest>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -28,15 +31,10 @@ QString levelGrid(int width = kWidth, int height = kHeight)
 
 QString blankLevel(int width, int height)
 {
-    const QString row =
-        QStringLiteral("02,") + QStringLiteral("01,").repeated(width - 2) + QStringLiteral("04,");
-    QStringList lines{QStringLiteral("Игровое поле %1 x %2").arg(width).arg(height), QString(),
-                      QString()};
-    for (int i = 0; i < height - 1; ++i) {
-        lines.append(row);
-    }
-    lines.append(row + QStringLiteral("999"));
-    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    return QStringLiteral("Игровое поле %1 x %2\n\n\n").arg(width).arg(height) +
+           QString::fromStdString(
+               testkit::gridForm(testkit::blankCodes(width, height), width, "\n")) +
+           QLatin1Char('\n');
 }
 
 QString imageRowScript(int width)
@@ -60,13 +58,9 @@ QString withReferenceText(const QString& text, void (*append)(std::string&))
 // One cell of the level's array replaced by cell (the first is number 0).
 QString arrayWithCell(int index, const QString& cell)
 {
-    std::vector<int> codes = testlevels::fieldCodes(kWidth, kHeight);
-    QStringList cells;
-    for (int code : codes) {
-        cells.append(QString::number(code));
-    }
-    cells[index] = cell;
-    return QStringLiteral("urr=array (") + cells.join(QLatin1Char(',')) + QStringLiteral(",999)");
+    std::vector<std::string> cells = testkit::cellsOf(testlevels::fieldCodes(kWidth, kHeight));
+    cells[static_cast<std::size_t>(index)] = cell.toStdString();
+    return QString::fromStdString(testkit::arrayForm(cells));
 }
 
 } // namespace
@@ -85,7 +79,8 @@ private slots:
         QTest::addColumn<int>("height");
         QTest::addColumn<QString>("input");
         QTest::addColumn<int>("expected");
-        // The text afterwards, or the message.
+        // The text afterwards; where the command fails, the window shows the message the
+        // level core gives for the same text, whose wording the core's own tests pin.
         QTest::addColumn<QString>("result");
 
         const QString before = QStringLiteral("var poleLen=60, poleVs=34;\n");
@@ -102,30 +97,22 @@ private slots:
             << odd + levelGrid() + odd;
         QTest::newRow("split: no array")
             << split << kWidth << kHeight << QStringLiteral("<html>no level here</html>")
-            << int(Warning)
-            << QStringLiteral("Неразбитый уровень не найден. Всякий неразбитый уровень "
-                              "начинается со строки \"urr=array (2,\"");
+            << int(Warning) << QString();
         QTest::newRow("split: no array end")
             << split << kWidth << kHeight << QStringLiteral("urr=array (2,1,1,1,") << int(Warning)
-            << QStringLiteral("Ошибка! Признак конца неразбитого уровня не найден. Всякий "
-                              "неразбитый уровень заканчивается строкой \",4,999)\"");
+            << QString();
         QTest::newRow("split: fewer cells than the settings")
-            << split << kWidth + 1 << kHeight << levelArray() << int(Warning)
-            << QStringLiteral(
-                   "Ошибка! Размеры уровня меньше заданных в текущих настройках 61 x 34");
+            << split << kWidth + 1 << kHeight << levelArray() << int(Warning) << QString();
         QTest::newRow("split: more cells than the settings")
             << split << kWidth << kHeight << levelArray(kWidth, kHeight + 1) << int(Error)
-            << QStringLiteral(
-                   "Ошибка! Игровое поле больше заданного в текущих настройках 60 x 34!");
+            << QString();
         QTest::newRow("split: a blank in a cell")
             << split << kWidth << kHeight << arrayWithCell(70, QStringLiteral(" 1")) << int(Error)
-            << QStringLiteral("Ошибка! Неопознаное значение \" 1\" игрового поля. Значения поля "
-                              "должны задаваться только целыми числами от 0 до 99.");
+            << QString();
         // The text area's lines are read joined by CR LF.
         QTest::newRow("split: the array across two lines")
             << split << kWidth << kHeight << arrayWithCell(70, QStringLiteral("\n1")) << int(Error)
-            << QStringLiteral("Ошибка! Неопознаное значение \"\r\n1\" игрового поля. Значения поля "
-                              "должны задаваться только целыми числами от 0 до 99.");
+            << QString();
 
         const QString header = QStringLiteral("Игровое поле 60 x 34\n\n");
         QTest::newRow("join: the grid after a header")
@@ -133,25 +120,22 @@ private slots:
             << int(Changes) << header + levelArray() + QStringLiteral("\n");
         QTest::newRow("join: no grid")
             << join << kWidth << kHeight << QStringLiteral("urr=array (2,4,999)") << int(Warning)
-            << QStringLiteral("Уровень не найден. Всякий разбитый на строки уровень начинается с "
-                              "симовлов \"02,\"");
+            << QString();
         QTest::newRow("join: no grid end")
             << join << kWidth << kHeight << QStringLiteral("02,01,01,\n02,01,") << int(Warning)
-            << QStringLiteral("Ошибка! Признак конца уровня не найден. Всякий разбитый на строки "
-                              "уровень заканчивается строкой \",04,999\"");
+            << QString();
         QTest::newRow("join: two commas in a row")
             << join << kWidth << kHeight << QStringLiteral("02,01,,01,04,999") << int(Error)
-            << QStringLiteral("Ошибка! Число не задано (сдвоенная запятая).");
+            << QString();
         QTest::newRow("join: a cell that is no number")
             << join << kWidth << kHeight << QStringLiteral("02,01,\nab,04,999") << int(Error)
-            << QStringLiteral("Ошибка! Неправильное число \"ab\".");
+            << QString();
         QTest::newRow("join: a cell above 99")
             << join << kWidth << kHeight << QStringLiteral("02, 0100 ,04,999") << int(Error)
-            << QStringLiteral("Ошибка! Некорректное число \"100\".");
+            << QString();
         QTest::newRow("join: more cells than the settings")
             << join << kWidth << kHeight << levelGrid(kWidth, kHeight + 1) << int(Error)
-            << QStringLiteral("Ошибка! Неправльное число элементов. Для уровня 60 x 34 элементов "
-                              "должно быть 2040, а найдено 2100.");
+            << QString();
 
         QTest::newRow("blank level replaces the text")
             << QStringLiteral("Button1") << kWidth << kHeight << QStringLiteral("old text")
@@ -202,8 +186,10 @@ private slots:
         const level::Message& message = m_window->messages().front();
         QCOMPARE(message.kind,
                  expected == Warning ? level::MessageKind::Warning : level::MessageKind::Error);
-        QCOMPARE(messageText(message), result);
         QCOMPARE(m_window->text(), input);
+        const level::Outcome core = m_window->coreOutcome(button);
+        QVERIFY(!core.isChanged());
+        QCOMPARE(messageText(message), messageText(core.message()));
     }
 
     // A grid ends without a line break, so the first empty line only ends its last row.

@@ -101,10 +101,11 @@ private slots:
         m_window->setSizes(60, 34);
         const QString input = QStringLiteral("urr=array (2,1,") + cell + QStringLiteral(",4,999)");
         m_window->setText(input);
-        QString expected = QStringLiteral("Ошибка! Неопознаное значение \"") + cell +
-                           QStringLiteral("\" игрового поля. Значения поля должны задаваться "
-                                          "только целыми числами от 0 до 99.");
-        expected.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+        const level::Outcome core = m_window->coreOutcome(QStringLiteral("Button2"));
+        QVERIFY(!core.isChanged());
+        const QString expected = messageText(core.message());
+        QVERIFY(
+            expected.contains(cell.left(100).replace(QLatin1Char('\n'), QStringLiteral("\r\n"))));
 
         bool inspected = false;
         const bool opened =

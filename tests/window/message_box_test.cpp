@@ -25,20 +25,14 @@ private slots:
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("icon");
-        QTest::addColumn<QString>("message");
         QTest::newRow("warning") << QStringLiteral("Button2") << QStringLiteral("no level")
-                                 << QStringLiteral("Warning") << int(QMessageBox::Warning)
-                                 << QStringLiteral("Неразбитый уровень не найден. Всякий "
-                                                   "неразбитый уровень начинается со строки "
-                                                   "\"urr=array (2,\"");
+                                 << QStringLiteral("Warning") << int(QMessageBox::Warning);
         QTest::newRow("error") << QStringLiteral("Button3") << QStringLiteral("02,,04,999")
-                               << QStringLiteral("Error") << int(QMessageBox::Critical)
-                               << QStringLiteral("Ошибка! Число не задано (сдвоенная запятая).");
+                               << QStringLiteral("Error") << int(QMessageBox::Critical);
         // A cell that looks like markup shows as the characters it is.
         QTest::newRow("error quoting markup")
             << QStringLiteral("Button3") << QStringLiteral("02,<b>1</b>,04,999")
-            << QStringLiteral("Error") << int(QMessageBox::Critical)
-            << QStringLiteral("Ошибка! Неправильное число \"<b>1</b>\".");
+            << QStringLiteral("Error") << int(QMessageBox::Critical);
     }
 
     void realBox()
@@ -47,8 +41,11 @@ private slots:
         QFETCH(QString, input);
         QFETCH(QString, caption);
         QFETCH(int, icon);
-        QFETCH(QString, message);
         m_window->setText(input);
+        // The box shows the level core's message for the text, whose wording the core's
+        // own tests pin.
+        const QString message = messageText(m_window->coreOutcome(button).message());
+        QVERIFY(!message.isEmpty());
 
         bool inspected = false;
         const bool opened = inspectMessageBox(

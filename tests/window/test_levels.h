@@ -1,16 +1,16 @@
 #pragma once
 
+#include "level_texts.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
 
-// Levels for the window's tests, written in both forms from one list of cell codes, so
-// that the tests know the expected text without asking the level core.
+// The test kit's level texts as the window's tests hold them, written from one list of
+// cell codes, so that the tests know the expected text without asking the level core.
 namespace testlevels {
 
-// A varied field of width x height: every row a wall 2 first and a wall 4 last, walls
-// along the top and bottom, and stones, water, bushes, burrows and the big bug inside.
-[[nodiscard]] std::vector<int> fieldCodes(int width, int height);
+using testkit::fieldCodes;
 
 // "urr=array (" + the codes, each followed by "," + "999)".
 [[nodiscard]] QString arrayForm(const std::vector<int>& codes);

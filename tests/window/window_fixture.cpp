@@ -1,12 +1,15 @@
 #include "window_fixture.h"
 
+#include "join.h"
 #include "message_box.h"
+#include "split.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
+#include <string>
 
 namespace {
 
@@ -85,6 +88,22 @@ QString WindowFixture::text() const
     QString text =
         m_form->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->document()->toRawText();
     return text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+}
+
+level::Outcome WindowFixture::coreOutcome(const QString& buttonName)
+{
+    QString lines = text();
+    lines.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    const std::string coreText = lines.toStdString();
+    const int width = upDown(QStringLiteral("UpDown1")).value();
+    const int height = upDown(QStringLiteral("UpDown2")).value();
+    if (buttonName == QStringLiteral("Button2")) {
+        return level::splitLevel(coreText, width, height);
+    }
+    if (buttonName != QStringLiteral("Button3")) {
+        qFatal("Only the split and the join give messages, not %s", qPrintable(buttonName));
+    }
+    return level::joinLevel(coreText, width, height);
 }
 
 void WindowFixture::useRealMessageBox()

@@ -38,6 +38,10 @@ public:
     // The text area's lines, joined by "\n", every other character as it stands.
     [[nodiscard]] QString text() const;
 
+    // What the level core gives for the split (Button2) or the join (Button3) of the text
+    // area's text, read as the window reads it, at the sizes set: what the window must show.
+    [[nodiscard]] level::Outcome coreOutcome(const QString& buttonName);
+
     [[nodiscard]] const std::vector<level::Message>& messages() const { return m_messages; }
     // Shows real message boxes from now on.
     void useRealMessageBox();
