@@ -1,0 +1,82 @@
+// The level check of the largest level (230 x 150), on its own and with the grid located
+// first, as the check panel runs it after every change of the text.
+
+#include "check/level_check.h"
+#include "grid/located_grid.h"
+#include "level_texts.h"
+
+#include <benchmark/benchmark.h>
+#include <string>
+
+namespace {
+
+constexpr int kWidth = 230;
+constexpr int kHeight = 150;
+
+// The varied largest level below the page's sizes, so that every rule has its say.
+const std::string& levelText()
+{
+    static const std::string text = "var poleLen=230; poleVs=150;\r\n" +
+                                    testkit::gridForm(testkit::fieldCodes(kWidth, kHeight), kWidth);
+    return text;
+}
+
+const std::u16string& levelText16()
+{
+    static const std::u16string text(levelText().begin(), levelText().end());
+    return text;
+}
+
+constexpr level::FieldSizes kSettings{kWidth, kHeight};
+
+void BM_CheckLevel(benchmark::State& state)
+{
+    const level::LocatedGrid grid = level::locateGrid(levelText());
+    const std::optional<level::FieldSizes> page = level::pageFieldSizes(levelText());
+    for (auto _ : state) {
+        std::vector<level::Finding> findings =
+            level::checkLevel(grid, levelText(), kSettings, page);
+        benchmark::DoNotOptimize(findings.data());
+    }
+}
+BENCHMARK(BM_CheckLevel)->Unit(benchmark::kMicrosecond);
+
+void BM_CheckLevelUtf16(benchmark::State& state)
+{
+    const level::LocatedGrid grid = level::locateGrid(levelText16());
+    for (auto _ : state) {
+        std::vector<level::Finding> findings =
+            level::checkLevel(grid, levelText16(), kSettings, std::nullopt);
+        benchmark::DoNotOptimize(findings.data());
+    }
+}
+BENCHMARK(BM_CheckLevelUtf16)->Unit(benchmark::kMicrosecond);
+
+// Every cell a code without meaning: a finding with its text for each of 34,500 cells.
+void BM_CheckLevelAllFindings(benchmark::State& state)
+{
+    static const std::string text =
+        testkit::gridForm(std::vector<int>(std::size_t{kWidth} * kHeight, 77), kWidth);
+    const level::LocatedGrid grid = level::locateGrid(text);
+    for (auto _ : state) {
+        std::vector<level::Finding> findings =
+            level::checkLevel(grid, text, kSettings, std::nullopt);
+        benchmark::DoNotOptimize(findings.data());
+    }
+}
+BENCHMARK(BM_CheckLevelAllFindings)->Unit(benchmark::kMillisecond);
+
+void BM_LocateAndCheckLevel(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const level::LocatedGrid grid = level::locateGrid(levelText());
+        std::vector<level::Finding> findings =
+            level::checkLevel(grid, levelText(), kSettings, level::pageFieldSizes(levelText()));
+        benchmark::DoNotOptimize(findings.data());
+    }
+}
+BENCHMARK(BM_LocateAndCheckLevel)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

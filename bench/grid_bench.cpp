@@ -1,0 +1,122 @@
+// The map's core on the largest level (230 x 150): locating the grid in the text, the flood
+// fill of the whole field and a painted stroke, beside a plain copy of the text.
+
+#include "grid/cell_edits.h"
+#include "grid/located_grid.h"
+#include "level_texts.h"
+#include "yardstick.h"
+
+#include <benchmark/benchmark.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 230;
+constexpr int kHeight = 150;
+constexpr std::size_t kStroke = 200;
+
+// The varied largest level in grid form below a header, as the blank level writes it.
+const std::string& levelText()
+{
+    static const std::string text = "Игровое поле 230 x 150\r\n\r\n\r\n" +
+                                    testkit::gridForm(testkit::fieldCodes(kWidth, kHeight), kWidth);
+    return text;
+}
+
+const std::u16string& levelText16()
+{
+    // The level is ASCII after its header; the header's letters only have to take room.
+    static const std::u16string text(levelText().begin(), levelText().end());
+    return text;
+}
+
+// Every cell free space: one region of 34,500 cells.
+const std::string& freeField()
+{
+    static const std::string text =
+        testkit::gridForm(std::vector<int>(std::size_t{kWidth} * kHeight, 1), kWidth);
+    return text;
+}
+
+void BM_CopyLevelText(benchmark::State& state)
+{
+    copyText(state, levelText());
+}
+BENCHMARK(BM_CopyLevelText);
+
+void BM_LocateGrid(benchmark::State& state)
+{
+    for (auto _ : state) {
+        level::LocatedGrid grid = level::locateGrid(levelText());
+        benchmark::DoNotOptimize(grid.rows.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(levelText().size()));
+}
+BENCHMARK(BM_LocateGrid)->Unit(benchmark::kMicrosecond);
+
+void BM_LocateGridUtf16(benchmark::State& state)
+{
+    for (auto _ : state) {
+        level::LocatedGrid grid = level::locateGrid(levelText16());
+        benchmark::DoNotOptimize(grid.rows.data());
+    }
+}
+BENCHMARK(BM_LocateGridUtf16)->Unit(benchmark::kMicrosecond);
+
+void BM_FloodRegionWholeField(benchmark::State& state)
+{
+    const level::LocatedGrid grid = level::locateGrid(freeField());
+    for (auto _ : state) {
+        std::vector<level::CellPosition> region =
+            level::floodRegion(grid, {kHeight / 2, kWidth / 2}, freeField());
+        benchmark::DoNotOptimize(region.data());
+    }
+}
+BENCHMARK(BM_FloodRegionWholeField)->Unit(benchmark::kMillisecond);
+
+// What a fill click costs: the region and its edits, on a grid already located.
+void BM_FloodFillWholeField(benchmark::State& state)
+{
+    const level::LocatedGrid grid = level::locateGrid(freeField());
+    for (auto _ : state) {
+        const std::vector<level::CellPosition> region =
+            level::floodRegion(grid, {kHeight / 2, kWidth / 2}, freeField());
+        std::vector<level::CellEdit> edits = level::paintCells(grid, region, 24, freeField());
+        benchmark::DoNotOptimize(edits.data());
+    }
+}
+BENCHMARK(BM_FloodFillWholeField)->Unit(benchmark::kMillisecond);
+
+// The same fill applied to the text, as the whole text would be rewritten.
+void BM_FloodFillApplied(benchmark::State& state)
+{
+    const level::LocatedGrid grid = level::locateGrid(freeField());
+    const std::vector<level::CellEdit> edits =
+        level::paintCells(grid, level::floodRegion(grid, {0, 0}, freeField()), 24, freeField());
+    for (auto _ : state) {
+        std::string text = level::applyEdits(freeField(), edits);
+        benchmark::DoNotOptimize(text.data());
+    }
+}
+BENCHMARK(BM_FloodFillApplied)->Unit(benchmark::kMillisecond);
+
+// A drag over 200 cells, diagonally across rows, painted with a burrow.
+void BM_PaintStroke200Cells(benchmark::State& state)
+{
+    const level::LocatedGrid grid = level::locateGrid(levelText16());
+    std::vector<level::CellPosition> stroke;
+    for (std::size_t i = 0; i < kStroke; ++i) {
+        stroke.push_back({i % kHeight, (i * 7) % kWidth});
+    }
+    for (auto _ : state) {
+        std::vector<level::CellEdit> edits = level::paintCells(grid, stroke, 30, levelText16());
+        benchmark::DoNotOptimize(edits.data());
+    }
+}
+BENCHMARK(BM_PaintStroke200Cells)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
