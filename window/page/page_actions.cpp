@@ -1,6 +1,5 @@
 #include "page_actions.h"
 
-#include "line_breaks.h"
 #include "memo_text.h"
 #include "page_messages.h"
 #include "page_sizes.h"
@@ -25,6 +24,27 @@ constexpr page::PageFormat kNewPageFormat{
 QString fromUtf8(const std::string& text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The document's text as a page holds it: UTF-8, each block separator one LF. The raw text
+// is kept in raw, which the saved text is compared with later.
+std::string pageText(const QTextDocument& document, QString& raw)
+{
+    raw = document.toRawText();
+    const QByteArray utf8 = raw.toUtf8();
+    // Every U+2029 in the document is a block separator: inserting one makes a new block.
+    constexpr std::string_view blockSeparator = "\xE2\x80\xA9";
+    std::string text;
+    text.reserve(static_cast<std::size_t>(utf8.size()));
+    std::string_view rest(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    for (std::size_t at = rest.find(blockSeparator); at != std::string_view::npos;
+         at = rest.find(blockSeparator)) {
+        text.append(rest.substr(0, at));
+        text.push_back('\n');
+        rest.remove_prefix(at + blockSeparator.size());
+    }
+    text.append(rest);
+    return text;
 }
 
 level::Message error(const std::string& text)
@@ -56,7 +76,7 @@ PageActions::PageActions(const Controls& controls, Reporter report)
 {
     m_captionUpdate.setSingleShot(true);
     m_captionUpdate.setInterval(0);
-    connect(&m_captionUpdate, &QTimer::timeout, this, &PageActions::showCaption);
+    connect(&m_captionUpdate, &QTimer::timeout, this, [this] { showCaption(isModified()); });
     connect(m_controls.memo->document(), &QTextDocument::contentsChanged, &m_captionUpdate,
             qOverload<>(&QTimer::start));
 
@@ -157,7 +177,8 @@ bool PageActions::writeTo(const QString& path)
     if (newPage) {
         m_file.emplace(path, kNewPageFormat);
     }
-    const std::string text = page::withLfBreaks(memo::wholeText(*m_controls.memo));
+    QString raw;
+    const std::string text = pageText(*m_controls.memo->document(), raw);
     const auto failed = path == m_file->path() ? m_file->save(text) : m_file->saveAs(path, text);
     if (failed) {
         if (newPage) {
@@ -166,7 +187,8 @@ bool PageActions::writeTo(const QString& path)
         m_report(error(failed->message));
         return false;
     }
-    rememberSavedText();
+    m_savedText = std::move(raw);
+    showCaption(false);
     return true;
 }
 
@@ -208,16 +230,16 @@ void PageActions::takeSizes(std::string_view text)
 void PageActions::rememberSavedText()
 {
     m_savedText = m_controls.memo->document()->toRawText();
-    showCaption();
+    showCaption(false);
 }
 
-void PageActions::showCaption()
+void PageActions::showCaption(bool modified)
 {
     m_captionUpdate.stop();
     QString title = m_baseTitle;
     if (m_file) {
         title += QStringLiteral(" — ") + QFileInfo(m_file->path()).fileName();
-        if (isModified()) {
+        if (modified) {
             title += QLatin1Char('*');
         }
     }

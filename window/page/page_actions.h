@@ -58,7 +58,7 @@ private:
     [[nodiscard]] bool writeTo(const QString& path);
     void takeSizes(std::string_view text);
     void rememberSavedText();
-    void showCaption();
+    void showCaption(bool modified);
 
     Controls m_controls;
     Reporter m_report;

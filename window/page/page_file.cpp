@@ -50,8 +50,16 @@ std::variant<QByteArray, page::Failure> readRegularFile(const QString& path)
     if (!file.open(QIODevice::ReadOnly)) {
         return failure(page::messages::readFailed(shownPath, utf8(file.errorString())));
     }
+    QByteArray bytes = file.read(info.size());
     // The file may have grown since it was looked at.
-    QByteArray bytes = file.read(PageFile::kLargestFile + 1);
+    constexpr qint64 kChunk = 1024 * 1024;
+    while (file.error() == QFileDevice::NoError && bytes.size() <= PageFile::kLargestFile) {
+        const QByteArray more = file.read(kChunk);
+        if (more.isEmpty()) {
+            break;
+        }
+        bytes += more;
+    }
     if (file.error() != QFileDevice::NoError) {
         return failure(page::messages::readFailed(shownPath, utf8(file.errorString())));
     }

@@ -1,0 +1,172 @@
+// The game's page opened and saved through the editor window, offscreen: a 5 MB page in
+// Windows-1251 with CR LF, from the click to the text shown, and from Ctrl+S to the file
+// written (the first save, which also keeps NAME.bak). For scale, the core's own share:
+// the page decoded and encoded. Yardsticks for the machine: a plain copy of the page's bytes,
+// and the text area given the same text by Qt alone. Each figure is the median of several
+// runs.
+//
+// Run: QT_QPA_PLATFORM=offscreen build/bin/page_bench [-median N]
+#include "form1.h"
+#include "page_codec.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QtTest>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr std::size_t kPageBytes = 5'000'000;
+
+// A page of the game, as UTF-8 with LF breaks: story lines around the sizes and the level,
+// 5 MB once written in Windows-1251.
+std::string pageText()
+{
+    const std::string line =
+        "<p class=\"story\">Кримбы ползут по полю; lorem ipsum dolor sit amet.</p>\n";
+    std::string level = "var poleLen=230; var poleVs=150;\nurr=array (2,";
+    for (int cell = 1; cell < 230 * 150 - 1; ++cell) {
+        level += std::to_string(cell % 47) + ",";
+    }
+    level += "4,999);\n";
+    std::string text;
+    text.reserve(kPageBytes * 2);
+    // A story line written in Windows-1251: 18 letters of two UTF-8 bytes take one, and the
+    // line break two.
+    const std::size_t lines = (kPageBytes - level.size()) / (line.size() - 18 + 1);
+    for (std::size_t i = 0; i < lines; ++i) {
+        if (i == lines / 2) {
+            text += level;
+        }
+        text += line;
+    }
+    return text;
+}
+
+const page::PageFormat kGameFormat{page::Encoding::Windows1251, false, page::LineBreak::CrLf};
+
+QByteArray pageBytes()
+{
+    const std::string bytes = std::get<std::string>(page::writePage(pageText(), kGameFormat));
+    return {bytes.data(), static_cast<qsizetype>(bytes.size())};
+}
+
+} // namespace
+
+class PageBench : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_bytes = pageBytes();
+        qInfo("page: %lld bytes", static_cast<long long>(m_bytes.size()));
+    }
+    void init()
+    {
+        QFile file(m_dir.filePath(QStringLiteral("game1.htm")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(m_bytes) == m_bytes.size());
+        file.close();
+        QFile::remove(file.fileName() + QStringLiteral(".bak"));
+        m_path = file.fileName();
+        m_form = std::make_unique<TForm1>();
+        m_form->setMessagePresenter([](QWidget*, const level::Message& message) {
+            qFatal("unexpected message: %s", message.text.c_str());
+        });
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    }
+    void cleanup() { m_form.reset(); }
+
+    void openFiveMegabytePage()
+    {
+        QBENCHMARK_ONCE
+        {
+            m_form->openPage(m_path);
+            memo().viewport()->repaint();
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(m_form->pagePath(), m_path);
+    }
+
+    void saveFiveMegabytePage()
+    {
+        QVERIFY(m_form->openPage(m_path));
+        QTextCursor(memo().document()).insertText(QStringLiteral("<!-- edited -->"));
+        QBENCHMARK_ONCE
+        {
+            QVERIFY(QMetaObject::invokeMethod(m_form.get(), "Button10Click"));
+        }
+        QVERIFY(QFile(m_path).size() == m_bytes.size() + 15);
+    }
+
+    void decodeFiveMegabytePage()
+    {
+        page::OpenedPage opened;
+        QBENCHMARK_ONCE
+        {
+            opened = std::get<page::OpenedPage>(page::readPage(
+                std::string_view(m_bytes.constData(), static_cast<std::size_t>(m_bytes.size()))));
+        }
+        QCOMPARE(opened.format, kGameFormat);
+    }
+
+    void encodeFiveMegabytePage()
+    {
+        const std::string text = pageText();
+        std::string bytes;
+        QBENCHMARK_ONCE
+        {
+            bytes = std::get<std::string>(page::writePage(text, kGameFormat));
+        }
+        QCOMPARE(static_cast<qsizetype>(bytes.size()), m_bytes.size());
+    }
+
+    void yardstickCopyPageBytes()
+    {
+        QByteArray copy;
+        QBENCHMARK_ONCE
+        {
+            copy = QByteArray(m_bytes.constData(), m_bytes.size());
+        }
+        QCOMPARE(copy.size(), m_bytes.size());
+    }
+
+    void yardstickTextAreaTakesSameText()
+    {
+        const std::string utf8 = pageText();
+        const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+        QBENCHMARK_ONCE
+        {
+            memo().setPlainText(text);
+            memo().viewport()->repaint();
+        }
+        QVERIFY(!memo().document()->isEmpty());
+    }
+
+private:
+    QPlainTextEdit& memo() { return *m_form->findChild<QPlainTextEdit*>(QStringLiteral("Memo1")); }
+
+    QTemporaryDir m_dir;
+    QByteArray m_bytes;
+    QString m_path;
+    std::unique_ptr<TForm1> m_form;
+};
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    PageBench bench;
+    QStringList arguments = QApplication::arguments();
+    if (!arguments.contains(QStringLiteral("-median"))) {
+        arguments << QStringLiteral("-median") << QStringLiteral("7");
+    }
+    return QTest::qExec(&bench, arguments);
+}
+
+#include "page_bench.moc"
