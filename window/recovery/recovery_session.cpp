@@ -9,11 +9,13 @@
 
 RecoverySession::RecoverySession(const QString& folder, QPlainTextEdit& memo, RecoveryBar& bar,
                                  PageFile pageFile, QObject* parent)
-    : QObject(parent), m_store(folder), m_memo(memo), m_bar(bar), m_pageFile(std::move(pageFile))
+    : QObject(parent), m_store(folder), m_memo(memo), m_bar(bar), m_pageFile(std::move(pageFile)),
+      m_writer(m_store)
 {
     m_keepTimer.setSingleShot(true);
     m_keepTimer.setInterval(kKeepDelayMs);
-    connect(&m_keepTimer, &QTimer::timeout, this, &RecoverySession::keepNow);
+    connect(&m_keepTimer, &QTimer::timeout, this, &RecoverySession::keepChanges);
+    connect(&m_writer, &RecoveryWriter::turnedOff, this, &RecoverySession::reportOff);
     connect(m_memo.document(), &QTextDocument::contentsChanged, this,
             &RecoverySession::textChanged);
     connect(&m_bar, &RecoveryBar::restoreClicked, this, &RecoverySession::restore);
@@ -36,24 +38,27 @@ void RecoverySession::textChanged()
     }
 }
 
-void RecoverySession::keepNow()
+void RecoverySession::keepChanges()
 {
     m_keepTimer.stop();
-    if (!m_changed || !m_store.isOn()) {
+    if (!m_changed || !m_writer.isOn()) {
         return;
     }
     m_changed = false;
-    const QString pagePath = m_pageFile.path ? m_pageFile.path() : QString();
-    if (!m_store.keep(memo::wholeText(m_memo), pagePath)) {
-        reportOff();
-    }
+    m_writer.write(memo::wholeText(m_memo), m_pageFile.path ? m_pageFile.path() : QString());
+}
+
+void RecoverySession::keepNow()
+{
+    keepChanges();
+    m_writer.finish();
 }
 
 void RecoverySession::offerNext()
 {
     if (!m_offers.empty()) {
         m_bar.showOffer(m_offers.front().recovery, static_cast<qsizetype>(m_offers.size()) - 1);
-    } else if (!m_store.isOn()) {
+    } else if (!m_writer.isOn()) {
         m_bar.showRecoveryOff(m_store.folder());
     } else {
         m_bar.hideOffer();
@@ -76,7 +81,7 @@ void RecoverySession::restore()
     // The earlier file goes only once this editor's own file holds the text.
     m_changed = true;
     keepNow();
-    if (m_store.isOn()) {
+    if (m_writer.isOn()) {
         RecoveryStore::dismiss(std::move(offer));
     }
     offerNext();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "recovery_store.h"
+#include "recovery_writer.h"
 
 #include <QObject>
 #include <QTimer>
@@ -14,7 +15,8 @@ class RecoveryBar;
 // through the bar what earlier sessions left.
 //
 // The text is kept about a second after the first change that follows the last write,
-// never on a keystroke itself, and once more at a clean close.
+// never on a keystroke itself, and once more at a clean close. The window only reads the
+// text; the file is written on the writer's thread.
 class RecoverySession : public QObject {
     Q_OBJECT
 
@@ -31,13 +33,13 @@ public:
     RecoverySession(const QString& folder, QPlainTextEdit& memo, RecoveryBar& bar,
                     PageFile pageFile = {}, QObject* parent = nullptr);
 
-    [[nodiscard]] const RecoveryStore& store() const noexcept { return m_store; }
-
-    // Writes the text now when it changed since it was last kept.
+    // Writes the text now when it changed since it was last kept, and waits until it is
+    // written.
     void keepNow();
 
 private:
     void textChanged();
+    void keepChanges();
     void offerNext();
     void restore();
     void decline();
@@ -51,4 +53,6 @@ private:
     bool m_changed = false;
     bool m_offReported = false;
     std::vector<RecoveryOffer> m_offers;
+    // Last, so that it is gone, its writes done, before the store.
+    RecoveryWriter m_writer;
 };
