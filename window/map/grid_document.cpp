@@ -20,6 +20,14 @@ bool standsAt(std::u16string_view text, std::size_t offset, std::string_view asc
                       [](char a, char16_t b) { return static_cast<char16_t>(a) == b; });
 }
 
+// Whether a line break stands between two edits in text order.
+bool crossesLine(std::u16string_view text, const level::CellEdit& earlier,
+                 const level::CellEdit& later)
+{
+    const std::size_t end = earlier.offset + earlier.before.size();
+    return text.substr(end, later.offset - end).find(u'\n') != std::u16string_view::npos;
+}
+
 } // namespace
 
 GridDocument& GridDocument::of(QTextDocument* document)
@@ -113,13 +121,33 @@ bool GridDocument::apply(const std::vector<level::CellEdit>& edits, Step step)
     } else {
         cursor.beginEditBlock();
     }
-    // From the last edit back, so that the offsets of those still to come stay true.
-    for (auto edit = edits.rbegin(); edit != edits.rend(); ++edit) {
-        cursor.setPosition(static_cast<int>(edit->offset));
-        cursor.setPosition(static_cast<int>(edit->offset + edit->before.size()),
-                           QTextCursor::KeepAnchor);
-        cursor.insertText(
-            QString::fromLatin1(edit->after.data(), static_cast<qsizetype>(edit->after.size())));
+    // The edits of one line are written as one replacement of the stretch of the line
+    // they span, the characters between them written back as they are: a fill of a whole
+    // field is then one replacement a row instead of one a cell, which the document writes
+    // and undoes many times faster. Line breaks are never replaced, so every line keeps
+    // its block. From the last line back, so that the offsets still to come stay true.
+    std::size_t last = edits.size();
+    while (last > 0) {
+        std::size_t first = last - 1;
+        while (first > 0 && !crossesLine(text, edits[first - 1], edits[first])) {
+            --first;
+        }
+        const std::size_t from = edits[first].offset;
+        const std::size_t to = edits[last - 1].offset + edits[last - 1].before.size();
+        QString replacement;
+        replacement.reserve(static_cast<qsizetype>(to - from));
+        std::size_t at = from;
+        for (std::size_t i = first; i < last; ++i) {
+            replacement.append(QStringView(m_text).mid(
+                static_cast<qsizetype>(at), static_cast<qsizetype>(edits[i].offset - at)));
+            replacement.append(QLatin1String(edits[i].after.data(),
+                                             static_cast<qsizetype>(edits[i].after.size())));
+            at = edits[i].offset + edits[i].before.size();
+        }
+        cursor.setPosition(static_cast<int>(from));
+        cursor.setPosition(static_cast<int>(to), QTextCursor::KeepAnchor);
+        cursor.insertText(replacement);
+        last = first;
     }
     cursor.endEditBlock();
     m_lastStep = {m_document->revision(), m_document->availableUndoSteps()};

@@ -90,51 +90,54 @@ void drawGridLines(QPainter& painter, const MapGeometry& geometry, QRect cells)
     painter.drawLines(lines);
 }
 
+// A frame of width pixels just inside rect, drawn as four filled strips: much cheaper than
+// a wide pen, for thousands of frames alike.
+void frame(QPainter& painter, QRect rect, int width, const QColor& colour)
+{
+    painter.fillRect(rect.left(), rect.top(), rect.width(), width, colour);
+    painter.fillRect(rect.left(), rect.bottom() + 1 - width, rect.width(), width, colour);
+    painter.fillRect(rect.left(), rect.top(), width, rect.height(), colour);
+    painter.fillRect(rect.right() + 1 - width, rect.top(), width, rect.height(), colour);
+}
+
+// A coloured frame with a white one inside it, to show on cells of any colour.
+void outline(QPainter& painter, QRect rect, int width, const QColor& colour)
+{
+    frame(painter, rect, width, colour);
+    frame(painter, rect.adjusted(width, width, -width, -width), 1, QColor(Qt::white));
+}
+
 // The big bug stands on 3 x 3 cells from the one that holds its code.
 void outlineBigBugs(QPainter& painter, const level::LocatedGrid& grid, const MapGeometry& geometry,
                     QRect cells)
 {
-    const int width = std::max(2, geometry.cellSize / 5);
+    const int width = std::max(1, geometry.cellSize / 5);
     for (int row = std::max(0, cells.top() - 2); row <= cells.bottom(); ++row) {
         const level::LocatedRow& located = grid.rows[static_cast<std::size_t>(row)];
         const auto last =
             std::min(located.cells.size(), static_cast<std::size_t>(cells.right()) + 1);
         for (auto column = static_cast<std::size_t>(std::max(0, cells.left() - 2)); column < last;
              ++column) {
-            if (located.cells[column].code.kind != level::CellKind::BigBug) {
-                continue;
+            if (located.cells[column].code.kind == level::CellKind::BigBug) {
+                outline(painter, geometry.rectOf(QRect(static_cast<int>(column), row, 3, 3)), width,
+                        QColor(kBigBug));
             }
-            const QRect footprint = geometry.rectOf(QRect(static_cast<int>(column), row, 3, 3));
-            painter.setPen(
-                QPen(QColor(kBigBug), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-            painter.drawRect(
-                footprint.adjusted(width / 2, width / 2, -(width + 1) / 2, -(width + 1) / 2));
-            painter.setPen(QColor(Qt::white));
-            painter.drawRect(footprint.adjusted(width, width, -width - 1, -width - 1));
         }
     }
-}
-
-void outline(QPainter& painter, QRect rect, const QColor& colour, Qt::PenStyle style)
-{
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(Qt::white), 3));
-    painter.drawRect(rect.adjusted(1, 1, -2, -2));
-    painter.setPen(QPen(colour, 2, style, Qt::SquareCap, Qt::MiterJoin));
-    painter.drawRect(rect.adjusted(1, 1, -1, -1));
 }
 
 void drawMarks(QPainter& painter, const MapGeometry& geometry, const MapMarks& marks)
 {
     if (marks.rectangle) {
-        outline(painter, geometry.rectOf(*marks.rectangle), QColor(Qt::black), Qt::DashLine);
+        outline(painter, geometry.rectOf(*marks.rectangle), 2, QColor(Qt::black));
     }
     if (marks.textCell) {
-        outline(painter, geometry.rectOf(*marks.textCell), QColor(0x00, 0x60, 0xE0), Qt::DotLine);
+        outline(painter, geometry.rectOf(*marks.textCell).adjusted(-1, -1, 1, 1), 2,
+                QColor(0x00, 0x60, 0xE0));
     }
     if (marks.cellCursor) {
-        outline(painter, geometry.rectOf(*marks.cellCursor),
-                marks.focused ? QColor(Qt::black) : QColor(0x70, 0x70, 0x70), Qt::SolidLine);
+        outline(painter, geometry.rectOf(*marks.cellCursor).adjusted(-2, -2, 2, 2), 2,
+                marks.focused ? QColor(Qt::black) : QColor(0x70, 0x70, 0x70));
     }
 }
 

@@ -529,7 +529,7 @@ void MapView::strokeTo(level::CellPosition cell)
         cells = std::move(tiles);
     }
     m_stroke->last = cell;
-    paint(paintEdits(m_model.grid(), m_model.text(), std::move(cells), m_stroke->origin, m_choice),
+    paint(paintEdits(m_model.grid(), m_model.text(), cells, m_stroke->origin, m_choice),
           m_stroke->wrote ? GridDocument::Step::SameAsLast : GridDocument::Step::New);
 }
 

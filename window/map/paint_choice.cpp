@@ -18,14 +18,9 @@ std::size_t quarterOf(std::size_t index, std::size_t origin)
 } // namespace
 
 std::vector<level::CellEdit> paintEdits(const level::LocatedGrid& grid, std::u16string_view text,
-                                        std::vector<level::CellPosition> cells,
+                                        const std::vector<level::CellPosition>& cells,
                                         level::CellPosition origin, const PaintChoice& choice)
 {
-    // A stroke reaches the same cell, and the same stamp tile, more than once.
-    std::sort(cells.begin(), cells.end(), [](level::CellPosition a, level::CellPosition b) {
-        return a.row != b.row ? a.row < b.row : a.column < b.column;
-    });
-    cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
     if (!choice.stamp) {
         return level::paintCells(grid, cells, choice.code, text);
     }

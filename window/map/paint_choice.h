@@ -18,7 +18,7 @@ struct PaintChoice {
 // the grid was located in.
 [[nodiscard]] std::vector<level::CellEdit> paintEdits(const level::LocatedGrid& grid,
                                                       std::u16string_view text,
-                                                      std::vector<level::CellPosition> cells,
+                                                      const std::vector<level::CellPosition>& cells,
                                                       level::CellPosition origin,
                                                       const PaintChoice& choice);
 

@@ -1,0 +1,173 @@
+// The map window on the largest level (230 x 150 cells): a full repaint, one painted cell,
+// a drag stroke, a key typed in the text area, a flood fill of the whole field and its
+// undo, each up to the map drawn again. Run offscreen:
+//   QT_QPA_PLATFORM=offscreen build/bin/map_bench
+#include "form1.h"
+#include "map/map_view.h"
+#include "map/map_window.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextDocument>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+constexpr int kWidth = 230;
+constexpr int kHeight = 150;
+
+// The field in grid form, one row a line: every cell free space, or cells of many kinds
+// with the big bug at row 11, column 11.
+QString fieldRows(bool varied)
+{
+    static constexpr int kinds[] = {1, 1, 1, 2, 5, 7, 11, 12, 17, 21, 24, 26, 27, 30, 45, 1};
+    QString text;
+    for (int row = 0; row < kHeight; ++row) {
+        for (int column = 0; column < kWidth; ++column) {
+            int code = 1;
+            if (varied) {
+                code =
+                    row == 10 && column == 10
+                        ? 49
+                        : kinds[static_cast<std::size_t>(row * 7 + column * 3) % std::size(kinds)];
+            }
+            text += QString::number(code).rightJustified(2, QLatin1Char('0')) + QLatin1Char(',');
+        }
+        text += row + 1 == kHeight ? QStringLiteral("999") : QStringLiteral("\n");
+    }
+    return text;
+}
+
+} // namespace
+
+class MapBench : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> m_form;
+    MapWindow* m_map = nullptr;
+
+    MapView& view() { return m_map->view(); }
+    QPlainTextEdit& memo() { return *m_form->findChild<QPlainTextEdit*>(QStringLiteral("Memo1")); }
+    void open(bool varied)
+    {
+        m_form = std::make_unique<TForm1>();
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        memo().setPlainText(fieldRows(varied));
+        QTest::mouseClick(m_form->findChild<QPushButton*>(QStringLiteral("Button8")),
+                          Qt::LeftButton);
+        m_map = m_form->findChild<MapWindow*>(QStringLiteral("MapWindow"));
+        QVERIFY(m_map != nullptr && QTest::qWaitForWindowExposed(m_map));
+        view().fitToWindow();
+        QApplication::processEvents();
+    }
+    QPoint centreOf(int row, int column)
+    {
+        return view()
+            .geometryNow()
+            .rectOf({static_cast<std::size_t>(row), static_cast<std::size_t>(column)})
+            .center();
+    }
+    void moveWithButton(QPoint point)
+    {
+        QMouseEvent move(QEvent::MouseMove, point, view().viewport()->mapToGlobal(point),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view().viewport(), &move);
+    }
+    void choose(int code) { view().setChoice({.code = code, .stamp = {}}); }
+
+private slots:
+    void cleanup() { m_form.reset(); }
+
+    void fullRepaintAtFit()
+    {
+        open(true);
+        qInfo("cells of %d pixels in a view of %d x %d", view().cellSize(),
+              view().viewport()->width(), view().viewport()->height());
+        QBENCHMARK
+        {
+            view().viewport()->repaint();
+        }
+    }
+
+    void onePaintedCellToTextAndMap()
+    {
+        open(true);
+        int code = 11;
+        QBENCHMARK
+        {
+            choose(code = code == 11 ? 1 : 11);
+            QTest::mouseClick(view().viewport(), Qt::LeftButton, Qt::NoModifier, centreOf(70, 100));
+            view().viewport()->repaint();
+        }
+    }
+
+    void dragStrokeOf200CellsPerMove()
+    {
+        open(true);
+        QTest::mousePress(view().viewport(), Qt::LeftButton, Qt::NoModifier, centreOf(70, 10));
+        int code = 11;
+        bool right = true;
+        QBENCHMARK
+        {
+            choose(code = code == 11 ? 1 : 11);
+            moveWithButton(centreOf(70, right ? 210 : 10));
+            right = !right;
+            view().viewport()->repaint();
+        }
+        QTest::mouseRelease(view().viewport(), Qt::LeftButton, Qt::NoModifier, centreOf(70, 10));
+    }
+
+    void keyTypedInTextToMap()
+    {
+        open(true);
+        memo().setFocus();
+        QTextCursor cursor = memo().textCursor();
+        cursor.setPosition(70 * (kWidth * 3 + 1) + 100 * 3);
+        memo().setTextCursor(cursor);
+        // A digit typed, then taken back: two keys each round.
+        QBENCHMARK
+        {
+            QTest::keyClick(&memo(), Qt::Key_1);
+            view().viewport()->repaint();
+            QTest::keyClick(&memo(), Qt::Key_Backspace);
+            view().viewport()->repaint();
+        }
+    }
+
+    void floodFillOfTheWholeField()
+    {
+        open(false);
+        view().setTool(MapView::Tool::Fill);
+        int code = 1;
+        QBENCHMARK
+        {
+            choose(code = code == 11 ? 1 : 11);
+            QTest::mouseClick(view().viewport(), Qt::LeftButton, Qt::NoModifier, centreOf(70, 100));
+            view().viewport()->repaint();
+        }
+    }
+
+    // One undo and one redo of the fill each round.
+    void undoAndRedoOfTheFill()
+    {
+        open(false);
+        view().setTool(MapView::Tool::Fill);
+        choose(11);
+        QTest::mouseClick(view().viewport(), Qt::LeftButton, Qt::NoModifier, centreOf(70, 100));
+        QTextDocument& document = *memo().document();
+        QBENCHMARK
+        {
+            document.undo();
+            view().viewport()->repaint();
+            document.redo();
+            view().viewport()->repaint();
+        }
+    }
+};
+
+QTEST_MAIN(MapBench)
+#include "map_bench.moc"
