@@ -2,6 +2,7 @@
 
 #include "cell_highlighter.h"
 #include "cell_palette.h"
+#include "text_view.h"
 
 #include <QFontMetricsF>
 #include <QPaintEvent>
@@ -121,9 +122,7 @@ void CellBackgrounds::paint(const QRect& exposed)
             continue;
         }
         const QString text = block.text();
-        level::scanGridRow(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                                               static_cast<std::size_t>(text.size())),
-                           m_cells);
+        level::scanGridRow(textView(text), m_cells);
         const QTextLine first = layout->lineAt(0);
         const QPointF origin(start.left() - first.cursorToX(0), start.top() - first.y());
         if (m_cells.empty()) {

@@ -1,12 +1,12 @@
 #include "cell_highlighter.h"
 
 #include "cell_palette.h"
+#include "text_view.h"
 
 #include <QList>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
-#include <string_view>
 
 namespace {
 
@@ -17,12 +17,9 @@ constexpr int kOtherState = 0;
 constexpr int kGridRowState = 1;
 constexpr int kGridRowWithLooksState = 2; // some digits have a look of their own
 
-// Whether the block's first character may begin a grid row: a digit, or an indent.
 bool mayBeginARow(const QTextBlock& block)
 {
-    const QChar first = block.document()->characterAt(block.position());
-    return (first >= QLatin1Char('0') && first <= QLatin1Char('9')) || first == QLatin1Char(' ') ||
-           first == QLatin1Char('\t');
+    return level::mayBeginGridRow(block.document()->characterAt(block.position()).unicode());
 }
 
 } // namespace
@@ -87,10 +84,7 @@ bool CellHighlighter::recolourBlock(QTextBlock block)
     // Cheap tests before the block's text is copied: its length and its first character.
     if (block.length() - 1 <= kLongestRow && mayBeginARow(block)) {
         const QString text = block.text();
-        gridRow =
-            level::scanGridRow(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                                                   static_cast<std::size_t>(text.size())),
-                               m_cells);
+        gridRow = level::scanGridRow(textView(text), m_cells);
         for (const level::GridCell& cell : m_cells) {
             const QTextCharFormat& format = m_colourAllDigits
                                                 ? cell_palette::formatFor(cell.code)

@@ -3,13 +3,13 @@
 #include "cell_highlighter.h"
 #include "cell_hint.h"
 #include "grid_row.h"
+#include "text_view.h"
 
 #include <QHelpEvent>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QToolTip>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace {
@@ -80,9 +80,7 @@ HintAndPlace hintAndPlace(const QPlainTextEdit& edit, QPoint position)
     }
     const QString text = under.block.text();
     std::vector<level::GridCell> cells;
-    level::scanGridRow(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                                           static_cast<std::size_t>(text.size())),
-                       cells);
+    level::scanGridRow(textView(text), cells);
     const auto index = static_cast<std::size_t>(under.index);
     for (std::size_t column = 0; column < cells.size(); ++column) {
         const level::GridCell& cell = cells[column];
