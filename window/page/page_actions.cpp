@@ -8,6 +8,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -60,6 +61,20 @@ QString droppedFile(const QMimeData* data)
         return {};
     }
     return data->urls().first().toLocalFile();
+}
+
+// Shows text whole in the label's width, in a smaller font where the window's is too wide.
+void showWhole(QLabel& label, const QString& text)
+{
+    constexpr qreal kSmallestPoints = 6.0;
+    QFont font = label.parentWidget()->font();
+    while (QFontMetrics(font).horizontalAdvance(text) > label.width() &&
+           font.pointSizeF() > kSmallestPoints) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
+    label.setFont(font);
+    label.setText(text);
+    label.setToolTip(text);
 }
 
 page::SizeRange rangeOf(const QSpinBox& setting)
@@ -218,13 +233,14 @@ void PageActions::takeSizes(std::string_view text)
         page::sizesFromPage(text, rangeOf(*m_controls.width), rangeOf(*m_controls.height));
     if (!sizes) {
         m_controls.sizesLabel->clear();
+        m_controls.sizesLabel->setToolTip(QString());
         return;
     }
     if (sizes->withinRanges) {
         m_controls.width->setValue(sizes->width);
         m_controls.height->setValue(sizes->height);
     }
-    m_controls.sizesLabel->setText(fromUtf8(sizes->line));
+    showWhole(*m_controls.sizesLabel, fromUtf8(sizes->line));
 }
 
 void PageActions::rememberSavedText()
