@@ -151,7 +151,8 @@ std::optional<std::string> bigBugFault(const Field& field, std::size_t r, std::s
     return std::nullopt;
 }
 
-// Whether code at (r, c) is a quarter of a picture whose other quarters stand beside it.
+// What is wrong where code at (r, c) is a quarter of a 2 x 2 picture whose other quarters
+// do not stand in their places around it.
 std::optional<std::string> pictureFault(const Field& field, std::size_t r, std::size_t c, int code)
 {
     for (const Picture& picture : kPictures) {

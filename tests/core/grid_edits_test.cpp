@@ -1,3 +1,4 @@
+#include "case_name.h"
 #include "grid/cell_edits.h"
 
 #include <gtest/gtest.h>
@@ -104,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                   3,
                   "field:\r\n02,01,30,\r\n02,30,01,\r\n02,30,999;\r\nafter"},
         PaintCase{"NegativeCode", {{0, 1}}, -4, 0, kField}),
-    [](const testing::TestParamInfo<PaintCase>& p) { return p.param.name; });
+    caseName);
 
 struct StampCase {
     const char* name;
@@ -151,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                               level::kBigStone,
                               "field:\r\n02,01,01,\r\n02,7,01,\r\n07,08,999;\r\nafter"},
                     StampCase{"OutsideTheGrid", {5, 5}, level::kBigStone, kField}),
-    [](const testing::TestParamInfo<StampCase>& p) { return p.param.name; });
+    caseName);
 
 // Row 1 holds one cell, so the rectangle has no cells there past column 0.
 const std::string kRagged = "01,01,01,\n01,\n01,01,01,\n";
@@ -182,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
         RectangleCase{"OtherDiagonal", {2, 0}, {1, 1}, {{1, 0}, {2, 0}, {2, 1}}},
         RectangleCase{"PastTheEdges", {1, 0}, {9, 9}, {{1, 0}, {2, 0}, {2, 1}, {2, 2}}},
         RectangleCase{"WhollyOutside", {5, 5}, {7, 7}, {}}),
-    [](const testing::TestParamInfo<RectangleCase>& p) { return p.param.name; });
+    caseName);
 
 TEST(RectangleCells, NoneWithoutAGrid)
 {
@@ -226,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {2, 0}, {2, 1}, {2, 2}}},
         FloodCase{"StartOutsideTheGrid", "01,01,\n01,\n", {1, 1}, {}},
         FloodCase{"NoGrid", "prose", {0, 0}, {}}),
-    [](const testing::TestParamInfo<FloodCase>& p) { return p.param.name; });
+    caseName);
 
 TEST(FloodRegion, TheLargestFieldIsOneRegion)
 {
@@ -276,6 +277,6 @@ INSTANTIATE_TEST_SUITE_P(
                     ApplyCase{"OutOfOrder", {{5, "7", "09"}, {2, "01", "30"}}, "ab01,09,cd"},
                     ApplyCase{"PastTheEnd", {{20, "", "9"}}, "ab01,7,cd"},
                     ApplyCase{"AtTheEnd", {{9, "", "!"}}, "ab01,7,cd!"}),
-    [](const testing::TestParamInfo<ApplyCase>& p) { return p.param.name; });
+    caseName);
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "case_name.h"
 #include "grid/located_grid.h"
 
 #include <gtest/gtest.h>
@@ -125,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                    rowOfLength(level::kLongestGridLine + 1) + "\n01,\n01,\n",
                    1,
                    {{level::kLongestGridLine + 2, 1}, {level::kLongestGridLine + 6, 1}}}),
-    [](const testing::TestParamInfo<LocateCase>& p) { return p.param.name; });
+    caseName);
 
 TEST(LocateGrid, CountsUtf16CodeUnitsBeforeTheGrid)
 {
@@ -187,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(Offsets, CellAtOffsetTest,
                                          OffsetCase{"EndOfField", 19, std::nullopt},
                                          OffsetCase{"AfterTheGrid", 22, std::nullopt},
                                          OffsetCase{"PastTheText", 1000, std::nullopt}),
-                         [](const testing::TestParamInfo<OffsetCase>& p) { return p.param.name; });
+                         caseName);
 
 TEST(CellAtOffset, NothingBeforeTheGridOrWithoutOne)
 {

@@ -1,3 +1,4 @@
+#include "case_name.h"
 #include "check/level_check.h"
 
 #include <gtest/gtest.h>
@@ -95,11 +96,6 @@ TEST_P(LevelCheckRuleTest, FindsTheSameInUtf16)
     const std::u16string text(c.text.begin(), c.text.end()); // the cases are ASCII
     EXPECT_EQ(level::checkLevel(level::locateGrid(text), text, c.settings, c.page),
               checked(c.text, c.settings, c.page));
-}
-
-std::string caseName(const testing::TestParamInfo<RuleCase>& p)
-{
-    return p.param.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(NoBigBug, LevelCheckRuleTest,
@@ -388,7 +384,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PageCase{"NotANumber", "poleLen=w; poleVs=54;", std::nullopt},
                     PageCase{"TooLargeForANumber", "poleLen=99999999999; poleVs=54;", std::nullopt},
                     PageCase{"None", "02,01,04,999", std::nullopt}),
-    [](const testing::TestParamInfo<PageCase>& p) { return p.param.name; });
+    caseName);
 
 struct SummaryCase {
     std::size_t errors;
