@@ -101,6 +101,7 @@ private slots:
     {
         const QStringList earlier = leaveEarlierTexts();
         m_window->form().startRecovery(m_folder);
+        QVERIFY(m_window->activate());
 
         m_window->click(QStringLiteral("RecoveryDecline"));
         QVERIFY(!QFile::exists(earlier.front()));
@@ -112,6 +113,8 @@ private slots:
         QVERIFY(!bar().isVisible());
         QVERIFY(m_window->memo().document()->isEmpty());
         QVERIFY(left_files::names(m_folder).isEmpty());
+        // The user carries on where the text is, not in the size settings.
+        QCOMPARE(QApplication::focusWidget(), &m_window->memo());
     }
 
     void keepsTheTextAfterAChangeAndAtClose()

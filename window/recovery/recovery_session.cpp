@@ -3,6 +3,7 @@
 #include "memo_text.h"
 #include "recovery_bar.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QTextDocument>
@@ -56,6 +57,11 @@ void RecoverySession::keepNow()
 
 void RecoverySession::offerNext()
 {
+    // Where the bar goes away under the user's click, they carry on in the text area.
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus != nullptr && m_bar.isAncestorOf(focus) && m_offers.empty()) {
+        m_memo.setFocus();
+    }
     if (!m_offers.empty()) {
         m_bar.showOffer(m_offers.front().recovery, static_cast<qsizetype>(m_offers.size()) - 1);
     } else if (!m_writer.isOn()) {
