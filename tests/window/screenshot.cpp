@@ -1,10 +1,13 @@
-// krimby-screenshot: draws the editor's window holding a split level into a PNG file,
-// for the README. Run offscreen: scripts/make-screenshot.sh.
+// krimby-screenshot: draws the editor's window holding a split level, with the level's
+// map window beside it, into a PNG file for the README. Run offscreen:
+// scripts/make-screenshot.sh.
 #include "form1.h"
+#include "map/map_window.h"
 #include "test_levels.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -44,7 +47,27 @@ int main(int argc, char* argv[])
     memo->ensureCursorVisible();
     QApplication::processEvents();
 
-    if (!form.grab().save(arguments.at(1))) {
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Button8")), Qt::LeftButton);
+    auto* map = form.findChild<MapWindow*>(QStringLiteral("MapWindow"));
+    if (map == nullptr || !QTest::qWaitForWindowExposed(map)) {
+        QTextStream(stderr) << "the map window was not shown\n";
+        return 1;
+    }
+    map->resize(760, form.height());
+    QApplication::processEvents();
+
+    // The two windows side by side, as they open.
+    constexpr int gap = 12;
+    const QPixmap editorShot = form.grab();
+    const QPixmap mapShot = map->grab();
+    QPixmap shot(editorShot.width() + gap + mapShot.width(),
+                 std::max(editorShot.height(), mapShot.height()));
+    shot.fill(Qt::white);
+    QPainter painter(&shot);
+    painter.drawPixmap(0, 0, editorShot);
+    painter.drawPixmap(editorShot.width() + gap, 0, mapShot);
+    painter.end();
+    if (!shot.save(arguments.at(1))) {
         QTextStream(stderr) << "could not write " << arguments.at(1) << '\n';
         return 1;
     }

@@ -1,16 +1,13 @@
 #include "grid_document.h"
 
+#include "text_view.h"
+
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
 #include <charconv>
 
 namespace {
-
-std::u16string_view utf16View(const QString& text) noexcept
-{
-    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
-}
 
 bool standsAt(std::u16string_view text, std::size_t offset, std::string_view ascii)
 {
@@ -51,7 +48,7 @@ void GridDocument::locateIfStale()
     }
     // toPlainText() gives one character for each of the document's positions.
     m_text = m_document->toPlainText();
-    m_grid = level::locateGrid(utf16View(m_text));
+    m_grid = level::locateGrid(textView(m_text));
     m_stale = false;
 }
 
@@ -64,7 +61,7 @@ const level::LocatedGrid& GridDocument::grid()
 std::u16string_view GridDocument::text()
 {
     locateIfStale();
-    return utf16View(m_text);
+    return textView(m_text);
 }
 
 QString GridDocument::digitsAt(level::CellPosition position)
@@ -106,7 +103,7 @@ bool GridDocument::apply(const std::vector<level::CellEdit>& edits, Step step)
     if (edits.empty()) {
         return false;
     }
-    const std::u16string_view text = utf16View(m_text);
+    const std::u16string_view text = textView(m_text);
     std::size_t end = 0;
     for (const level::CellEdit& edit : edits) {
         if (edit.offset < end || !standsAt(text, edit.offset, edit.before)) {

@@ -10,11 +10,13 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QToolBar>
+#include <algorithm>
 #include <array>
 
 MapWindow::MapWindow(QPlainTextEdit* memo, QSpinBox* width, QSpinBox* height, QWidget* parent)
@@ -150,8 +152,29 @@ void MapWindow::showStatus()
                                               : QString());
 }
 
+void MapWindow::placeBesideEditor()
+{
+    // Beside the editor's window: on its right where the screen has room, else on its left
+    // (over it where neither side has room).
+    const QWidget* editor = parentWidget();
+    const QRect available = editor->screen()->availableGeometry();
+    const QRect beside = editor->frameGeometry();
+    const int gap = 8;
+    int x = beside.right() + 1 + gap;
+    if (x + width() > available.right() + 1) {
+        x = std::max(available.left(), beside.left() - gap - width());
+    }
+    const int y = std::clamp(beside.top(), available.top(),
+                             std::max(available.top(), available.bottom() + 1 - height()));
+    move(x, y);
+}
+
 void MapWindow::showEvent(QShowEvent* event)
 {
+    if (!m_placed) {
+        m_placed = true;
+        placeBesideEditor();
+    }
     QMainWindow::showEvent(event);
     followTextCursor();
     showStatus();

@@ -36,6 +36,7 @@ private:
     void followTextCursor();
     void moveTextCursorTo(level::CellPosition cell);
     void showStatus();
+    void placeBesideEditor();
 
     QPlainTextEdit* m_memo;
     QSpinBox* m_width;
@@ -46,4 +47,5 @@ private:
     QActionGroup* m_tools = nullptr;
     QLabel* m_cellStatus;
     QLabel* m_sizesStatus;
+    bool m_placed = false;
 };
