@@ -10,6 +10,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -84,6 +85,7 @@ private slots:
     void sizesAreTakenFromThePage();
     void closingAsksAboutUnsavedChanges_data();
     void closingAsksAboutUnsavedChanges();
+    void realQuestionBoxOffersTheAnswers();
     void shortcutsOpenSaveAndSaveUnderAName();
     void droppedFileIsOpened();
     void commandLineNamesThePage_data();
@@ -578,6 +580,28 @@ void PageFileTest::closingAsksAboutUnsavedChanges()
                                 "их? [Сохранить/Не сохранять/Отмена]"));
     }
     QCOMPARE(contents(filePath), written ? QByteArray("xabc\r\n") : original);
+}
+
+void PageFileTest::realQuestionBoxOffersTheAnswers()
+{
+    const QString filePath = openedPage(QStringLiteral("game1.htm"), "abc\n");
+    insertText(0, QStringLiteral("x"));
+    m_window->form().setQuestionPresenter(showQuestionBox);
+    bool closed = false;
+    // The box's first answer, «Сохранить», is clicked.
+    QVERIFY(inspectMessageBox([&] { closed = m_window->form().close(); },
+                              [](QMessageBox& box) {
+                                  QCOMPARE(box.windowTitle(), QStringLiteral("Confirm"));
+                                  QStringList answers;
+                                  for (QAbstractButton* button : box.buttons()) {
+                                      answers.append(button->text());
+                                  }
+                                  QCOMPARE(answers, (QStringList{QStringLiteral("Сохранить"),
+                                                                 QStringLiteral("Не сохранять"),
+                                                                 QStringLiteral("Отмена")}));
+                              }));
+    QVERIFY(closed);
+    QCOMPARE(contents(filePath), QByteArray("xabc\n"));
 }
 
 void PageFileTest::shortcutsOpenSaveAndSaveUnderAName()
