@@ -277,6 +277,14 @@ private slots:
         }
         QVERIFY(QFile::rename(orphanLock + QStringLiteral(".copy"), orphanLock));
         setAge(orphanLock, 1);
+        // The copy a write killed half-way left, beside a file no editor holds, and beside
+        // the file of an editor that is still writing.
+        const QString halfWritten = recent + QStringLiteral(".aBc123");
+        QVERIFY(QFile::copy(recent, halfWritten));
+        RecoveryStore running(m_folder);
+        QVERIFY(running.keep("running", {}));
+        const QString beingWritten = running.ownFile() + QStringLiteral(".XyZ789");
+        QVERIFY(QFile::copy(running.ownFile(), beingWritten));
 
         RecoveryStore store(m_folder);
         store.removeStale();
@@ -285,6 +293,8 @@ private slots:
         QVERIFY(!QFile::exists(blank));
         QVERIFY(!QFile::exists(orphanLock));
         QVERIFY(QFile::exists(recent));
+        QVERIFY(!QFile::exists(halfWritten));
+        QVERIFY(QFile::exists(beingWritten));
         QCOMPARE(offeredFiles(store.takeOffers()),
                  QStringList{QStringLiteral("recent.krimby-recovery")});
     }

@@ -117,13 +117,23 @@ void RecoveryStore::removeStale(int maxAgeDays)
             QFile::remove(file);
         }
     }
-    // The lock a killed editor left beside a file it never wrote goes with the next lock.
+    // What an editor killed at the wrong moment left beside its file: the lock of a file it
+    // never wrote, or the half-written copy that was to replace it. Either goes once no
+    // running editor holds the file.
     const QDir folder(m_folder);
+    const QString lockSuffix = kSuffix + QStringLiteral(".lock");
     for (const QString& name :
-         folder.entryList({QLatin1Char('*') + kSuffix + QStringLiteral(".lock")}, QDir::Files)) {
-        const QString file = folder.filePath(name.chopped(5));
-        if (file != m_ownFile && !QFile::exists(file)) {
-            lockIfFree(file);
+         folder.entryList({QLatin1Char('*') + kSuffix + QStringLiteral(".*")}, QDir::Files)) {
+        const QString file = folder.filePath(name.left(name.indexOf(kSuffix) + kSuffix.size()));
+        if (file == m_ownFile) {
+            continue;
+        }
+        if (name.endsWith(lockSuffix)) {
+            if (!QFile::exists(file)) {
+                lockIfFree(file);
+            }
+        } else if (const auto lock = lockIfFree(file)) {
+            QFile::remove(folder.filePath(name));
         }
     }
 }

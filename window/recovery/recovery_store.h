@@ -40,7 +40,7 @@ public:
     bool keep(std::string_view text, const QString& pagePath);
 
     // Removes the files no running editor holds that were last written more than maxAgeDays
-    // ago, and the empty ones.
+    // ago, the empty ones, and what killed editors left beside theirs.
     void removeStale(int maxAgeDays = 30);
 
     // The readable, non-empty files no running editor holds, the newest first. A file cut
