@@ -80,14 +80,20 @@ def main():
         with open(args.write_grid, "w", newline="") as out:
             out.write(grid)
 
+    # Wall time, and processor time beside it as core_bench gives both: on a busy machine
+    # the processor time is the fairer yardstick.
     times = []
+    cpu_times = []
     for _ in range(args.runs):
         began = time.perf_counter()
+        began_cpu = time.process_time()
         split_level(text, WIDTH, HEIGHT)
+        cpu_times.append(time.process_time() - began_cpu)
         times.append(time.perf_counter() - began)
     print(
-        f"split of {WIDTH} x {HEIGHT} ({len(text)} bytes): median {statistics.median(times) * 1e6:.0f} us, "
-        f"best {min(times) * 1e6:.0f} us over {args.runs} runs"
+        f"split of {WIDTH} x {HEIGHT} ({len(text)} bytes) over {args.runs} runs: "
+        f"median {statistics.median(times) * 1e6:.0f} us (CPU {statistics.median(cpu_times) * 1e6:.0f} us), "
+        f"best {min(times) * 1e6:.0f} us"
     )
 
 
