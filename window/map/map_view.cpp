@@ -3,15 +3,12 @@
 #include "map_painter.h"
 #include "map_status.h"
 
-#include <QKeyEvent>
-#include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextDocument>
-#include <QWheelEvent>
 #include <climits>
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -29,58 +26,6 @@ int extent(std::size_t cells, int cellSize)
 int asInt(std::size_t count)
 {
     return static_cast<int>(std::min<std::size_t>(count, INT_MAX / 64));
-}
-
-// The cells of a straight line between two cells, both included, so that a fast drag
-// leaves no gaps.
-std::vector<level::CellPosition> lineOfCells(level::CellPosition from, level::CellPosition to)
-{
-    auto row = static_cast<long long>(from.row);
-    auto column = static_cast<long long>(from.column);
-    const auto toRow = static_cast<long long>(to.row);
-    const auto toColumn = static_cast<long long>(to.column);
-    const long long dRow = std::llabs(toRow - row);
-    const long long dColumn = std::llabs(toColumn - column);
-    const long long stepRow = row < toRow ? 1 : -1;
-    const long long stepColumn = column < toColumn ? 1 : -1;
-    long long error = dColumn - dRow;
-    std::vector<level::CellPosition> cells;
-    for (;;) {
-        cells.push_back({static_cast<std::size_t>(row), static_cast<std::size_t>(column)});
-        if (row == toRow && column == toColumn) {
-            return cells;
-        }
-        const long long twice = 2 * error;
-        if (twice > -dRow) {
-            error -= dRow;
-            column += stepColumn;
-        }
-        if (twice < dColumn) {
-            error += dColumn;
-            row += stepRow;
-        }
-    }
-}
-
-bool isOwnShortcut(const QKeyEvent& event)
-{
-    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-    if (!(modifiers & Qt::ControlModifier) || (modifiers & (Qt::AltModifier | Qt::MetaModifier))) {
-        return false;
-    }
-    switch (event.key()) {
-    case Qt::Key_Z:
-    case Qt::Key_Y:
-    case Qt::Key_Plus:
-    case Qt::Key_Equal:
-    case Qt::Key_Minus:
-    case Qt::Key_0:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-        return true;
-    default:
-        return false;
-    }
 }
 
 } // namespace
@@ -301,16 +246,6 @@ void MapView::updateAccessibleDescription()
                                                     : map_status::cellHint(m_model, m_cursor));
 }
 
-bool MapView::event(QEvent* event)
-{
-    if (event->type() == QEvent::ShortcutOverride &&
-        isOwnShortcut(*static_cast<QKeyEvent*>(event))) {
-        event->accept();
-        return true;
-    }
-    return QAbstractScrollArea::event(event);
-}
-
 void MapView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
@@ -366,276 +301,9 @@ void MapView::focusOutEvent(QFocusEvent* event)
     updateCell(m_cursor);
 }
 
-void MapView::keyPressEvent(QKeyEvent* event)
-{
-    if (handleCommandKey(*event)) {
-        event->accept();
-        return;
-    }
-    QAbstractScrollArea::keyPressEvent(event);
-}
-
-bool MapView::handleCommandKey(const QKeyEvent& event)
-{
-    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-    const int key = event.key();
-    if (isOwnShortcut(event)) {
-        const bool shift = modifiers & Qt::ShiftModifier;
-        if (key == Qt::Key_Z) {
-            shift ? redo() : undo();
-        } else if (key == Qt::Key_Y) {
-            redo();
-        } else if (key == Qt::Key_Plus || key == Qt::Key_Equal) {
-            zoomIn();
-        } else if (key == Qt::Key_Minus) {
-            zoomOut();
-        } else if (key == Qt::Key_0) {
-            fitToWindow();
-        } else {
-            moveCursorByKey(key, modifiers);
-        }
-        return true;
-    }
-    if (modifiers != Qt::NoModifier || m_model.grid().empty()) {
-        return false;
-    }
-    if (key >= Qt::Key_0 && key <= Qt::Key_9) {
-        typeDigit(key - Qt::Key_0);
-        return true;
-    }
-    const std::optional<int> firstDigit = std::exchange(m_firstDigit, std::nullopt);
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (firstDigit) {
-            writeCode(*firstDigit);
-        }
-        return true;
-    case Qt::Key_Space:
-        paintAtCursor();
-        return true;
-    case Qt::Key_B:
-        setTool(Tool::Brush);
-        return true;
-    case Qt::Key_R:
-        setTool(Tool::Rectangle);
-        return true;
-    case Qt::Key_F:
-        setTool(Tool::Fill);
-        return true;
-    case Qt::Key_Escape:
-        return true;
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-        moveCursorByKey(key, modifiers);
-        return true;
-    default:
-        return false;
-    }
-}
-
-void MapView::moveCursorByKey(int key, Qt::KeyboardModifiers modifiers)
-{
-    const level::LocatedGrid& grid = m_model.grid();
-    if (grid.empty()) {
-        return;
-    }
-    const auto lastOfRow = [&grid](std::size_t row) {
-        const std::size_t length = grid.rows[row].cells.size();
-        return length == 0 ? 0 : length - 1;
-    };
-    const auto page = static_cast<std::size_t>(std::max(1, viewport()->height() / m_cellSize - 1));
-    level::CellPosition cell = m_cursor;
-    const bool control = modifiers & Qt::ControlModifier;
-    switch (key) {
-    case Qt::Key_Left:
-        cell.column -= cell.column > 0 ? 1 : 0;
-        break;
-    case Qt::Key_Right:
-        ++cell.column;
-        break;
-    case Qt::Key_Up:
-        cell.row -= cell.row > 0 ? 1 : 0;
-        break;
-    case Qt::Key_Down:
-        ++cell.row;
-        break;
-    case Qt::Key_Home:
-        cell = {control ? 0 : cell.row, 0};
-        break;
-    case Qt::Key_End:
-        cell.row = control ? grid.height() - 1 : cell.row;
-        cell.column = lastOfRow(cell.row);
-        break;
-    case Qt::Key_PageUp:
-        cell.row -= std::min(cell.row, page);
-        break;
-    case Qt::Key_PageDown:
-        cell.row += page;
-        break;
-    default:
-        return;
-    }
-    setCellCursor(cell);
-}
-
-void MapView::typeDigit(int digit)
-{
-    if (m_firstDigit) {
-        const int code = *m_firstDigit * 10 + digit;
-        m_firstDigit.reset();
-        writeCode(code);
-    } else {
-        m_firstDigit = digit;
-    }
-}
-
-void MapView::writeCode(int code)
-{
-    paint(level::paintCells(m_model.grid(), {m_cursor}, code, m_model.text()),
-          GridDocument::Step::New);
-}
-
-void MapView::paintAtCursor()
-{
-    const std::vector<level::CellPosition> cells =
-        m_choice.stamp ? stampTile(m_cursor, m_cursor) : std::vector{m_cursor};
-    paint(paintEdits(m_model.grid(), m_model.text(), cells, m_cursor, m_choice),
-          GridDocument::Step::New);
-}
-
 void MapView::paint(const std::vector<level::CellEdit>& edits, GridDocument::Step step)
 {
     if (m_model.apply(edits, step) && m_stroke) {
         m_stroke->wrote = true;
     }
-}
-
-void MapView::strokeTo(level::CellPosition cell)
-{
-    std::vector<level::CellPosition> cells = lineOfCells(m_stroke->last, cell);
-    if (m_choice.stamp) {
-        std::vector<level::CellPosition> tiles;
-        for (const level::CellPosition reached : cells) {
-            const std::vector<level::CellPosition> tile = stampTile(reached, m_stroke->origin);
-            tiles.insert(tiles.end(), tile.begin(), tile.end());
-        }
-        cells = std::move(tiles);
-    }
-    m_stroke->last = cell;
-    paint(paintEdits(m_model.grid(), m_model.text(), cells, m_stroke->origin, m_choice),
-          m_stroke->wrote ? GridDocument::Step::SameAsLast : GridDocument::Step::New);
-}
-
-void MapView::setHovered(std::optional<level::CellPosition> cell)
-{
-    if (cell != m_hovered) {
-        m_hovered = cell;
-        emit shownCellChanged();
-    }
-}
-
-void MapView::mousePressEvent(QMouseEvent* event)
-{
-    const std::optional<level::CellPosition> cell =
-        geometryNow().cellAt(event->position().toPoint());
-    if (!cell) {
-        return;
-    }
-    if (event->button() == Qt::RightButton) {
-        if (const std::optional<int> code = m_model.codeAt(*cell)) {
-            emit codePicked(*code);
-        }
-        return;
-    }
-    if (event->button() != Qt::LeftButton) {
-        return;
-    }
-    setCellCursor(*cell);
-    switch (m_tool) {
-    case Tool::Brush:
-        m_stroke = Stroke{.origin = *cell, .last = *cell};
-        strokeTo(*cell);
-        break;
-    case Tool::Rectangle:
-        m_rectangleStart = m_rectangleEnd = *cell;
-        viewport()->update();
-        break;
-    case Tool::Fill: {
-        const level::LocatedGrid& grid = m_model.grid();
-        paint(paintEdits(grid, m_model.text(), level::floodRegion(grid, *cell, m_model.text()),
-                         *cell, m_choice),
-              GridDocument::Step::New);
-        break;
-    }
-    }
-}
-
-void MapView::mouseMoveEvent(QMouseEvent* event)
-{
-    const MapGeometry geometry = geometryNow();
-    const QPoint point = event->position().toPoint();
-    setHovered(geometry.cellAt(point));
-    if (!(event->buttons() & Qt::LeftButton) || (!m_stroke && !m_rectangleStart) ||
-        geometry.columns == 0) {
-        return;
-    }
-    // A drag that leaves the field goes on along its edge.
-    const QRect field = geometry.rectOf(QRect(0, 0, geometry.columns, geometry.rows));
-    const std::optional<level::CellPosition> cell =
-        geometry.cellAt(QPoint(std::clamp(point.x(), field.left(), field.right()),
-                               std::clamp(point.y(), field.top(), field.bottom())));
-    if (!cell) {
-        return;
-    }
-    if (m_stroke && *cell != m_stroke->last) {
-        strokeTo(*cell);
-    } else if (m_rectangleStart && *cell != m_rectangleEnd) {
-        m_rectangleEnd = *cell;
-        viewport()->update();
-    }
-}
-
-void MapView::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton) {
-        return;
-    }
-    m_stroke.reset();
-    if (m_rectangleStart && m_rectangleEnd) {
-        const level::CellPosition start = *std::exchange(m_rectangleStart, std::nullopt);
-        const level::CellPosition end = *std::exchange(m_rectangleEnd, std::nullopt);
-        const level::CellPosition topLeft{std::min(start.row, end.row),
-                                          std::min(start.column, end.column)};
-        const level::LocatedGrid& grid = m_model.grid();
-        paint(paintEdits(grid, m_model.text(), level::rectangleCells(grid, start, end), topLeft,
-                         m_choice),
-              GridDocument::Step::New);
-        viewport()->update();
-    }
-}
-
-void MapView::wheelEvent(QWheelEvent* event)
-{
-    if (!(event->modifiers() & Qt::ControlModifier)) {
-        QAbstractScrollArea::wheelEvent(event);
-        return;
-    }
-    const int steps = event->angleDelta().y();
-    if (steps != 0) {
-        zoomStep(steps > 0, event->position().toPoint());
-    }
-    event->accept();
-}
-
-void MapView::leaveEvent(QEvent* event)
-{
-    QAbstractScrollArea::leaveEvent(event);
-    setHovered(std::nullopt);
 }
