@@ -1,15 +1,18 @@
 // The map window on the largest level (230 x 150 cells): a full repaint, one painted cell,
-// a drag stroke, a key typed in the text area, a flood fill of the whole field and its
-// undo, each up to the map drawn again. Run offscreen:
+// a drag stroke, a key typed in the text area (also with the level check's panel), a flood
+// fill of the whole field and its undo, each up to the map drawn again. Run offscreen:
 //   QT_QPA_PLATFORM=offscreen build/bin/map_bench
 #include "form1.h"
+#include "map/check_panel.h"
 #include "map/map_view.h"
 #include "map/map_window.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTextDocument>
+#include <QTreeView>
 #include <QtTest>
 #include <memory>
 
@@ -80,7 +83,13 @@ private:
     void choose(int code) { view().setChoice({.code = code, .stamp = {}}); }
 
 private slots:
-    void cleanup() { m_form.reset(); }
+    void cleanup()
+    {
+        // The map window first, while the text area's document it shows is still there.
+        delete m_map;
+        m_map = nullptr;
+        m_form.reset();
+    }
 
     void fullRepaintAtFit()
     {
@@ -164,6 +173,46 @@ private slots:
             document.undo();
             view().viewport()->repaint();
             document.redo();
+            view().viewport()->repaint();
+        }
+    }
+
+    void keyTypedInTextToCheckPanelAndMap_data()
+    {
+        QTest::addColumn<bool>("varied");
+        QTest::newRow("free space, few findings") << false;
+        QTest::newRow("many kinds, many findings") << true;
+    }
+    // As keyTypedInTextToMap, with the level check's list, summary and marks brought up to
+    // date after each key, as the panel does once the key's events are handled.
+    void keyTypedInTextToCheckPanelAndMap()
+    {
+        QFETCH(bool, varied);
+        open(varied);
+        m_form->findChild<QSpinBox*>(QStringLiteral("UpDown1"))->setValue(kWidth);
+        m_form->findChild<QSpinBox*>(QStringLiteral("UpDown2"))->setValue(kHeight);
+        CheckPanel& check = *m_map->findChild<CheckPanel*>();
+        QWidget& list = *check.list().viewport();
+        QApplication::processEvents();
+        const std::size_t findings = check.findings().size();
+        qInfo("%zu findings", findings);
+        memo().setFocus();
+        QTextCursor cursor = memo().textCursor();
+        cursor.setPosition(70 * (kWidth * 3 + 1) + 100 * 3);
+        memo().setTextCursor(cursor);
+        QTest::keyClick(&memo(), Qt::Key_1);
+        QApplication::processEvents();
+        QCOMPARE(check.findings().size(), findings + 1); // "101" is above 99
+        QTest::keyClick(&memo(), Qt::Key_Backspace);
+        QBENCHMARK
+        {
+            QTest::keyClick(&memo(), Qt::Key_1);
+            check.refresh();
+            list.repaint();
+            view().viewport()->repaint();
+            QTest::keyClick(&memo(), Qt::Key_Backspace);
+            check.refresh();
+            list.repaint();
             view().viewport()->repaint();
         }
     }

@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <QVector>
+#include <array>
 
 namespace {
 
@@ -141,6 +142,33 @@ void drawMarks(QPainter& painter, const MapGeometry& geometry, const MapMarks& m
     }
 }
 
+// A corner of each finding's cell in the colour of its kind; one call per kind, so that a
+// field full of findings stays quick to draw.
+void drawFindingMarks(QPainter& painter, const MapGeometry& geometry, QRect cells,
+                      std::span<const FindingMark> findings)
+{
+    static const std::array<QColor, 3> colours = {
+        QColor(0xD0, 0x00, 0x00), QColor(0xF0, 0x90, 0x00), QColor(0x20, 0x60, 0xE0)};
+    std::array<QVector<QRect>, 3> corners;
+    const int side = std::max(2, geometry.cellSize / 4);
+    for (const FindingMark& mark : findings) {
+        const QPoint at(static_cast<int>(mark.cell.column), static_cast<int>(mark.cell.row));
+        if (cells.contains(at)) {
+            corners[static_cast<std::size_t>(mark.severity)].append(
+                QRect(geometry.rectOf(mark.cell).topLeft(), QSize(side, side)));
+        }
+    }
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    for (std::size_t kind = 0; kind < corners.size(); ++kind) {
+        if (!corners[kind].isEmpty()) {
+            painter.setBrush(colours[kind]);
+            painter.drawRects(corners[kind]);
+        }
+    }
+    painter.restore();
+}
+
 } // namespace
 
 void paintMap(QPainter& painter, GridDocument& model, const MapGeometry& geometry, QRect exposed,
@@ -160,4 +188,17 @@ void paintMap(QPainter& painter, GridDocument& model, const MapGeometry& geometr
     }
     outlineBigBugs(painter, grid, geometry, cells);
     drawMarks(painter, geometry, marks);
+    // Over the outlines, so that the cell under a cursor still shows its finding.
+    drawFindingMarks(painter, geometry, cells, marks.findings);
+}
+
+std::vector<FindingMark> findingMarks(const std::vector<level::Finding>& findings)
+{
+    std::vector<FindingMark> marks;
+    for (const level::Finding& finding : findings) {
+        if (finding.row > 0 && finding.column > 0) {
+            marks.push_back({{finding.row - 1, finding.column - 1}, finding.severity});
+        }
+    }
+    return marks;
 }

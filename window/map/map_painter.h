@@ -1,11 +1,25 @@
 #pragma once
 
+#include "check/level_check.h"
 #include "map_geometry.h"
 
 #include <optional>
+#include <span>
+#include <vector>
 
 class GridDocument;
 class QPainter;
+
+// A cell the level check has a finding about.
+struct FindingMark {
+    level::CellPosition cell;
+    level::Severity severity;
+
+    friend bool operator==(const FindingMark&, const FindingMark&) = default;
+};
+
+// The cells of the findings that name one.
+[[nodiscard]] std::vector<FindingMark> findingMarks(const std::vector<level::Finding>& findings);
 
 // What the map draws over the cells.
 struct MapMarks {
@@ -13,10 +27,12 @@ struct MapMarks {
     bool focused = false;
     std::optional<level::CellPosition> textCell; // under the text area's cursor
     std::optional<QRect> rectangle;              // being dragged, in cells
+    std::span<const FindingMark> findings;
 };
 
 // Draws the part exposed of the field: each cell in its kind's colour, the missing cells
 // of short rows hatched, the marked codes, the big bug's footprint, digits and grid lines
-// when the cells are large enough, then the marks.
+// when the cells are large enough, then the outlines, and over them a corner of each
+// finding's cell in the colour of its kind.
 void paintMap(QPainter& painter, GridDocument& model, const MapGeometry& geometry, QRect exposed,
               const MapMarks& marks);

@@ -182,6 +182,14 @@ void MapView::setTextCell(std::optional<level::CellPosition> cell)
     }
 }
 
+void MapView::setFindingMarks(std::vector<FindingMark> marks)
+{
+    if (marks != m_findingMarks) {
+        m_findingMarks = std::move(marks);
+        viewport()->update();
+    }
+}
+
 std::optional<level::CellPosition> MapView::shownCell()
 {
     if (m_model.grid().empty()) {
@@ -256,8 +264,11 @@ void MapView::paintEvent(QPaintEvent* event)
                          Qt::AlignCenter | Qt::TextWordWrap, kNoGridMessage);
         return;
     }
-    MapMarks marks{
-        .cellCursor = m_cursor, .focused = hasFocus(), .textCell = m_textCell, .rectangle = {}};
+    MapMarks marks{.cellCursor = m_cursor,
+                   .focused = hasFocus(),
+                   .textCell = m_textCell,
+                   .rectangle = {},
+                   .findings = m_findingMarks};
     if (m_rectangleStart && m_rectangleEnd) {
         marks.rectangle = QRect(QPoint(static_cast<int>(m_rectangleStart->column),
                                        static_cast<int>(m_rectangleStart->row)),

@@ -2,6 +2,7 @@
 
 #include "grid_document.h"
 #include "map_geometry.h"
+#include "map_painter.h"
 #include "paint_choice.h"
 
 #include <QAbstractScrollArea>
@@ -41,7 +42,13 @@ public:
     void setCellCursor(level::CellPosition cell);
     // Outlines the cell under the text area's cursor.
     void setTextCell(std::optional<level::CellPosition> cell);
-    [[nodiscard]] std::optional<level::CellPosition> textCell() const noexcept { return m_textCell; }
+    [[nodiscard]] std::optional<level::CellPosition> textCell() const noexcept
+    {
+        return m_textCell;
+    }
+
+    // Marks the cells the level check has findings about.
+    void setFindingMarks(std::vector<FindingMark> marks);
 
     [[nodiscard]] MapGeometry geometryNow();
     // The cell under the mouse, else the cell cursor; none without a grid.
@@ -100,6 +107,7 @@ private:
     level::CellPosition m_cursor;
     std::optional<level::CellPosition> m_textCell;
     std::optional<level::CellPosition> m_hovered;
+    std::vector<FindingMark> m_findingMarks;
     std::optional<int> m_firstDigit;
 
     struct Stroke {

@@ -1,5 +1,6 @@
 #include "map_window.h"
 
+#include "check_panel.h"
 #include "grid_document.h"
 #include "map_palette.h"
 #include "map_status.h"
@@ -34,6 +35,19 @@ MapWindow::MapWindow(QPlainTextEdit* memo, QSpinBox* width, QSpinBox* height, QW
     paletteDock->setFeatures(QDockWidget::DockWidgetMovable);
     paletteDock->setWidget(m_palette);
     addDockWidget(Qt::RightDockWidgetArea, paletteDock);
+
+    auto* check = new CheckPanel(m_model, width, height, this);
+    auto* checkDock = new QDockWidget(QStringLiteral("Проверка уровня"), this);
+    checkDock->setObjectName(QStringLiteral("CheckDock"));
+    checkDock->setFeatures(QDockWidget::DockWidgetMovable);
+    checkDock->setWidget(check);
+    addDockWidget(Qt::RightDockWidgetArea, checkDock, Qt::Vertical);
+    connect(check, &CheckPanel::findingsChanged, m_view,
+            [this, check] { m_view->setFindingMarks(findingMarks(check->findings())); });
+    connect(check, &CheckPanel::cellChosen, this, [this](level::CellPosition cell) {
+        m_view->setCellCursor(cell);
+        moveTextCursorTo(cell);
+    });
 
     m_cellStatus->setObjectName(QStringLiteral("CellStatus"));
     m_sizesStatus->setObjectName(QStringLiteral("SizesStatus"));

@@ -1,0 +1,123 @@
+#include "check_panel.h"
+
+#include "check_list_model.h"
+#include "grid_document.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace {
+
+// As the map says when it has no grid to show.
+const QString kNoGrid = QStringLiteral("Нет уровня в виде сетки");
+
+} // namespace
+
+CheckPanel::CheckPanel(GridDocument& model, QSpinBox* width, QSpinBox* height, QWidget* parent)
+    : QWidget(parent), m_model(model), m_width(width), m_height(height),
+      m_summary(new QLabel(this)), m_list(new QTreeView(this)), m_findings(new CheckListModel(this))
+{
+    setObjectName(QStringLiteral("CheckPanel"));
+    m_summary->setObjectName(QStringLiteral("CheckSummary"));
+    m_summary->setWordWrap(true);
+    m_list->setObjectName(QStringLiteral("CheckList"));
+    m_list->setAccessibleName(QStringLiteral("Проверка уровня"));
+    m_list->setModel(m_findings);
+    m_list->setRootIsDecorated(false);
+    m_list->setUniformRowHeights(true); // keeps a list of every cell of the field quick
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setTextElideMode(Qt::ElideRight);
+    QHeaderView* header = m_list->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(CheckListModel::TextColumn, QHeaderView::Stretch);
+    // Sized once for three-digit places: sizing to the contents would measure the rows
+    // after every change.
+    for (const int column : {CheckListModel::RowColumn, CheckListModel::CellColumn}) {
+        header->setSectionResizeMode(column, QHeaderView::Fixed);
+        header->resizeSection(
+            column, std::max(header->sectionSizeHint(column),
+                             m_list->fontMetrics().horizontalAdvance(QStringLiteral("0000"))));
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(m_summary);
+    layout->addWidget(m_list, 1);
+
+    m_pending.setSingleShot(true);
+    m_pending.setInterval(0);
+    connect(&m_pending, &QTimer::timeout, this, &CheckPanel::refresh);
+    const auto later = [this] { m_pending.start(); };
+    connect(&model, &GridDocument::changed, this, later);
+    connect(width, &QSpinBox::valueChanged, this, later);
+    connect(height, &QSpinBox::valueChanged, this, later);
+    connect(m_list, &QAbstractItemView::clicked, this, &CheckPanel::choose);
+    connect(m_list, &QAbstractItemView::activated, this, &CheckPanel::choose);
+}
+
+const std::vector<level::Finding>& CheckPanel::findings() const
+{
+    return m_findings->findings();
+}
+
+QString CheckPanel::summary() const
+{
+    return m_summary->text();
+}
+
+void CheckPanel::refresh()
+{
+    m_pending.stop();
+    if (!isVisible()) {
+        return; // checked again when shown
+    }
+    const level::LocatedGrid& grid = m_model.grid();
+    std::vector<level::Finding> findings;
+    if (!grid.empty()) {
+        const std::u16string_view text = m_model.text();
+        const QString page = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+        findings = level::checkLevel(grid, text, {m_width->value(), m_height->value()},
+                                     level::pageFieldSizes(page.toStdString()));
+    }
+    const level::Finding* selected = m_findings->findingAt(m_list->currentIndex().row());
+    const std::optional<level::Finding> wasSelected =
+        selected != nullptr ? std::optional(*selected) : std::nullopt;
+    m_findings->setFindings(std::move(findings));
+    if (wasSelected) {
+        const level::Finding* now = m_findings->findingAt(m_list->currentIndex().row());
+        // A finding in the part of the list that changed is found again by its rule and cell.
+        if (now == nullptr || !sameFinding(*now, *wasSelected)) {
+            const int row = m_findings->rowOf(*wasSelected);
+            if (row < 0) {
+                m_list->selectionModel()->clear();
+            } else {
+                m_list->setCurrentIndex(m_findings->index(row, 0));
+            }
+        }
+    }
+    m_summary->setText(grid.empty()
+                           ? kNoGrid
+                           : QString::fromStdString(level::checkSummary(m_findings->findings())));
+    emit findingsChanged();
+}
+
+void CheckPanel::choose(const QModelIndex& index)
+{
+    const level::Finding* finding = m_findings->findingAt(index.row());
+    if (finding == nullptr || finding->row == 0) {
+        return;
+    }
+    emit cellChosen({finding->row - 1, finding->column == 0 ? 0 : finding->column - 1});
+}
+
+void CheckPanel::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    refresh();
+}

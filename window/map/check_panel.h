@@ -1,0 +1,54 @@
+#pragma once
+
+#include "check/level_check.h"
+#include "grid/located_grid.h"
+
+#include <QTimer>
+#include <QWidget>
+#include <vector>
+
+class CheckListModel;
+class GridDocument;
+class QLabel;
+class QModelIndex;
+class QSpinBox;
+class QTreeView;
+
+// «Проверка уровня»: what the level in the grid lacks to work in the game, as a list that
+// follows every change of the text and of the size settings, with a one-line summary above
+// it. Advisory only: it changes nothing. A click on a finding (or Enter on it) asks for its
+// cell.
+class CheckPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    // width and height are the size settings the rows are compared with.
+    CheckPanel(GridDocument& model, QSpinBox* width, QSpinBox* height, QWidget* parent = nullptr);
+
+    [[nodiscard]] QTreeView& list() const { return *m_list; }
+    [[nodiscard]] const std::vector<level::Finding>& findings() const;
+    // What the summary line says.
+    [[nodiscard]] QString summary() const;
+
+    // Checks the level now, rather than once the events of a burst of changes are handled.
+    void refresh();
+
+signals:
+    void findingsChanged();
+    // A finding was chosen; cell is its cell (its row's first for a finding of a row).
+    void cellChosen(level::CellPosition cell);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void choose(const QModelIndex& index);
+
+    GridDocument& m_model;
+    QSpinBox* m_width;
+    QSpinBox* m_height;
+    QLabel* m_summary;
+    QTreeView* m_list;
+    CheckListModel* m_findings;
+    QTimer m_pending;
+};
