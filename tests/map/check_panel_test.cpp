@@ -61,6 +61,7 @@ private:
     CheckPanel& panel() { return *m_map->window().findChild<CheckPanel*>(); }
     QTreeView& list() { return panel().list(); }
     QString summary() { return panel().findChild<QLabel*>(QStringLiteral("CheckSummary"))->text(); }
+    QString detail() { return panel().findChild<QLabel*>(QStringLiteral("CheckDetail"))->text(); }
     QString cellText(int row, int column)
     {
         return list().model()->index(row, column).data().toString();
@@ -313,6 +314,27 @@ private slots:
         const QModelIndex current = list().currentIndex();
         QCOMPARE(current.isValid() ? current.data().toString() : QString(),
                  stays ? selected : QString());
+    }
+
+    // Retyping a cell takes a few keys, between which the grid may end early; the finding
+    // chosen comes back selected, its whole text below the list.
+    void keepsTheChosenFindingThroughABrokenGrid()
+    {
+        const QString chosen = fromCore(level::check_messages::codeTheGameMakes(35));
+        setGrid(withCell(soundField(), 4, 4, QStringLiteral("35")));
+        list().setCurrentIndex(list().model()->index(rowOf(chosen), 0));
+        QPlainTextEdit& memo = m_map->editor().memo();
+        QTextCursor cursor(memo.document()->findBlockByNumber(2));
+        memo.setTextCursor(cursor);
+        QTest::keyClick(&memo, Qt::Key_X);
+        QTRY_COMPARE(summary(), QStringLiteral("2 ошибки"));
+        QCOMPARE(selectedText(), QString());
+        QCOMPARE(detail(), QString());
+
+        memo.document()->undo();
+        QTRY_COMPARE(summary(), QStringLiteral("1 ошибка"));
+        QCOMPARE(selectedText(), chosen);
+        QCOMPARE(detail(), chosen);
     }
 
     // The note about the number of burrows stays selected while its text counts them anew.

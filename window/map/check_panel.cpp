@@ -19,11 +19,16 @@ const QString kNoGrid = QStringLiteral("Нет уровня в виде сетк
 
 CheckPanel::CheckPanel(GridDocument& model, QSpinBox* width, QSpinBox* height, QWidget* parent)
     : QWidget(parent), m_model(model), m_width(width), m_height(height),
-      m_summary(new QLabel(this)), m_list(new QTreeView(this)), m_findings(new CheckListModel(this))
+      m_summary(new QLabel(this)), m_list(new QTreeView(this)),
+      m_findings(new CheckListModel(this)), m_detail(new QLabel(this))
 {
     setObjectName(QStringLiteral("CheckPanel"));
     m_summary->setObjectName(QStringLiteral("CheckSummary"));
     m_summary->setWordWrap(true);
+    // The whole text of the current finding, which the list cuts to its width.
+    m_detail->setObjectName(QStringLiteral("CheckDetail"));
+    m_detail->setWordWrap(true);
+    m_detail->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_list->setObjectName(QStringLiteral("CheckList"));
     m_list->setAccessibleName(QStringLiteral("Проверка уровня"));
     m_list->setModel(m_findings);
@@ -49,6 +54,7 @@ CheckPanel::CheckPanel(GridDocument& model, QSpinBox* width, QSpinBox* height, Q
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_summary);
     layout->addWidget(m_list, 1);
+    layout->addWidget(m_detail);
 
     m_pending.setSingleShot(true);
     m_pending.setInterval(0);
@@ -57,6 +63,14 @@ CheckPanel::CheckPanel(GridDocument& model, QSpinBox* width, QSpinBox* height, Q
     connect(&model, &GridDocument::changed, this, later);
     connect(width, &QSpinBox::valueChanged, this, later);
     connect(height, &QSpinBox::valueChanged, this, later);
+    connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (!m_refreshing) {
+                    const level::Finding* finding = m_findings->findingAt(current.row());
+                    m_chosen = finding != nullptr ? std::optional(*finding) : std::nullopt;
+                    showDetail();
+                }
+            });
     connect(m_list, &QAbstractItemView::clicked, this, &CheckPanel::choose);
     connect(m_list, &QAbstractItemView::activated, this, &CheckPanel::choose);
 }
@@ -85,15 +99,14 @@ void CheckPanel::refresh()
         findings = level::checkLevel(grid, text, {m_width->value(), m_height->value()},
                                      level::pageFieldSizes(page.toStdString()));
     }
-    const level::Finding* selected = m_findings->findingAt(m_list->currentIndex().row());
-    const std::optional<level::Finding> wasSelected =
-        selected != nullptr ? std::optional(*selected) : std::nullopt;
+    m_refreshing = true;
     m_findings->setFindings(std::move(findings));
-    if (wasSelected) {
+    if (m_chosen) {
         const level::Finding* now = m_findings->findingAt(m_list->currentIndex().row());
-        // A finding in the part of the list that changed is found again by its rule and cell.
-        if (now == nullptr || !sameFinding(*now, *wasSelected)) {
-            const int row = m_findings->rowOf(*wasSelected);
+        // A finding in the part of the list that changed, or gone for a few keys while a
+        // cell was retyped, is found again by its rule and cell.
+        if (now == nullptr || !sameFinding(*now, *m_chosen)) {
+            const int row = m_findings->rowOf(*m_chosen);
             if (row < 0) {
                 m_list->selectionModel()->clear();
             } else {
@@ -101,10 +114,18 @@ void CheckPanel::refresh()
             }
         }
     }
+    m_refreshing = false;
+    showDetail();
     m_summary->setText(grid.empty()
                            ? kNoGrid
                            : QString::fromStdString(level::checkSummary(m_findings->findings())));
     emit findingsChanged();
+}
+
+void CheckPanel::showDetail()
+{
+    const level::Finding* finding = m_findings->findingAt(m_list->currentIndex().row());
+    m_detail->setText(finding != nullptr ? QString::fromStdString(finding->text) : QString());
 }
 
 void CheckPanel::choose(const QModelIndex& index)

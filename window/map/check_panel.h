@@ -5,6 +5,7 @@
 
 #include <QTimer>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 class CheckListModel;
@@ -16,8 +17,8 @@ class QTreeView;
 
 // «Проверка уровня»: what the level in the grid lacks to work in the game, as a list that
 // follows every change of the text and of the size settings, with a one-line summary above
-// it. Advisory only: it changes nothing. A click on a finding (or Enter on it) asks for its
-// cell.
+// it and the current finding's whole text below. Advisory only: it changes nothing. A click on a
+// finding (or Enter on it) asks for its cell.
 class CheckPanel : public QWidget {
     Q_OBJECT
 
@@ -43,6 +44,7 @@ protected:
 
 private:
     void choose(const QModelIndex& index);
+    void showDetail();
 
     GridDocument& m_model;
     QSpinBox* m_width;
@@ -50,5 +52,9 @@ private:
     QLabel* m_summary;
     QTreeView* m_list;
     CheckListModel* m_findings;
+    QLabel* m_detail;
+    // The finding the user chose last, kept selected while it is in the list.
+    std::optional<level::Finding> m_chosen;
+    bool m_refreshing = false;
     QTimer m_pending;
 };
