@@ -254,15 +254,15 @@ private slots:
         QVERIFY(m_window->activate());
         m_window->upDown(QStringLiteral("UpDown1")).setFocus();
         QStringList visited{QApplication::focusWidget()->objectName()};
-        for (int i = 0; i < 10; ++i) {
+        for (int i = 0; i < 11; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visited.append(QApplication::focusWidget()->objectName());
         }
         const QStringList expected{
             QStringLiteral("UpDown1"), QStringLiteral("UpDown2"), QStringLiteral("Button1"),
             QStringLiteral("Button2"), QStringLiteral("Button3"), QStringLiteral("Memo1"),
-            QStringLiteral("Button4"), QStringLiteral("Button5"), QStringLiteral("Button6"),
-            QStringLiteral("Button7"), QStringLiteral("UpDown1")};
+            QStringLiteral("Button4"), QStringLiteral("Button8"), QStringLiteral("Button5"),
+            QStringLiteral("Button6"), QStringLiteral("Button7"), QStringLiteral("UpDown1")};
         QCOMPARE(visited, expected);
     }
 
