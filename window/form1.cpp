@@ -8,6 +8,7 @@
 #include "join.h"
 #include "map/map_window.h"
 #include "memo_text.h"
+#include "page/page_actions.h"
 #include "recovery/recovery_bar.h"
 #include "recovery/recovery_session.h"
 #include "reference_texts.h"
@@ -70,6 +71,15 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), m_presentMessage(showMessageB
     setTabOrderOfControls();
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_M), this), &QShortcut::activated, this,
             &TForm1::Button8Click);
+    m_page =
+        new PageActions({this, Memo1, UpDown1, UpDown2, PageSizesLabel},
+                        [this](const level::Message& message) { m_presentMessage(this, message); });
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this), &QShortcut::activated, this,
+            &TForm1::Button9Click);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this), &QShortcut::activated, this,
+            &TForm1::Button10Click);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this),
+            &QShortcut::activated, m_page, &PageActions::saveAs);
 
     resize(design::size(kClientWidth, kClientHeight));
     placeOnScreen();
@@ -92,11 +102,17 @@ void TForm1::setMessagePresenter(MessagePresenter presenter)
 void TForm1::startRecovery(const QString& folder)
 {
     delete m_recovery;
-    m_recovery = new RecoverySession(folder, *Memo1, *m_recoveryBar, {}, this);
+    m_recovery = new RecoverySession(
+        folder, *Memo1, *m_recoveryBar,
+        {[this] { return pagePath(); }, [this](const QString& path) { openPage(path); }}, this);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
+    if (!m_page->mayClose()) {
+        event->ignore();
+        return;
+    }
     if (m_recovery) {
         m_recovery->keepNow();
     }
@@ -133,6 +149,10 @@ void TForm1::createControls()
     Edit2 = UpDown2->findChild<QLineEdit*>(QStringLiteral("Edit2"));
     layout->addAnchoredWidget(UpDown2, design::rect(1187, 40, 73 + 20, 24), kTopRight);
 
+    // Says where the sizes came from, once a page has set them.
+    PageSizesLabel = addLabel(*layout, QStringLiteral("PageSizesLabel"), QString(),
+                              design::rect(1051, 70, 233, 18));
+
     struct ButtonOptions {
         QPushButton*& button;
         QString name;
@@ -152,6 +172,12 @@ void TForm1::createControls()
         {Button3, QStringLiteral("Button3"), QStringLiteral("Склеить"),
          QStringLiteral("Склеит массив игрого поля в одну строку для размещения в игре"),
          design::rect(1179, 144, 105, 33), kTopRight, &TForm1::Button3Click},
+        {Button9, QStringLiteral("Button9"), QStringLiteral("Открыть…"),
+         QStringLiteral("Откроет страницу игры (Ctrl+O)"), design::rect(1051, 192, 105, 33),
+         kTopRight, &TForm1::Button9Click},
+        {Button10, QStringLiteral("Button10"), QStringLiteral("Сохранить"),
+         QStringLiteral("Сохранит страницу игры (Ctrl+S; под другим именем Ctrl+Shift+S)"),
+         design::rect(1179, 192, 105, 33), kTopRight, &TForm1::Button10Click},
     };
     const ButtonOptions otherButtons[] = {
         {Button4, QStringLiteral("Button4"), QStringLiteral("Сгенерировать теги img"),
@@ -221,8 +247,8 @@ QLabel* TForm1::addLabel(AnchorLayout& layout, const QString& name, const QStrin
 
 void TForm1::setTabOrderOfControls()
 {
-    QWidget* const order[] = {UpDown1, UpDown2, Button1, Button2, Button3, Memo1,
-                              Button4, Button8, Button5, Button6, Button7};
+    QWidget* const order[] = {UpDown1, UpDown2, Button1, Button2, Button3, Button9, Button10,
+                              Memo1,   Button4, Button8, Button5, Button6, Button7};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         QWidget::setTabOrder(order[i - 1], order[i]);
     }
@@ -292,6 +318,36 @@ void TForm1::Button6Click()
 void TForm1::Button7Click()
 {
     memo::appendToText(*Memo1, level::appendHelpText);
+}
+
+QString TForm1::pagePath() const
+{
+    return m_page->path();
+}
+
+bool TForm1::openPage(const QString& path)
+{
+    return m_page->open(path);
+}
+
+void TForm1::setQuestionPresenter(QuestionPresenter presenter)
+{
+    m_page->setQuestionPresenter(std::move(presenter));
+}
+
+void TForm1::setFileNamePresenter(FileNamePresenter presenter)
+{
+    m_page->setFileNamePresenter(std::move(presenter));
+}
+
+void TForm1::Button9Click()
+{
+    m_page->openAsked();
+}
+
+void TForm1::Button10Click()
+{
+    m_page->save();
 }
 
 void TForm1::Button8Click()

@@ -2,6 +2,7 @@
 
 #include "message_box.h"
 #include "outcome.h"
+#include "page/page_dialogs.h"
 
 #include <QWidget>
 #include <string>
@@ -12,6 +13,7 @@ class QFrame;
 class QLabel;
 class MapWindow;
 class QLineEdit;
+class PageActions;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
@@ -35,18 +37,28 @@ public:
     // sessions left there.
     void startRecovery(const QString& folder);
 
+    // The open page file's path; empty when no page is open.
+    [[nodiscard]] QString pagePath() const;
+    // Opens the page file at path into the text area, as «Открыть…» does.
+    bool openPage(const QString& path);
+    // Where the page files ask their questions and file names; real dialogs unless replaced.
+    void setQuestionPresenter(QuestionPresenter presenter);
+    void setFileNamePresenter(FileNamePresenter presenter);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private slots:
-    void Button1Click(); // blank level
-    void Button2Click(); // split
-    void Button3Click(); // join
-    void Button4Click(); // image row
-    void Button5Click(); // clear
-    void Button6Click(); // cell codes text
-    void Button7Click(); // help text
-    void Button8Click(); // map window
+    void Button1Click();  // blank level
+    void Button2Click();  // split
+    void Button3Click();  // join
+    void Button4Click();  // image row
+    void Button5Click();  // clear
+    void Button6Click();  // cell codes text
+    void Button7Click();  // help text
+    void Button8Click();  // map window
+    void Button9Click();  // open a page
+    void Button10Click(); // save the page
 
 private:
     using TextCommand = level::Outcome (*)(std::string_view text, int width, int height);
@@ -79,6 +91,10 @@ private:
     QPushButton* Button6 = nullptr;
     QPushButton* Button7 = nullptr;
     QPushButton* Button8 = nullptr;
+    QPushButton* Button9 = nullptr;
+    QPushButton* Button10 = nullptr;
+    QLabel* PageSizesLabel = nullptr;
+    PageActions* m_page = nullptr;
     MapWindow* m_mapWindow = nullptr;
     RecoveryBar* m_recoveryBar = nullptr;
     RecoverySession* m_recovery = nullptr;

@@ -1,5 +1,6 @@
 // krimby-editor: the level editor's one window and its event loop.
 #include "form1.h"
+#include "page/command_line.h"
 #include "recovery/recovery_store.h"
 
 #include <QApplication>
@@ -16,10 +17,14 @@ int main(int argc, char* argv[])
     parser.setApplicationDescription(QStringLiteral("Редактор уровней игры «Кримбы»."));
     parser.addHelpOption();
     parser.addVersionOption();
+    addPageArgument(parser);
     parser.process(application);
 
     TForm1 Form1;
     Form1.startRecovery(RecoveryStore::defaultFolder());
     Form1.show();
+    if (const QString page = pageArgument(parser); !page.isEmpty()) {
+        Form1.openPage(page);
+    }
     return QApplication::exec();
 }

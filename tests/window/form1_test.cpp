@@ -27,6 +27,9 @@ const Placement kPlacements[] = {
     {"Button1", {841, 77, 186, 26}, Anchoring::TopRight},
     {"Button2", {841, 115, 84, 27}, Anchoring::TopRight},
     {"Button3", {943, 115, 84, 27}, Anchoring::TopRight},
+    {"PageSizesLabel", {841, 56, 186, 14}, Anchoring::TopRight},
+    {"Button9", {841, 154, 84, 26}, Anchoring::TopRight},
+    {"Button10", {943, 154, 84, 26}, Anchoring::TopRight},
     {"Panel1", {6, 6, 822, 494}, Anchoring::AllEdges},
     {"Button4", {845, 205, 180, 26}, Anchoring::TopRight},
     {"Button5", {954, 474, 71, 20}, Anchoring::BottomRight},
@@ -254,15 +257,16 @@ private slots:
         QVERIFY(m_window->activate());
         m_window->upDown(QStringLiteral("UpDown1")).setFocus();
         QStringList visited{QApplication::focusWidget()->objectName()};
-        for (int i = 0; i < 11; ++i) {
+        const QStringList expected{
+            QStringLiteral("UpDown1"), QStringLiteral("UpDown2"), QStringLiteral("Button1"),
+            QStringLiteral("Button2"), QStringLiteral("Button3"), QStringLiteral("Button9"),
+            QStringLiteral("Button10"), QStringLiteral("Memo1"), QStringLiteral("Button4"),
+            QStringLiteral("Button8"), QStringLiteral("Button5"), QStringLiteral("Button6"),
+            QStringLiteral("Button7"), QStringLiteral("UpDown1")};
+        for (qsizetype i = 1; i < expected.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visited.append(QApplication::focusWidget()->objectName());
         }
-        const QStringList expected{
-            QStringLiteral("UpDown1"), QStringLiteral("UpDown2"), QStringLiteral("Button1"),
-            QStringLiteral("Button2"), QStringLiteral("Button3"), QStringLiteral("Memo1"),
-            QStringLiteral("Button4"), QStringLiteral("Button8"), QStringLiteral("Button5"),
-            QStringLiteral("Button6"), QStringLiteral("Button7"), QStringLiteral("UpDown1")};
         QCOMPARE(visited, expected);
     }
 
