@@ -23,26 +23,53 @@ private slots:
         QVERIFY(m_folder.startsWith(m_data.path()));
     }
 
+    void init() { QVERIFY(QDir(m_folder).removeRecursively()); }
+
+    // The editor opens a page given on its command line; killed once it has kept the text,
+    // it loses nothing, and the page file comes back with the text.
+    void killedEditorKeepsThePageItOpened()
+    {
+        QTemporaryDir pages;
+        QVERIFY(pages.isValid());
+        const QString page = pages.filePath(QStringLiteral("уровень 1.html"));
+        const std::string text = "<script>\r\nurr=array (" + std::string(6000, '2') +
+                                 ",4,999);\r\npoleLen=113; poleVs=54;\r\n</script>\r\n";
+        QFile file(page);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(text.data(), static_cast<qint64>(text.size())),
+                 static_cast<qint64>(text.size()));
+        file.close();
+
+        QProcess editor;
+        startEditor(editor, {page});
+        // Kept about a second after the page was opened.
+        QTRY_VERIFY_WITH_TIMEOUT(keptPageTexts().contains({page, text}), 30000);
+        killEditor(editor);
+
+        WindowFixture window;
+        window.form().startRecovery(m_folder);
+        window.click(QStringLiteral("RecoveryRestore"));
+        QCOMPARE(memo::wholeText(window.memo()), text);
+        QCOMPARE(window.form().pagePath(), page);
+        QVERIFY(left_files::names(m_folder).size() == 1);
+        window.form().close();
+    }
+
+    // The editor killed while it offers a text an earlier session left: the text is still
+    // there to be offered at the next start.
     void killedEditorLosesNothing()
     {
         // The largest level, and characters outside ASCII, as the text area holds them.
         const std::string text =
             level::blankLevel(230, 150) + "\r\nурр\r\n\xF0\x9F\x90\x9B end\r\n";
-        const QString earlier = left_files::leaveText(
-            m_folder, QStringLiteral("earlier"), text, QDateTime::currentDateTimeUtc());
+        const QString earlier = left_files::leaveText(m_folder, QStringLiteral("earlier"), text,
+                                                      QDateTime::currentDateTimeUtc());
 
         QProcess editor;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), m_data.path());
-        editor.setProcessEnvironment(environment);
-        editor.start(QStringLiteral(KRIMBY_EDITOR_PATH), {});
-        QVERIFY(editor.waitForStarted());
+        startEditor(editor, {});
         // The running editor offers the earlier text and holds it while it does.
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(earlier + QStringLiteral(".lock")), 30000);
-        editor.kill();
-        QVERIFY(editor.waitForFinished());
-        QCOMPARE(editor.exitStatus(), QProcess::CrashExit);
+        killEditor(editor);
 
         WindowFixture window;
         window.form().startRecovery(m_folder);
@@ -52,6 +79,35 @@ private slots:
     }
 
 private:
+    void startEditor(QProcess& editor, const QStringList& arguments)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), m_data.path());
+        editor.setProcessEnvironment(environment);
+        editor.start(QStringLiteral(KRIMBY_EDITOR_PATH), arguments);
+        QVERIFY(editor.waitForStarted());
+    }
+
+    static void killEditor(QProcess& editor)
+    {
+        editor.kill(); // SIGKILL
+        QVERIFY(editor.waitForFinished());
+        QCOMPARE(editor.exitStatus(), QProcess::CrashExit);
+    }
+
+    // The page path and text of every readable recovery file.
+    [[nodiscard]] QList<std::pair<QString, std::string>> keptPageTexts() const
+    {
+        QList<std::pair<QString, std::string>> kept;
+        for (const QString& name : left_files::names(m_folder)) {
+            if (const auto read = left_files::read(QDir(m_folder).filePath(name))) {
+                kept.append({read->pagePath, read->text});
+            }
+        }
+        return kept;
+    }
+
     QTemporaryDir m_data;
     QString m_folder;
 };

@@ -97,6 +97,33 @@ private slots:
         QVERIFY(!m_window->memo().document()->isUndoAvailable());
     }
 
+    void restoreReopensItsPage_data()
+    {
+        QTest::addColumn<bool>("pageExists");
+        QTest::newRow("page still there") << true;
+        QTest::newRow("page gone") << false;
+    }
+
+    // The text comes back as it was kept, not as the page on disk now reads.
+    void restoreReopensItsPage()
+    {
+        QFETCH(bool, pageExists);
+        const QString page = m_dir->filePath(QStringLiteral("level.html"));
+        if (pageExists) {
+            QFile file(page);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("urr=array (2,2,4,999);\r\n");
+        }
+        left_files::leaveText(m_folder, QStringLiteral("a"), kNewest,
+                              QDateTime::currentDateTimeUtc(), page);
+        m_window->form().startRecovery(m_folder);
+
+        m_window->click(QStringLiteral("RecoveryRestore"));
+        QCOMPARE(memo::wholeText(m_window->memo()), kNewest);
+        QCOMPARE(m_window->form().pagePath(), pageExists ? page : QString());
+        QVERIFY(m_window->messages().empty());
+    }
+
     void declineRemovesTheFileAndOffersTheNext()
     {
         const QStringList earlier = leaveEarlierTexts();
