@@ -107,6 +107,13 @@ void TForm1::startRecovery(const QString& folder)
         {[this] { return pagePath(); }, [this](const QString& path) { openPage(path); }}, this);
 }
 
+TForm1::~TForm1()
+{
+    // The map reads the text area's document to its last moment: it goes before the text
+    // area, which QWidget would delete first as the older child.
+    delete m_mapWindow;
+}
+
 void TForm1::closeEvent(QCloseEvent* event)
 {
     if (!m_page->mayClose()) {

@@ -29,6 +29,7 @@ class TForm1 : public QWidget {
 
 public:
     explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
 
     // Where failed commands report their message; the real message box unless replaced.
     void setMessagePresenter(MessagePresenter presenter);

@@ -63,6 +63,18 @@ private slots:
         QVERIFY(!map->isVisible());
     }
 
+    void editorDestroyedWithTheMapOpenAndAChangePending()
+    {
+        auto editor = std::make_unique<WindowFixture>();
+        editor->setText(kRows.join(QLatin1Char('\n')));
+        editor->click(QStringLiteral("Button8"));
+        auto* map = editor->form().findChild<MapWindow*>(QStringLiteral("MapWindow"));
+        QVERIFY(QTest::qWaitForWindowExposed(map));
+        editor->memo().moveCursor(QTextCursor::End);
+        editor->memo().insertPlainText(QStringLiteral("7"));
+        editor.reset(); // the sanitizer build reports any read of the gone document
+    }
+
     void button8StandsInTheFreeSpace()
     {
         WindowFixture editor;
