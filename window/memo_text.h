@@ -5,11 +5,15 @@
 #include <string_view>
 
 class QPlainTextEdit;
+class QString;
 
 // The operations the commands use on the text area. The core speaks UTF-8 with CR LF line
 // breaks; the text area holds lines. Every change is one step on the text area's undo
 // stack, and a change that changes nothing leaves no step.
 namespace memo {
+
+// A document's raw text (QTextDocument::toRawText()) as UTF-8, its blocks joined by lineBreak.
+[[nodiscard]] std::string utf8WithLineBreaks(const QString& rawText, std::string_view lineBreak);
 
 // The whole text: the lines joined by CR LF, as UTF-8.
 [[nodiscard]] std::string wholeText(const QPlainTextEdit& memo);

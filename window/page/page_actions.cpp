@@ -32,20 +32,7 @@ QString fromUtf8(const std::string& text)
 std::string pageText(const QTextDocument& document, QString& raw)
 {
     raw = document.toRawText();
-    const QByteArray utf8 = raw.toUtf8();
-    // Every U+2029 in the document is a block separator: inserting one makes a new block.
-    constexpr std::string_view blockSeparator = "\xE2\x80\xA9";
-    std::string text;
-    text.reserve(static_cast<std::size_t>(utf8.size()));
-    std::string_view rest(utf8.constData(), static_cast<std::size_t>(utf8.size()));
-    for (std::size_t at = rest.find(blockSeparator); at != std::string_view::npos;
-         at = rest.find(blockSeparator)) {
-        text.append(rest.substr(0, at));
-        text.push_back('\n');
-        rest.remove_prefix(at + blockSeparator.size());
-    }
-    text.append(rest);
-    return text;
+    return memo::utf8WithLineBreaks(raw, "\n");
 }
 
 level::Message error(const std::string& text)
