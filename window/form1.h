@@ -4,6 +4,7 @@
 #include "outcome.h"
 #include "page/page_dialogs.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <string>
 #include <string_view>
@@ -96,7 +97,8 @@ private:
     QPushButton* Button10 = nullptr;
     QLabel* PageSizesLabel = nullptr;
     PageActions* m_page = nullptr;
-    MapWindow* m_mapWindow = nullptr;
+    // Guarded: whoever else deletes the map window leaves no dangling pointer here.
+    QPointer<MapWindow> m_mapWindow;
     RecoveryBar* m_recoveryBar = nullptr;
     RecoverySession* m_recovery = nullptr;
 };

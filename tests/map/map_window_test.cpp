@@ -75,6 +75,18 @@ private slots:
         editor.reset(); // the sanitizer build reports any read of the gone document
     }
 
+    void mapWindowDeletedElsewhereThenReopenedAndEditorDestroyed()
+    {
+        auto editor = std::make_unique<WindowFixture>();
+        editor->setText(kRows.join(QLatin1Char('\n')));
+        editor->click(QStringLiteral("Button8"));
+        delete editor->form().findChild<MapWindow*>(QStringLiteral("MapWindow"));
+        editor->click(QStringLiteral("Button8"));
+        QCOMPARE(editor->form().findChildren<MapWindow*>().size(), 1);
+        delete editor->form().findChild<MapWindow*>(QStringLiteral("MapWindow"));
+        editor.reset();
+    }
+
     void button8StandsInTheFreeSpace()
     {
         WindowFixture editor;
