@@ -6,6 +6,7 @@
 #include "recovery/recovery_store.h"
 #include "window_fixture.h"
 
+#include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -67,8 +68,10 @@ private slots:
 
         QProcess editor;
         startEditor(editor, {});
-        // The running editor offers the earlier text and holds it while it does.
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(earlier + QStringLiteral(".lock")), 30000);
+        // The running editor offers the earlier text and holds it while it does. The lock
+        // file appears before its owner writes who holds it; killed in between, the lock
+        // would not look stale for half a minute, so wait until it names its owner.
+        QTRY_VERIFY_WITH_TIMEOUT(lockNamesItsOwner(earlier + QStringLiteral(".lock")), 30000);
         killEditor(editor);
 
         WindowFixture window;
@@ -94,6 +97,14 @@ private:
         editor.kill(); // SIGKILL
         QVERIFY(editor.waitForFinished());
         QCOMPARE(editor.exitStatus(), QProcess::CrashExit);
+    }
+
+    [[nodiscard]] static bool lockNamesItsOwner(const QString& lockFile)
+    {
+        qint64 pid = 0;
+        QString hostName;
+        QString appName;
+        return QLockFile(lockFile).getLockInfo(&pid, &hostName, &appName) && pid > 0;
     }
 
     // The page path and text of every readable recovery file.
