@@ -17,6 +17,9 @@ enum class BreakFault {
     MixedBreaks, // CR LF and LF both
     // U+2029 in a UTF-8 page: the text area takes it for a line break. Found by readPage.
     ParagraphSeparator,
+    // U+FDD0 or U+FDD1 in a UTF-8 page: the text area marks frames with these two
+    // noncharacters and takes either for a line break. Found by readPage.
+    FrameMark,
 };
 
 struct FaultAt {

@@ -3,6 +3,9 @@
 #include "encoding.h"
 #include "page_messages.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace page {
 namespace {
 
@@ -10,6 +13,19 @@ namespace {
 std::size_t lineInBytes(std::string_view bytes, std::size_t offset)
 {
     return lineOf(withLfBreaks(bytes.substr(0, offset)), offset);
+}
+
+// Notes fault at the first of characters (UTF-8) in the page's text, if any is there.
+void noteFirst(OpenedPage& page, BreakFault fault,
+               std::initializer_list<std::string_view> characters)
+{
+    std::size_t first = std::string::npos;
+    for (const std::string_view character : characters) {
+        first = std::min(first, page.text.find(character));
+    }
+    if (first != std::string::npos) {
+        page.faults.push_back({fault, lineOf(page.text, first)});
+    }
 }
 
 } // namespace
@@ -42,10 +58,8 @@ std::variant<OpenedPage, Failure> readPage(std::string_view bytes)
             return Failure{messages::notUtf8AfterByteOrderMark(lineInBytes(bytes, valid))};
         }
         page.text = withLfBreaks(bytes);
-        constexpr std::string_view paragraphSeparator = "\xE2\x80\xA9";
-        if (const std::size_t at = page.text.find(paragraphSeparator); at != std::string::npos) {
-            page.faults.push_back({BreakFault::ParagraphSeparator, lineOf(page.text, at)});
-        }
+        noteFirst(page, BreakFault::ParagraphSeparator, {"\xE2\x80\xA9"});
+        noteFirst(page, BreakFault::FrameMark, {"\xEF\xB7\x90", "\xEF\xB7\x91"});
     }
     return page;
 }

@@ -41,6 +41,8 @@ std::string_view faultName(BreakFault fault)
         return "переводы строк разного вида (CR LF и LF)";
     case BreakFault::ParagraphSeparator:
         return "знак конца абзаца U+2029, который редактор покажет и запишет как перевод строки";
+    case BreakFault::FrameMark:
+        return "знак U+FDD0 или U+FDD1, который редактор покажет и запишет как перевод строки";
     }
     return {};
 }

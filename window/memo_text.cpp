@@ -18,14 +18,34 @@ QString documentText(const QPlainTextEdit& memo)
     return memo.document()->toRawText();
 }
 
-// A text from the core as the document would hold it: each line break one block
-// separator, the way QTextCursor::insertText() reads CR LF, CR and LF.
+// A text from the core as the document holds it once inserted: each line break one block
+// separator, the way QTextCursor::insertText() reads CR LF, CR and LF, and so are U+FDD0
+// and U+FDD1, which it also takes for block boundaries. One pass over the converted text:
+// a replace() per kind of break costs several times more on a text of megabytes.
 QString asDocumentText(std::string_view utf8)
 {
     QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-    text.replace(kCrLf, QString(QChar::ParagraphSeparator));
-    text.replace(QLatin1Char('\r'), QChar::ParagraphSeparator);
-    text.replace(QLatin1Char('\n'), QChar::ParagraphSeparator);
+    constexpr char16_t kBlockSeparator = QChar::ParagraphSeparator;
+    char16_t* const begin = reinterpret_cast<char16_t*>(text.data());
+    char16_t* const end = begin + text.size();
+    char16_t* out = begin;
+    for (const char16_t* in = begin; in != end; ++in) {
+        switch (*in) {
+        case u'\r':
+            if (in + 1 != end && in[1] == u'\n') {
+                ++in;
+            }
+            [[fallthrough]];
+        case u'\n':
+        case u'\uFDD0':
+        case u'\uFDD1':
+            *out++ = kBlockSeparator;
+            break;
+        default:
+            *out++ = *in;
+        }
+    }
+    text.truncate(out - begin);
     return text;
 }
 
@@ -71,7 +91,7 @@ std::string wholeText(const QPlainTextEdit& memo)
     return utf8WithLineBreaks(documentText(memo), "\r\n");
 }
 
-void replaceWholeText(QPlainTextEdit& memo, std::string_view newText)
+QString replaceWholeText(QPlainTextEdit& memo, std::string_view newText)
 {
     const QString oldText = documentText(memo);
     const QString replacement = asDocumentText(newText);
@@ -92,7 +112,7 @@ void replaceWholeText(QPlainTextEdit& memo, std::string_view newText)
         --suffix;
     }
     if (prefix == oldText.size() && prefix == replacement.size()) {
-        return;
+        return replacement;
     }
 
     const int start = static_cast<int>(prefix);
@@ -103,6 +123,7 @@ void replaceWholeText(QPlainTextEdit& memo, std::string_view newText)
     cursor.insertText(replacement.mid(prefix, replacement.size() - suffix - prefix));
     cursor.endEditBlock();
     showChange(memo, start, start);
+    return replacement;
 }
 
 void appendToText(QPlainTextEdit& memo, const std::function<void(std::string&)>& append)

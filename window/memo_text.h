@@ -1,11 +1,11 @@
 #pragma once
 
+#include <QString>
 #include <functional>
 #include <string>
 #include <string_view>
 
 class QPlainTextEdit;
-class QString;
 
 // The operations the commands use on the text area. The core speaks UTF-8 with CR LF line
 // breaks; the text area holds lines. Every change is one step on the text area's undo
@@ -20,7 +20,8 @@ namespace memo {
 
 // Replaces the whole text with newText (CR LF shows as a line break). Only the part that
 // differs is replaced, so the rest of the document, and a long text, stay untouched.
-void replaceWholeText(QPlainTextEdit& memo, std::string_view newText);
+// Returns the document's raw text now, which saves reading a long text back.
+QString replaceWholeText(QPlainTextEdit& memo, std::string_view newText);
 
 // Appends to the text what append adds to it. append sees only how the text ends,
 // which is all that appending a line depends on.

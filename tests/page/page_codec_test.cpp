@@ -56,7 +56,8 @@ TEST_P(PageReading, WritesAnUnchangedPageBackByteForByteWhereNothingStopsIt)
         EXPECT_EQ(std::get<page::OpenedPage>(reread).text, opened.text);
         for (const FaultAt& fault : std::get<page::OpenedPage>(reread).faults) {
             EXPECT_TRUE(fault.fault == BreakFault::NulByte ||
-                        fault.fault == BreakFault::ParagraphSeparator);
+                        fault.fault == BreakFault::ParagraphSeparator ||
+                        fault.fault == BreakFault::FrameMark);
         }
     }
 }
@@ -113,6 +114,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "a\nb\xE2\x80\xA9",
                  {Encoding::Utf8, false, LineBreak::Lf},
                  {{BreakFault::ParagraphSeparator, 2}}},
+        ReadCase{"FrameMarksInUtf8",
+                 "a\nb\xEF\xB7\x91\nc\xEF\xB7\x90\xE2\x80\xA9",
+                 "a\nb\xEF\xB7\x91\nc\xEF\xB7\x90\xE2\x80\xA9",
+                 {Encoding::Utf8, false, LineBreak::Lf},
+                 {{BreakFault::ParagraphSeparator, 3}, {BreakFault::FrameMark, 2}}},
         ReadCase{"NulInWindows1251",
                  std::string("\xCA\r\n\0\r\n", 6),
                  std::string("К\n\0\n", 5),

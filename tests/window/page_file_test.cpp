@@ -289,6 +289,10 @@ void PageFileTest::pageThatCannotComeBackByteForByteIsNamedOnceAtOpen_data()
         << QByteArray("a\nb\xE2\x80\xA9"
                       "c\n")
         << QStringLiteral("знак конца абзаца U+2029") << QByteArray("a\nb\nc\n");
+    QTest::newRow("frame mark") << QByteArray("a\nb\xEF\xB7\x90"
+                                              "c\n")
+                                << QStringLiteral("знак U+FDD0 или U+FDD1")
+                                << QByteArray("a\nb\nc\n");
 }
 
 void PageFileTest::pageThatCannotComeBackByteForByteIsNamedOnceAtOpen()
@@ -301,6 +305,9 @@ void PageFileTest::pageThatCannotComeBackByteForByteIsNamedOnceAtOpen()
     QCOMPARE(m_window->messages().front().kind, level::MessageKind::Warning);
     QVERIFY2(messageTexts().front().contains(named), qPrintable(messageTexts().front()));
     QCOMPARE(contents(filePath), bytes);
+    // The text as shown is the text as opened: no unsaved change is marked.
+    QCoreApplication::processEvents();
+    QVERIFY(!m_window->form().windowTitle().endsWith(QLatin1Char('*')));
 
     save();
     QCOMPARE(m_window->messages().size(), 1U);

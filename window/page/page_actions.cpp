@@ -131,9 +131,9 @@ bool PageActions::open(const QString& path)
         return false;
     }
     auto& [file, page] = std::get<PageFile::Opened>(opened);
-    memo::replaceWholeText(*m_controls.memo, page.text);
+    QString shown = memo::replaceWholeText(*m_controls.memo, page.text);
     m_file = std::move(file);
-    rememberSavedText();
+    rememberSavedText(std::move(shown));
     takeSizes(page.text);
     if (!page.faults.empty()) {
         m_report({level::MessageKind::Warning,
@@ -230,9 +230,9 @@ void PageActions::takeSizes(std::string_view text)
     showWhole(*m_controls.sizesLabel, fromUtf8(sizes->line));
 }
 
-void PageActions::rememberSavedText()
+void PageActions::rememberSavedText(QString rawText)
 {
-    m_savedText = m_controls.memo->document()->toRawText();
+    m_savedText = std::move(rawText);
     showCaption(false);
 }
 

@@ -57,7 +57,7 @@ protected:
 private:
     [[nodiscard]] bool writeTo(const QString& path);
     void takeSizes(std::string_view text);
-    void rememberSavedText();
+    void rememberSavedText(QString rawText);
     void showCaption(bool modified);
 
     Controls m_controls;
