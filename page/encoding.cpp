@@ -1,5 +1,6 @@
 #include "encoding.h"
 
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <iconv.h>
@@ -48,7 +49,9 @@ std::size_t validSequenceLength(std::string_view bytes, std::size_t offset) noex
     return length;
 }
 
-// One conversion through iconv; output holds at most growth bytes per input byte.
+// One conversion through iconv; output holds at most growth bytes per input byte. The output
+// goes through a small buffer into a string that only reserves its most: a text of megabytes
+// is then written once, not first filled with zeros that the conversion overwrites.
 std::variant<std::string, ConversionStop> convert(const char* to, const char* from,
                                                   std::string_view input, std::size_t growth)
 {
@@ -56,18 +59,25 @@ std::variant<std::string, ConversionStop> convert(const char* to, const char* fr
     if (converter == reinterpret_cast<iconv_t>(static_cast<std::intptr_t>(-1))) {
         return ConversionStop{.offset = 0, .noConverter = true};
     }
-    std::string output(input.size() * growth, '\0');
+    std::string output;
+    output.reserve(input.size() * growth);
+    std::array<char, 64 * 1024> buffer;
     // iconv takes a pointer to non-const input but does not write through it.
     char* in = const_cast<char*>(input.data());
     std::size_t inLeft = input.size();
-    char* out = output.data();
-    std::size_t outLeft = output.size();
-    const std::size_t result = iconv(converter, &in, &inLeft, &out, &outLeft);
+    bool stopped = false;
+    while (inLeft != 0 && !stopped) {
+        char* out = buffer.data();
+        std::size_t outLeft = buffer.size();
+        const std::size_t result = iconv(converter, &in, &inLeft, &out, &outLeft);
+        output.append(buffer.data(), static_cast<std::size_t>(out - buffer.data()));
+        // E2BIG only says the buffer is full.
+        stopped = result == static_cast<std::size_t>(-1) && errno != E2BIG;
+    }
     iconv_close(converter);
-    if (result == static_cast<std::size_t>(-1) || inLeft != 0) {
+    if (inLeft != 0) {
         return ConversionStop{.offset = input.size() - inLeft};
     }
-    output.resize(output.size() - outLeft);
     return output;
 }
 

@@ -68,6 +68,29 @@ std::string withLfBreaks(std::string_view text)
     return result;
 }
 
+void makeLfBreaks(std::string& text) noexcept
+{
+    std::size_t cr = text.find('\r');
+    if (cr == std::string::npos) {
+        return;
+    }
+    // Each piece between two CRs moves left over the LFs the CR LFs before it gave up.
+    std::size_t out = cr;
+    while (cr != std::string::npos) {
+        text[out++] = '\n';
+        const std::size_t pieceStart =
+            cr + 1 < text.size() && text[cr + 1] == '\n' ? cr + 2 : cr + 1;
+        cr = text.find('\r', pieceStart);
+        const std::size_t pieceEnd = cr == std::string::npos ? text.size() : cr;
+        // out < pieceStart, so a forward copy never reads what it has written.
+        std::copy(text.begin() + static_cast<std::ptrdiff_t>(pieceStart),
+                  text.begin() + static_cast<std::ptrdiff_t>(pieceEnd),
+                  text.begin() + static_cast<std::ptrdiff_t>(out));
+        out += pieceEnd - pieceStart;
+    }
+    text.resize(out);
+}
+
 std::string withBreaks(std::string_view lfText, LineBreak style)
 {
     if (style == LineBreak::Lf) {

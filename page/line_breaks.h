@@ -44,6 +44,8 @@ struct LineBreakReport {
 
 // The text with every CR LF, lone CR and LF as one LF.
 [[nodiscard]] std::string withLfBreaks(std::string_view text);
+// The same, in place: a page's converted text need not be copied.
+void makeLfBreaks(std::string& text) noexcept;
 
 // A text with LF breaks, every LF written in style.
 [[nodiscard]] std::string withBreaks(std::string_view lfText, LineBreak style);

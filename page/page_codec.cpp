@@ -52,7 +52,8 @@ std::variant<OpenedPage, Failure> readPage(std::string_view bytes)
             return Failure{messages::undefinedWindows1251Byte(
                 static_cast<unsigned char>(bytes[stop->offset]), lineInBytes(bytes, stop->offset))};
         }
-        page.text = withLfBreaks(std::get<std::string>(converted));
+        page.text = std::move(std::get<std::string>(converted));
+        makeLfBreaks(page.text);
     } else {
         if (const std::size_t valid = validUtf8Length(bytes); valid != bytes.size()) {
             return Failure{messages::notUtf8AfterByteOrderMark(lineInBytes(bytes, valid))};

@@ -98,6 +98,30 @@ TEST(Windows1251Conversion, StopsAtWhatItCannotConvert)
     EXPECT_EQ(std::get<page::ConversionStop>(notHeld).offset, 7U);
 }
 
+// Texts of many times the converter's output buffer: every character crosses over whole,
+// and a stop far into the text names its own offset.
+TEST(Windows1251Conversion, ConvertsLongTextsWholeAndStopsWhereTheyFail)
+{
+    std::string windows1251;
+    for (int i = 0; i < 100'000; ++i) {
+        windows1251 += "a\xCA\xF0\xE8\xEC\xE1\xFB\r\n";
+    }
+    const auto utf8 = page::windows1251ToUtf8(windows1251);
+    ASSERT_TRUE(std::holds_alternative<std::string>(utf8));
+    EXPECT_EQ(std::get<std::string>(utf8).size(), 100'000U * 15);
+    const auto back = page::utf8ToWindows1251(std::get<std::string>(utf8));
+    ASSERT_TRUE(std::holds_alternative<std::string>(back));
+    EXPECT_EQ(std::get<std::string>(back), windows1251);
+
+    const auto undefined = page::windows1251ToUtf8(windows1251 + "\x98");
+    ASSERT_TRUE(std::holds_alternative<page::ConversionStop>(undefined));
+    EXPECT_EQ(std::get<page::ConversionStop>(undefined).offset, windows1251.size());
+
+    const auto cutShort = page::utf8ToWindows1251(std::get<std::string>(utf8) + "\xD0");
+    ASSERT_TRUE(std::holds_alternative<page::ConversionStop>(cutShort));
+    EXPECT_EQ(std::get<page::ConversionStop>(cutShort).offset, std::get<std::string>(utf8).size());
+}
+
 TEST(Utf8Characters, ReadsTheCharacterAndItsCodePoint)
 {
     const std::string text = "a€😀";

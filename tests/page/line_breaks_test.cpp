@@ -29,6 +29,9 @@ TEST_P(LineBreakAnalysis, FindsTheStyleAndTheFirstLineOfEachFault)
         EXPECT_EQ(report.faults[i].line, c.expected.faults[i].line) << i;
     }
     EXPECT_EQ(page::withLfBreaks(c.bytes), c.lfText);
+    std::string inPlace = c.bytes;
+    page::makeLfBreaks(inPlace);
+    EXPECT_EQ(inPlace, c.lfText);
 }
 
 INSTANTIATE_TEST_SUITE_P(
