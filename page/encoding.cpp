@@ -1,6 +1,7 @@
 #include "encoding.h"
 
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <iconv.h>
@@ -81,6 +82,43 @@ std::variant<std::string, ConversionStop> convert(const char* to, const char* fr
     return output;
 }
 
+constexpr bool isSurrogate(char16_t unit) noexcept
+{
+    return unit >= 0xD800 && unit <= 0xDFFF;
+}
+
+constexpr bool isHighSurrogate(char16_t unit) noexcept
+{
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+constexpr bool isLowSurrogate(char16_t unit) noexcept
+{
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
+
+void appendUtf8(std::string& output, char32_t value)
+{
+    const auto byte = [&](char32_t bits) { output.push_back(static_cast<char>(bits)); };
+    if (value < 0x80) {
+        byte(value);
+    } else if (value < 0x800) {
+        byte(0xC0 | (value >> 6));
+        byte(0x80 | (value & 0x3F));
+    } else if (value < 0x10000) {
+        byte(0xE0 | (value >> 12));
+        byte(0x80 | ((value >> 6) & 0x3F));
+        byte(0x80 | (value & 0x3F));
+    } else {
+        byte(0xF0 | (value >> 18));
+        byte(0x80 | ((value >> 12) & 0x3F));
+        byte(0x80 | ((value >> 6) & 0x3F));
+        byte(0x80 | (value & 0x3F));
+    }
+}
+
 } // namespace
 
 std::size_t validUtf8Length(std::string_view bytes) noexcept
@@ -118,6 +156,72 @@ std::variant<std::string, ConversionStop> windows1251ToUtf8(std::string_view byt
 std::variant<std::string, ConversionStop> utf8ToWindows1251(std::string_view text)
 {
     return convert("CP1251", "UTF-8", text, 1);
+}
+
+std::optional<ConversionStop> appendParagraphs(std::string& output, Encoding encoding,
+                                               std::u16string_view text, std::string_view lineBreak)
+{
+    const bool utf8 = encoding == Encoding::Utf8;
+    const iconv_t converter =
+        iconv_open(utf8 ? "UTF-8" : "CP1251",
+                   std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE");
+    if (converter == reinterpret_cast<iconv_t>(static_cast<std::intptr_t>(-1))) {
+        return ConversionStop{.offset = 0, .noConverter = true};
+    }
+    // Reserved, not filled: only what is written is touched.
+    output.reserve(output.size() + text.size() * (utf8 ? 3 : 2));
+    std::array<char, 64 * 1024> buffer;
+    std::optional<ConversionStop> stop;
+    // A paragraph at a time, so that each separator becomes the line break between them.
+    for (std::size_t start = 0; !stop;) {
+        const std::size_t separator = text.find(u'\u2029', start);
+        const std::size_t end = separator == std::u16string_view::npos ? text.size() : separator;
+        std::size_t at = start;
+        while (at < end && !stop) {
+            // iconv takes a pointer to non-const input but does not write through it.
+            char* in = reinterpret_cast<char*>(const_cast<char16_t*>(text.data() + at));
+            std::size_t inLeft = (end - at) * sizeof(char16_t);
+            char* out = buffer.data();
+            std::size_t outLeft = buffer.size();
+            const std::size_t result = iconv(converter, &in, &inLeft, &out, &outLeft);
+            output.append(buffer.data(), static_cast<std::size_t>(out - buffer.data()));
+            at = end - inLeft / sizeof(char16_t);
+            if (result != static_cast<std::size_t>(-1) || errno == E2BIG) {
+                continue;
+            }
+            if (utf8 && isSurrogate(text[at])) {
+                output.append(kReplacementCharacter);
+                ++at;
+            } else {
+                stop = ConversionStop{.offset = at};
+            }
+        }
+        if (stop || separator == std::u16string_view::npos) {
+            break;
+        }
+        output.append(lineBreak);
+        start = separator + 1;
+    }
+    iconv_close(converter);
+    return stop;
+}
+
+std::string utf16CharacterAt(std::u16string_view text, std::size_t offset)
+{
+    std::string character;
+    if (offset >= text.size()) {
+        return character;
+    }
+    const char16_t unit = text[offset];
+    if (isHighSurrogate(unit) && offset + 1 < text.size() && isLowSurrogate(text[offset + 1])) {
+        appendUtf8(character, 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) +
+                                  (static_cast<char32_t>(text[offset + 1]) - 0xDC00));
+    } else if (isSurrogate(unit)) {
+        character = kReplacementCharacter;
+    } else {
+        appendUtf8(character, unit);
+    }
+    return character;
 }
 
 std::string_view utf8CharacterAt(std::string_view text, std::size_t offset) noexcept

@@ -43,6 +43,18 @@ struct ConversionStop {
 // that is not UTF-8.
 [[nodiscard]] std::variant<std::string, ConversionStop> utf8ToWindows1251(std::string_view text);
 
+// Appends UTF-16 text (in the machine's byte order) to output in encoding, paragraph by
+// paragraph: each U+2029 in it written as lineBreak. Stops at the first character the
+// encoding cannot hold, the offset counted in UTF-16 units, and output then holds what came
+// before it. Into UTF-8 an unpaired surrogate is written as U+FFFD, as Qt writes it.
+[[nodiscard]] std::optional<ConversionStop> appendParagraphs(std::string& output, Encoding encoding,
+                                                             std::u16string_view text,
+                                                             std::string_view lineBreak);
+
+// The character starting at offset in UTF-16 text, as UTF-8; U+FFFD for an unpaired
+// surrogate, and nothing past the end.
+[[nodiscard]] std::string utf16CharacterAt(std::u16string_view text, std::size_t offset);
+
 // The UTF-8 character starting at offset (as much of it as is there).
 [[nodiscard]] std::string_view utf8CharacterAt(std::string_view text, std::size_t offset) noexcept;
 

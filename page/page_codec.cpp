@@ -88,4 +88,21 @@ std::variant<std::string, Failure> writePage(std::string_view text, const PageFo
     return bytes;
 }
 
+std::variant<std::string, Failure> writeParagraphs(std::u16string_view paragraphs,
+                                                   const PageFormat& format)
+{
+    std::string bytes(format.byteOrderMark ? kUtf8ByteOrderMark : std::string_view());
+    const std::string_view lineBreak = format.lineBreak == LineBreak::CrLf ? "\r\n" : "\n";
+    if (const auto stop = appendParagraphs(bytes, format.encoding, paragraphs, lineBreak)) {
+        if (stop->noConverter) {
+            return Failure{messages::noWindows1251Converter()};
+        }
+        const std::u16string_view before = paragraphs.substr(0, stop->offset);
+        return Failure{messages::cannotEncode(
+            utf16CharacterAt(paragraphs, stop->offset),
+            1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), u'\u2029')))};
+    }
+    return bytes;
+}
+
 } // namespace page

@@ -27,4 +27,9 @@ struct OpenedPage {
 [[nodiscard]] std::variant<std::string, Failure> writePage(std::string_view text,
                                                            const PageFormat& format);
 
+// The text area's own text, UTF-16 paragraphs each ended by U+2029 but the last, as the
+// bytes of a file in format: writePage without a UTF-8 copy of a long text on the way.
+[[nodiscard]] std::variant<std::string, Failure> writeParagraphs(std::u16string_view paragraphs,
+                                                                 const PageFormat& format);
+
 } // namespace page

@@ -179,6 +179,69 @@ TEST(PageWriting, NamesTheFirstCharacterWindows1251CannotHoldAndItsLine)
               "сохранён.");
 }
 
+// The text area's paragraphs are written as the same text with LF breaks would be.
+// Over a hundred times the converter's buffer of one line: letters of every width, a NUL.
+struct LongText {
+    std::string lf;
+    std::u16string paragraphs;
+};
+
+template <std::size_t LfSize, std::size_t ParagraphSize>
+LongText longText(const char (&lfLine)[LfSize], const char16_t (&paragraph)[ParagraphSize])
+{
+    LongText text;
+    for (int line = 0; line < 100'000; ++line) {
+        text.lf.append(lfLine, LfSize - 1);
+        text.paragraphs.append(paragraph, ParagraphSize - 1);
+    }
+    text.lf += "end";
+    text.paragraphs += u"end";
+    return text;
+}
+
+// The text area's paragraphs are written as the same text with LF breaks would be.
+TEST(ParagraphWriting, WritesWhatWritePageWritesInEachFormat)
+{
+    const LongText any = longText("Кот <p>ёЁ №€ \0x😀\n", u"Кот <p>ёЁ №€ \0x😀\u2029");
+    for (const PageFormat format : {PageFormat{Encoding::Utf8, false, LineBreak::Lf},
+                                    PageFormat{Encoding::Utf8, true, LineBreak::CrLf}}) {
+        EXPECT_TRUE(std::get<std::string>(page::writeParagraphs(any.paragraphs, format)) ==
+                    std::get<std::string>(page::writePage(any.lf, format)));
+    }
+    const PageFormat game{Encoding::Windows1251, false, LineBreak::CrLf};
+    const LongText windows1251 = longText("Кот <p>ёЁ №€ \0x\n", u"Кот <p>ёЁ №€ \0x\u2029");
+    EXPECT_TRUE(std::get<std::string>(page::writeParagraphs(windows1251.paragraphs, game)) ==
+                std::get<std::string>(page::writePage(windows1251.lf, game)));
+    EXPECT_EQ(std::get<std::string>(page::writeParagraphs(u"", game)), "");
+    EXPECT_EQ(std::get<std::string>(page::writeParagraphs(u"\u2029", game)), "\r\n");
+}
+
+TEST(ParagraphWriting, NamesWhatWindows1251CannotHoldAndWritesUnpairedSurrogatesAsQtDoes)
+{
+    const PageFormat game{Encoding::Windows1251, false, LineBreak::CrLf};
+    const auto failure = [&](std::u16string_view paragraphs) {
+        const auto written = page::writeParagraphs(paragraphs, game);
+        return std::holds_alternative<page::Failure>(written)
+                   ? std::get<page::Failure>(written).message
+                   : std::string("written");
+    };
+    EXPECT_EQ(failure(u"Кримбы\u2029урра\u2029уровень 日本 😀\u2029"),
+              "Символ «日» (U+65E5) в строке 3 нельзя записать в кодировке Windows-1251. Файл не "
+              "сохранён.");
+    EXPECT_EQ(failure(u"a\u2029😀"),
+              "Символ «😀» (U+1F600) в строке 2 нельзя записать в кодировке Windows-1251. Файл не "
+              "сохранён.");
+    const char16_t unpaired[] = {u'a', 0xD83D, u'\u2029', u'b', 0xDE00, u'c'};
+    const std::u16string_view unpairedText(unpaired, std::size(unpaired));
+    EXPECT_EQ(failure(unpairedText),
+              "Символ «\xEF\xBF\xBD» (U+FFFD) в строке 1 нельзя записать в кодировке "
+              "Windows-1251. Файл не сохранён.");
+    EXPECT_EQ(std::get<std::string>(
+                  page::writeParagraphs(unpairedText, {Encoding::Utf8, false, LineBreak::Lf})),
+              "a\xEF\xBF\xBD\nb\xEF\xBF\xBD"
+              "c");
+}
+
 } // namespace
 
 TEST(PageMessages, NameEachFaultWithItsFirstLineAndWhatSavingDoesToTheBreaks)

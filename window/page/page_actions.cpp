@@ -27,14 +27,6 @@ QString fromUtf8(const std::string& text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The document's text as a page holds it: UTF-8, each block separator one LF. The raw text
-// is kept in raw, which the saved text is compared with later.
-std::string pageText(const QTextDocument& document, QString& raw)
-{
-    raw = document.toRawText();
-    return memo::utf8WithLineBreaks(raw, "\n");
-}
-
 level::Message error(const std::string& text)
 {
     return {level::MessageKind::Error, text};
@@ -179,9 +171,8 @@ bool PageActions::writeTo(const QString& path)
     if (newPage) {
         m_file.emplace(path, kNewPageFormat);
     }
-    QString raw;
-    const std::string text = pageText(*m_controls.memo->document(), raw);
-    const auto failed = path == m_file->path() ? m_file->save(text) : m_file->saveAs(path, text);
+    QString raw = m_controls.memo->document()->toRawText();
+    const auto failed = path == m_file->path() ? m_file->save(raw) : m_file->saveAs(path, raw);
     if (failed) {
         if (newPage) {
             m_file.reset();

@@ -127,15 +127,15 @@ bool PageFile::changedOnDisk() const
            !(stateOf(std::get<QByteArray>(read)) == *m_onDisk);
 }
 
-std::optional<page::Failure> PageFile::save(std::string_view text)
+std::optional<page::Failure> PageFile::save(const QString& rawText)
 {
-    return write(m_path, text, m_asOpened.has_value());
+    return write(m_path, rawText, m_asOpened.has_value());
 }
 
-std::optional<page::Failure> PageFile::saveAs(const QString& path, std::string_view text)
+std::optional<page::Failure> PageFile::saveAs(const QString& path, const QString& rawText)
 {
     const bool samePath = QFileInfo(path) == QFileInfo(m_path);
-    auto failed = write(path, text, samePath && m_asOpened.has_value());
+    auto failed = write(path, rawText, samePath && m_asOpened.has_value());
     if (!failed && !samePath) {
         m_path = path;
         // NAME.bak keeps the file as it was opened; the new file was never opened.
@@ -144,15 +144,20 @@ std::optional<page::Failure> PageFile::saveAs(const QString& path, std::string_v
     return failed;
 }
 
-std::optional<page::Failure> PageFile::write(const QString& path, std::string_view text,
+std::optional<page::Failure> PageFile::write(const QString& path, const QString& rawText,
                                              bool keepBackup)
 {
-    auto encoded = page::writePage(text, m_format);
+    auto encoded = page::writeParagraphs(
+        std::u16string_view(reinterpret_cast<const char16_t*>(rawText.utf16()),
+                            static_cast<std::size_t>(rawText.size())),
+        m_format);
     if (auto* failed = std::get_if<page::Failure>(&encoded)) {
         return std::move(*failed);
     }
     const std::string& bytes = std::get<std::string>(encoded);
-    const QByteArray data(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    // Written and hashed while bytes holds them: no copy of a long page.
+    const QByteArray data =
+        QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
     if (keepBackup) {
         const QString backupPath = path + QStringLiteral(".bak");
         if (const auto reason = writeAtomically(backupPath, *m_asOpened)) {

@@ -30,12 +30,13 @@ public:
     // Whether the bytes on disk are no longer those last read or written (or are gone).
     [[nodiscard]] bool changedOnDisk() const;
 
-    // Writes text (UTF-8, LF breaks) atomically in the file's format. The first save keeps
-    // the file as it was opened in NAME.bak beside it. On failure nothing is written.
-    [[nodiscard]] std::optional<page::Failure> save(std::string_view text);
+    // Writes the text area's raw text (QTextDocument::toRawText(): each line break one
+    // U+2029) atomically in the file's format. The first save keeps the file as it was
+    // opened in NAME.bak beside it. On failure nothing is written.
+    [[nodiscard]] std::optional<page::Failure> save(const QString& rawText);
 
-    // Writes text atomically to path in the same format; from then on this is that file.
-    [[nodiscard]] std::optional<page::Failure> saveAs(const QString& path, std::string_view text);
+    // Writes rawText atomically to path in the same format; from then on this is that file.
+    [[nodiscard]] std::optional<page::Failure> saveAs(const QString& path, const QString& rawText);
 
 private:
     // The bytes decide, not the modification time: a file written again unchanged has not
@@ -48,7 +49,7 @@ private:
     };
 
     [[nodiscard]] static DiskState stateOf(const QByteArray& bytes);
-    [[nodiscard]] std::optional<page::Failure> write(const QString& path, std::string_view text,
+    [[nodiscard]] std::optional<page::Failure> write(const QString& path, const QString& rawText,
                                                      bool keepBackup);
 
     QString m_path;
