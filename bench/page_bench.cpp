@@ -7,6 +7,7 @@
 //
 // Run: QT_QPA_PLATFORM=offscreen build/bin/page_bench [-median N]
 #include "form1.h"
+#include "long_text_memory.h"
 #include "page_codec.h"
 
 #include <QApplication>
@@ -160,6 +161,7 @@ private:
 
 int main(int argc, char* argv[])
 {
+    keepMemoryForLongTexts(); // as the editor does
     QApplication application(argc, argv);
     PageBench bench;
     QStringList arguments = QApplication::arguments();

@@ -1,5 +1,6 @@
 // krimby-editor: the level editor's one window and its event loop.
 #include "form1.h"
+#include "long_text_memory.h"
 #include "page/command_line.h"
 #include "recovery/recovery_store.h"
 
@@ -8,6 +9,7 @@
 
 int main(int argc, char* argv[])
 {
+    keepMemoryForLongTexts();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("krimby-editor"));
     QApplication::setApplicationVersion(QStringLiteral(KRIMBY_VERSION));
