@@ -90,7 +90,7 @@ private slots:
     void droppedFileIsOpened();
     void commandLineNamesThePage_data();
     void commandLineNamesThePage();
-    void programListsFileInItsHelp();
+    void programAnswersHelpAndVersionWithoutADisplay();
 
 private:
     [[nodiscard]] QString path(const QString& name) const { return m_dir->filePath(name); }
@@ -696,13 +696,28 @@ void PageFileTest::commandLineNamesThePage()
     QCOMPARE(pageArgument(parser), page);
 }
 
-void PageFileTest::programListsFileInItsHelp()
+// Asked in a terminal with no display at all, the program still answers.
+void PageFileTest::programAnswersHelpAndVersionWithoutADisplay()
 {
-    QProcess program;
-    program.start(QStringLiteral(KRIMBY_EDITOR_PATH), {QStringLiteral("--help")});
-    QVERIFY(program.waitForFinished(10000));
-    QCOMPARE(program.exitCode(), 0);
-    QVERIFY(QString::fromUtf8(program.readAllStandardOutput()).contains(QStringLiteral("[FILE]")));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("DISPLAY"),
+                                QStringLiteral("WAYLAND_DISPLAY")}) {
+        environment.remove(name);
+    }
+    const auto answer = [&](const QString& option) {
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(KRIMBY_EDITOR_PATH), {option});
+        if (!program.waitForFinished(10000) || program.exitStatus() != QProcess::NormalExit ||
+            program.exitCode() != 0) {
+            return QStringLiteral("failed: ") + QString::fromUtf8(program.readAllStandardError());
+        }
+        return QString::fromUtf8(program.readAllStandardOutput());
+    };
+    const QString help = answer(QStringLiteral("--help"));
+    QVERIFY2(help.contains(QStringLiteral("[FILE]")), qPrintable(help));
+    const QString version = answer(QStringLiteral("--version"));
+    QVERIFY2(version.startsWith(QStringLiteral("krimby-editor ")), qPrintable(version));
 }
 
 QTEST_MAIN(PageFileTest)
