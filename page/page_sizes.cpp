@@ -1,6 +1,7 @@
 #include "page_sizes.h"
 
 #include "page_messages.h"
+#include "strutil.h"
 
 #include <charconv>
 
@@ -9,13 +10,8 @@ namespace {
 
 constexpr bool isNameCharacter(char c) noexcept
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || strutil::isDigit(c) || c == '_' ||
            c == '$';
-}
-
-constexpr bool isDigit(char c) noexcept
-{
-    return c >= '0' && c <= '9';
 }
 
 constexpr bool isBlank(char c) noexcept
@@ -78,7 +74,7 @@ std::optional<std::string_view> assignedWholeNumber(std::string_view text,
         }
         const std::size_t start = skipBlanks(text, next + 1);
         std::size_t end = start;
-        while (end < text.size() && isDigit(text[end])) {
+        while (end < text.size() && strutil::isDigit(text[end])) {
             ++end;
         }
         if (end == start ||
