@@ -1,7 +1,7 @@
 #include "map_palette.h"
 
 #include "cell_image.h"
-#include "reference_texts.h"
+#include "cells/cell_codes.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int kSwatch = 16;
-constexpr int kLastCode = 99;
 
 struct StampEntry {
     const char* name;
@@ -115,16 +114,17 @@ void MapPalette::fillList()
         item->setData(kStampRole, stamp);
     };
     std::optional<level::CellKind> kind;
-    for (int code = 0; code <= kLastCode; ++code) {
-        const level::CellCode cellCode = level::classifyCellCode(code);
-        if (!isOffered(cellCode.kind)) {
+    for (const level::CellCodeRow& row : level::cellCodeTable()) {
+        if (!isOffered(row.kind)) {
             continue;
         }
-        if (cellCode.kind != kind) {
-            kind = cellCode.kind;
-            addHeading(meaningLine(code));
+        if (row.kind != kind) {
+            kind = row.kind;
+            addHeading(meaningLine(row.first));
         }
-        addChoice(codeText(code), {.code = code, .stamp = {}}, -1);
+        for (int code = row.first; code <= row.last; ++code) {
+            addChoice(codeText(code), {.code = code, .stamp = {}}, -1);
+        }
     }
     addHeading(QStringLiteral("Штампы 2 × 2, ставятся от левой верхней клетки"));
     for (std::size_t i = 0; i < kStamps.size(); ++i) {
