@@ -8,18 +8,19 @@
 namespace page {
 namespace {
 
-constexpr bool isNameCharacter(char c) noexcept
+template <typename Char> constexpr bool isNameCharacter(Char c) noexcept
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || strutil::isDigit(c) || c == '_' ||
-           c == '$';
+    return (c >= Char('a') && c <= Char('z')) || (c >= Char('A') && c <= Char('Z')) ||
+           strutil::isDigit(c) || c == Char('_') || c == Char('$');
 }
 
-constexpr bool isBlank(char c) noexcept
+template <typename Char> constexpr bool isBlank(Char c) noexcept
 {
-    return c == ' ' || c == '\t';
+    return c == Char(' ') || c == Char('\t');
 }
 
-std::size_t skipBlanks(std::string_view text, std::size_t at) noexcept
+template <typename Char>
+std::size_t skipBlanks(std::basic_string_view<Char> text, std::size_t at) noexcept
 {
     while (at < text.size() && isBlank(text[at])) {
         ++at;
@@ -52,12 +53,12 @@ bool within(std::optional<int> value, SizeRange range) noexcept
     return value && *value >= range.minimum && *value <= range.maximum;
 }
 
-} // namespace
-
-std::optional<std::string_view> assignedWholeNumber(std::string_view text,
-                                                    std::string_view name) noexcept
+template <typename Char>
+std::optional<std::basic_string_view<Char>>
+firstAssignedWholeNumber(std::basic_string_view<Char> text,
+                         std::basic_string_view<Char> name) noexcept
 {
-    for (std::size_t at = text.find(name); at != std::string_view::npos;
+    for (std::size_t at = text.find(name); at != std::basic_string_view<Char>::npos;
          at = text.find(name, at + 1)) {
         if (at > 0 && isNameCharacter(text[at - 1])) {
             continue;
@@ -68,8 +69,8 @@ std::optional<std::string_view> assignedWholeNumber(std::string_view text,
         }
         next = skipBlanks(text, next);
         // "==" compares; it does not assign.
-        if (next >= text.size() || text[next] != '=' ||
-            (next + 1 < text.size() && text[next + 1] == '=')) {
+        if (next >= text.size() || text[next] != Char('=') ||
+            (next + 1 < text.size() && text[next + 1] == Char('='))) {
             continue;
         }
         const std::size_t start = skipBlanks(text, next + 1);
@@ -78,12 +79,26 @@ std::optional<std::string_view> assignedWholeNumber(std::string_view text,
             ++end;
         }
         if (end == start ||
-            (end < text.size() && (isNameCharacter(text[end]) || text[end] == '.'))) {
+            (end < text.size() && (isNameCharacter(text[end]) || text[end] == Char('.')))) {
             return std::nullopt;
         }
         return text.substr(start, end - start);
     }
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::string_view> assignedWholeNumber(std::string_view text,
+                                                    std::string_view name) noexcept
+{
+    return firstAssignedWholeNumber(text, name);
+}
+
+std::optional<std::u16string_view> assignedWholeNumber(std::u16string_view text,
+                                                       std::u16string_view name) noexcept
+{
+    return firstAssignedWholeNumber(text, name);
 }
 
 std::optional<SizesFromPage> sizesFromPage(std::string_view text, SizeRange widthRange,

@@ -11,6 +11,9 @@ namespace page {
 // "=" allowed); none where the first assignment is not of a whole number, or there is none.
 [[nodiscard]] std::optional<std::string_view> assignedWholeNumber(std::string_view text,
                                                                   std::string_view name) noexcept;
+// The same in UTF-16 text, as the text area holds it.
+[[nodiscard]] std::optional<std::u16string_view>
+assignedWholeNumber(std::u16string_view text, std::u16string_view name) noexcept;
 
 struct SizeRange {
     int minimum;

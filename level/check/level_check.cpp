@@ -259,16 +259,39 @@ std::optional<int> wholeNumber(std::optional<std::string_view> digits) noexcept
     return value;
 }
 
-} // namespace
-
-std::optional<FieldSizes> pageFieldSizes(std::string_view source)
+// The digits are ASCII: each UTF-16 unit is one of them.
+std::optional<int> wholeNumber(std::optional<std::u16string_view> digits)
 {
-    const std::optional<int> width = wholeNumber(page::assignedWholeNumber(source, "poleLen"));
-    const std::optional<int> height = wholeNumber(page::assignedWholeNumber(source, "poleVs"));
+    if (!digits) {
+        return std::nullopt;
+    }
+    const std::string bytes(digits->begin(), digits->end());
+    return wholeNumber(std::optional<std::string_view>(bytes));
+}
+
+template <typename Char>
+std::optional<FieldSizes> assignedSizes(std::basic_string_view<Char> source,
+                                        std::basic_string_view<Char> widthName,
+                                        std::basic_string_view<Char> heightName)
+{
+    const std::optional<int> width = wholeNumber(page::assignedWholeNumber(source, widthName));
+    const std::optional<int> height = wholeNumber(page::assignedWholeNumber(source, heightName));
     if (!width || !height) {
         return std::nullopt;
     }
     return FieldSizes{*width, *height};
+}
+
+} // namespace
+
+std::optional<FieldSizes> pageFieldSizes(std::string_view source)
+{
+    return assignedSizes<char>(source, "poleLen", "poleVs");
+}
+
+std::optional<FieldSizes> pageFieldSizes(std::u16string_view source)
+{
+    return assignedSizes<char16_t>(source, u"poleLen", u"poleVs");
 }
 
 std::vector<Finding> checkLevel(const LocatedGrid& grid, std::string_view source,

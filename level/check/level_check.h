@@ -46,6 +46,7 @@ struct FieldSizes {
 
 // The page's poleLen and poleVs where text assigns both a whole number.
 [[nodiscard]] std::optional<FieldSizes> pageFieldSizes(std::string_view text);
+[[nodiscard]] std::optional<FieldSizes> pageFieldSizes(std::u16string_view text);
 
 // The findings about grid, which was located in text: the shape against the settings'
 // W x H, the size against the page's sizes where known, and the cells. The findings about

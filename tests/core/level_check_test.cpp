@@ -375,6 +375,9 @@ class PageFieldSizesTest : public testing::TestWithParam<PageCase> {};
 TEST_P(PageFieldSizesTest, ReadsBothAssignments)
 {
     EXPECT_EQ(level::pageFieldSizes(GetParam().text), GetParam().sizes);
+    // The cases are ASCII, so each byte is one UTF-16 unit.
+    const std::u16string utf16(GetParam().text.begin(), GetParam().text.end());
+    EXPECT_EQ(level::pageFieldSizes(utf16), GetParam().sizes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -383,7 +386,12 @@ INSTANTIATE_TEST_SUITE_P(
                     PageCase{"WidthOnly", "poleLen=113;", std::nullopt},
                     PageCase{"NotANumber", "poleLen=w; poleVs=54;", std::nullopt},
                     PageCase{"TooLargeForANumber", "poleLen=99999999999; poleVs=54;", std::nullopt},
-                    PageCase{"None", "02,01,04,999", std::nullopt}),
+                    PageCase{"None", "02,01,04,999", std::nullopt},
+                    PageCase{"NamesAreWholeWords",
+                             "mypoleLen=1; poleLen2=2; poleLen = 60 ;poleVs=\t34",
+                             FieldSizes{60, 34}},
+                    PageCase{"FirstAssignmentOnly", "poleLen==5; poleLen=x; poleLen=70; poleVs=40",
+                             std::nullopt}),
     caseName);
 
 struct SummaryCase {

@@ -95,9 +95,8 @@ void CheckPanel::refresh()
     std::vector<level::Finding> findings;
     if (!grid.empty()) {
         const std::u16string_view text = m_model.text();
-        const QString page = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
         findings = level::checkLevel(grid, text, {m_width->value(), m_height->value()},
-                                     level::pageFieldSizes(page.toStdString()));
+                                     level::pageFieldSizes(text));
     }
     m_refreshing = true;
     m_findings->setFindings(std::move(findings));
