@@ -1,6 +1,7 @@
 #include "page_file.h"
 
 #include "page_messages.h"
+#include "text_view.h"
 
 #include <QDir>
 #include <QFile>
@@ -147,10 +148,7 @@ std::optional<page::Failure> PageFile::saveAs(const QString& path, const QString
 std::optional<page::Failure> PageFile::write(const QString& path, const QString& rawText,
                                              bool keepBackup)
 {
-    auto encoded = page::writeParagraphs(
-        std::u16string_view(reinterpret_cast<const char16_t*>(rawText.utf16()),
-                            static_cast<std::size_t>(rawText.size())),
-        m_format);
+    auto encoded = page::writeParagraphs(textView(rawText), m_format);
     if (auto* failed = std::get_if<page::Failure>(&encoded)) {
         return std::move(*failed);
     }
