@@ -50,33 +50,65 @@ std::size_t validSequenceLength(std::string_view bytes, std::size_t offset) noex
     return length;
 }
 
-// One conversion through iconv; output holds at most growth bytes per input byte. The output
-// goes through a small buffer into a string that only reserves its most: a text of megabytes
-// is then written once, not first filled with zeros that the conversion overwrites.
+// An iconv conversion, closed when it goes.
+class Converter {
+public:
+    Converter(const char* to, const char* from) : m_descriptor(iconv_open(to, from)) {}
+    ~Converter()
+    {
+        if (isOpen()) {
+            iconv_close(m_descriptor);
+        }
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    [[nodiscard]] bool isOpen() const noexcept
+    {
+        return m_descriptor != reinterpret_cast<iconv_t>(static_cast<std::intptr_t>(-1));
+    }
+
+    // Converts as much of the inLeft bytes at in as it can and appends it to output through
+    // a small buffer, so that a text of megabytes is written once, not first filled with
+    // zeros that the conversion overwrites. False where a character stops it; in and inLeft
+    // then point at that character.
+    bool append(const char*& in, std::size_t& inLeft, std::string& output)
+    {
+        std::array<char, 64 * 1024> buffer;
+        while (inLeft != 0) {
+            // iconv takes a pointer to non-const input but does not write through it.
+            char* input = const_cast<char*>(in);
+            char* out = buffer.data();
+            std::size_t outLeft = buffer.size();
+            const std::size_t result = iconv(m_descriptor, &input, &inLeft, &out, &outLeft);
+            in = input;
+            output.append(buffer.data(), static_cast<std::size_t>(out - buffer.data()));
+            // E2BIG only says the buffer is full.
+            if (result == static_cast<std::size_t>(-1) && errno != E2BIG) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    iconv_t m_descriptor;
+};
+
+// One conversion through iconv; output holds at most growth bytes per input byte, room that
+// is reserved, not filled.
 std::variant<std::string, ConversionStop> convert(const char* to, const char* from,
                                                   std::string_view input, std::size_t growth)
 {
-    const iconv_t converter = iconv_open(to, from);
-    if (converter == reinterpret_cast<iconv_t>(static_cast<std::intptr_t>(-1))) {
+    Converter converter(to, from);
+    if (!converter.isOpen()) {
         return ConversionStop{.offset = 0, .noConverter = true};
     }
     std::string output;
     output.reserve(input.size() * growth);
-    std::array<char, 64 * 1024> buffer;
-    // iconv takes a pointer to non-const input but does not write through it.
-    char* in = const_cast<char*>(input.data());
+    const char* in = input.data();
     std::size_t inLeft = input.size();
-    bool stopped = false;
-    while (inLeft != 0 && !stopped) {
-        char* out = buffer.data();
-        std::size_t outLeft = buffer.size();
-        const std::size_t result = iconv(converter, &in, &inLeft, &out, &outLeft);
-        output.append(buffer.data(), static_cast<std::size_t>(out - buffer.data()));
-        // E2BIG only says the buffer is full.
-        stopped = result == static_cast<std::size_t>(-1) && errno != E2BIG;
-    }
-    iconv_close(converter);
-    if (inLeft != 0) {
+    if (!converter.append(in, inLeft, output)) {
         return ConversionStop{.offset = input.size() - inLeft};
     }
     return output;
@@ -162,48 +194,37 @@ std::optional<ConversionStop> appendParagraphs(std::string& output, Encoding enc
                                                std::u16string_view text, std::string_view lineBreak)
 {
     const bool utf8 = encoding == Encoding::Utf8;
-    const iconv_t converter =
-        iconv_open(utf8 ? "UTF-8" : "CP1251",
-                   std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE");
-    if (converter == reinterpret_cast<iconv_t>(static_cast<std::intptr_t>(-1))) {
+    Converter converter(utf8 ? "UTF-8" : "CP1251",
+                        std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE");
+    if (!converter.isOpen()) {
         return ConversionStop{.offset = 0, .noConverter = true};
     }
     // Reserved, not filled: only what is written is touched.
     output.reserve(output.size() + text.size() * (utf8 ? 3 : 2));
-    std::array<char, 64 * 1024> buffer;
-    std::optional<ConversionStop> stop;
     // A paragraph at a time, so that each separator becomes the line break between them.
-    for (std::size_t start = 0; !stop;) {
+    for (std::size_t start = 0;;) {
         const std::size_t separator = text.find(u'\u2029', start);
         const std::size_t end = separator == std::u16string_view::npos ? text.size() : separator;
-        std::size_t at = start;
-        while (at < end && !stop) {
-            // iconv takes a pointer to non-const input but does not write through it.
-            char* in = reinterpret_cast<char*>(const_cast<char16_t*>(text.data() + at));
+        for (std::size_t at = start; at < end;) {
+            const char* in = reinterpret_cast<const char*>(text.data() + at);
             std::size_t inLeft = (end - at) * sizeof(char16_t);
-            char* out = buffer.data();
-            std::size_t outLeft = buffer.size();
-            const std::size_t result = iconv(converter, &in, &inLeft, &out, &outLeft);
-            output.append(buffer.data(), static_cast<std::size_t>(out - buffer.data()));
+            const bool whole = converter.append(in, inLeft, output);
             at = end - inLeft / sizeof(char16_t);
-            if (result != static_cast<std::size_t>(-1) || errno == E2BIG) {
-                continue;
+            if (whole) {
+                break;
             }
-            if (utf8 && isSurrogate(text[at])) {
-                output.append(kReplacementCharacter);
-                ++at;
-            } else {
-                stop = ConversionStop{.offset = at};
+            if (!utf8 || !isSurrogate(text[at])) {
+                return ConversionStop{.offset = at};
             }
+            output.append(kReplacementCharacter);
+            ++at;
         }
-        if (stop || separator == std::u16string_view::npos) {
-            break;
+        if (separator == std::u16string_view::npos) {
+            return std::nullopt;
         }
         output.append(lineBreak);
         start = separator + 1;
     }
-    iconv_close(converter);
-    return stop;
 }
 
 std::string utf16CharacterAt(std::u16string_view text, std::size_t offset)
