@@ -1,5 +1,7 @@
 #include "cell_number.h"
 
+#include "cells/cell_digits.h"
+
 #include <charconv>
 #include <system_error>
 
@@ -42,11 +44,7 @@ std::string_view trimControls(std::string_view s) noexcept
 
 std::string_view stripLeadingZeros(std::string_view s) noexcept
 {
-    const std::size_t firstKept = s.find_first_not_of('0');
-    if (firstKept == std::string_view::npos) {
-        return s.empty() ? s : s.substr(s.size() - 1);
-    }
-    return s.substr(firstKept);
+    return detail::withoutLeadingZeros(s);
 }
 
 std::optional<std::int32_t> parseInt32(std::string_view s) noexcept

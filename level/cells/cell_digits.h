@@ -12,6 +12,28 @@ namespace detail {
 
 template <typename Char>
 [[nodiscard]] constexpr std::optional<int>
+codeOfDigits(std::basic_string_view<Char> digits) noexcept;
+
+// text without its leading '0' characters, keeping at least one character.
+template <typename Char>
+[[nodiscard]] constexpr std::basic_string_view<Char>
+withoutLeadingZeros(std::basic_string_view<Char> text) noexcept
+{
+    const std::size_t firstKept = text.find_first_not_of(Char('0'));
+    if (firstKept == std::basic_string_view<Char>::npos) {
+        return text.empty() ? text : text.substr(text.size() - 1);
+    }
+    return text.substr(firstKept);
+}
+
+template <typename Char>
+[[nodiscard]] constexpr std::optional<int> joinedCode(std::basic_string_view<Char> digits) noexcept
+{
+    return codeOfDigits(withoutLeadingZeros(digits));
+}
+
+template <typename Char>
+[[nodiscard]] constexpr std::optional<int>
 codeOfDigits(std::basic_string_view<Char> digits) noexcept
 {
     // A grid writes every code in two digits; three or more, even with leading zeros,
@@ -39,6 +61,17 @@ codeOfDigits(std::basic_string_view<Char> digits) noexcept
 [[nodiscard]] constexpr std::optional<int> codeOfDigits(std::u16string_view digits) noexcept
 {
     return detail::codeOfDigits(digits);
+}
+
+// The code the join writes for a cell: leading zeros do not count, so "007" is 7.
+[[nodiscard]] constexpr std::optional<int> joinedCode(std::string_view digits) noexcept
+{
+    return detail::joinedCode(digits);
+}
+
+[[nodiscard]] constexpr std::optional<int> joinedCode(std::u16string_view digits) noexcept
+{
+    return detail::joinedCode(digits);
 }
 
 } // namespace level

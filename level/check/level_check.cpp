@@ -40,16 +40,6 @@ std::string layoutOf(const Stamp& stamp)
            std::to_string(c[1][0]) + " " + std::to_string(c[1][1]);
 }
 
-// The code the join writes for a cell: leading zeros do not count, so "007" is 7.
-template <typename Char> std::optional<int> joinedCode(std::basic_string_view<Char> digits)
-{
-    std::size_t zeros = 0;
-    while (zeros + 1 < digits.size() && digits[zeros] == Char('0')) {
-        ++zeros;
-    }
-    return codeOfDigits(digits.substr(zeros));
-}
-
 // The grid's codes read once, row by row, counting the big bugs and the burrows.
 class Field {
 public:

@@ -1,11 +1,11 @@
 #include "grid_document.h"
 
+#include "cells/cell_digits.h"
 #include "text_view.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
-#include <charconv>
 
 namespace {
 
@@ -64,30 +64,14 @@ std::u16string_view GridDocument::text()
     return textView(m_text);
 }
 
-QString GridDocument::digitsAt(level::CellPosition position)
-{
-    locateIfStale();
-    const level::GridCell* cell = level::cellAt(m_grid, position);
-    if (cell == nullptr) {
-        return {};
-    }
-    return m_text.mid(static_cast<qsizetype>(level::textOffset(m_grid, position)),
-                      static_cast<qsizetype>(cell->length));
-}
-
 std::optional<int> GridDocument::codeAt(level::CellPosition position)
 {
-    const QString digits = digitsAt(position);
-    if (digits.isEmpty() || digits.size() > 3) {
+    // Three digits at most: the eyedropper takes what the join would write, "007" as 7.
+    const std::u16string_view digits = level::cellDigits(grid(), position, text());
+    if (digits.size() > 3) {
         return std::nullopt;
     }
-    const std::string ascii = digits.toStdString();
-    int code = 0;
-    std::from_chars(ascii.data(), ascii.data() + ascii.size(), code);
-    if (code > 99) {
-        return std::nullopt;
-    }
-    return code;
+    return level::joinedCode(digits);
 }
 
 bool GridDocument::lastStepIsOurs() const

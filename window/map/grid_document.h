@@ -28,8 +28,6 @@ public:
     // The plain text the grid was located in.
     [[nodiscard]] std::u16string_view text();
 
-    // The digits of the cell, empty where the grid has no such cell.
-    [[nodiscard]] QString digitsAt(level::CellPosition position);
     // The code of the cell, when its digits are a number the field can hold (up to 99).
     [[nodiscard]] std::optional<int> codeAt(level::CellPosition position);
 

@@ -7,13 +7,15 @@ namespace map_status {
 
 QString cellHint(GridDocument& model, level::CellPosition cell)
 {
-    const QString digits = model.digitsAt(cell);
-    if (digits.isEmpty()) {
+    const std::u16string_view text = model.text();
+    const std::u16string_view digits = level::cellDigits(model.grid(), cell, text);
+    if (digits.empty()) {
         return {};
     }
+    // Grid cells are digits: each UTF-16 unit is one ASCII byte.
     return QString::fromStdString(level::cellHint(static_cast<std::int64_t>(cell.row) + 1,
                                                   static_cast<std::int64_t>(cell.column) + 1,
-                                                  digits.toStdString()));
+                                                  std::string(digits.begin(), digits.end())));
 }
 
 QString cellText(GridDocument& model, level::CellPosition cell)
