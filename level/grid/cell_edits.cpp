@@ -3,6 +3,7 @@
 #include "cells/cell_digits.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace level {
 namespace {
@@ -11,6 +12,14 @@ struct CellCodeAt {
     CellPosition position;
     int code;
 };
+
+// Which of a tile's two rows or columns the cell's index falls on; cells above or to the
+// left of origin count too.
+std::size_t quarterOf(std::size_t index, std::size_t origin)
+{
+    const auto distance = static_cast<std::int64_t>(index) - static_cast<std::int64_t>(origin);
+    return static_cast<std::size_t>(((distance % 2) + 2) % 2);
+}
 
 template <typename Char>
 std::vector<CellEdit> editsFor(const LocatedGrid& grid, std::vector<CellCodeAt> wanted,
@@ -176,6 +185,27 @@ std::vector<CellEdit> stampAt(const LocatedGrid& grid, CellPosition topLeft, con
                               std::u16string_view text)
 {
     return stamp(grid, topLeft, s, text);
+}
+
+std::vector<CellEdit> paintTiled(const LocatedGrid& grid, const std::vector<CellPosition>& cells,
+                                 CellPosition origin, const Stamp& stamp, std::u16string_view text)
+{
+    std::vector<CellCodeAt> wanted;
+    wanted.reserve(cells.size());
+    for (const CellPosition& position : cells) {
+        wanted.push_back({position, stamp.codes[quarterOf(position.row, origin.row)]
+                                               [quarterOf(position.column, origin.column)]});
+    }
+    return editsFor(grid, std::move(wanted), text);
+}
+
+std::vector<CellPosition> stampTile(CellPosition cell, CellPosition origin)
+{
+    // A tile that begins one row or column before the field's first wraps round to a
+    // position no grid has, which painting leaves out, and back to 0 for its second half.
+    const std::size_t row = cell.row - quarterOf(cell.row, origin.row);
+    const std::size_t column = cell.column - quarterOf(cell.column, origin.column);
+    return {{row, column}, {row, column + 1}, {row + 1, column}, {row + 1, column + 1}};
 }
 
 std::vector<CellPosition> rectangleCells(const LocatedGrid& grid, CellPosition a, CellPosition b)

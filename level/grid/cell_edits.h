@@ -53,6 +53,16 @@ inline constexpr Stamp kBigPuddleTwo{{{{{16, 17}}, {{18, 19}}}}};
 [[nodiscard]] std::vector<CellEdit> stampAt(const LocatedGrid& grid, CellPosition topLeft,
                                             const Stamp& stamp, std::u16string_view text);
 
+// The edits that give each listed cell the quarter of stamp that falls on it when stamps are
+// laid edge to edge from origin; cells above or to the left of origin count too.
+[[nodiscard]] std::vector<CellEdit> paintTiled(const LocatedGrid& grid,
+                                               const std::vector<CellPosition>& cells,
+                                               CellPosition origin, const Stamp& stamp,
+                                               std::u16string_view text);
+
+// The four cells of the stamp tile laid from origin that holds cell.
+[[nodiscard]] std::vector<CellPosition> stampTile(CellPosition cell, CellPosition origin);
+
 // The cells of the rectangle between two corners (either order) that the grid has.
 [[nodiscard]] std::vector<CellPosition> rectangleCells(const LocatedGrid& grid, CellPosition a,
                                                        CellPosition b);

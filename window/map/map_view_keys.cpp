@@ -178,8 +178,8 @@ void MapView::writeCode(int code)
 
 void MapView::paintAtCursor()
 {
-    const std::vector<level::CellPosition> cells =
-        m_choice.stamp ? stampTile(m_cursor, m_cursor) : std::vector{m_cursor};
-    paint(paintEdits(m_model.grid(), m_model.text(), cells, m_cursor, m_choice),
+    paint(m_choice.stamp
+              ? level::stampAt(m_model.grid(), m_cursor, *m_choice.stamp, m_model.text())
+              : level::paintCells(m_model.grid(), {m_cursor}, m_choice.code, m_model.text()),
           GridDocument::Step::New);
 }

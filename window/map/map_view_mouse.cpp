@@ -47,7 +47,8 @@ void MapView::strokeTo(level::CellPosition cell)
     if (m_choice.stamp) {
         std::vector<level::CellPosition> tiles;
         for (const level::CellPosition reached : cells) {
-            const std::vector<level::CellPosition> tile = stampTile(reached, m_stroke->origin);
+            const std::vector<level::CellPosition> tile =
+                level::stampTile(reached, m_stroke->origin);
             tiles.insert(tiles.end(), tile.begin(), tile.end());
         }
         cells = std::move(tiles);

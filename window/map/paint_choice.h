@@ -21,7 +21,3 @@ struct PaintChoice {
                                                       const std::vector<level::CellPosition>& cells,
                                                       level::CellPosition origin,
                                                       const PaintChoice& choice);
-
-// The four cells of the stamp tile laid from origin that holds cell.
-[[nodiscard]] std::vector<level::CellPosition> stampTile(level::CellPosition cell,
-                                                         level::CellPosition origin);
