@@ -1,5 +1,7 @@
 #include "check/check_messages.h"
 
+#include "counted.h"
+
 namespace level::check_messages {
 namespace {
 
@@ -14,18 +16,6 @@ std::string number(std::size_t n)
 }
 
 } // namespace
-
-std::string counted(std::size_t count, std::string_view one, std::string_view few,
-                    std::string_view many)
-{
-    const std::size_t lastTwo = count % 100;
-    const std::size_t last = count % 10;
-    const std::string_view noun = (lastTwo >= 11 && lastTwo <= 14) ? many
-                                  : last == 1                      ? one
-                                  : (last >= 2 && last <= 4)       ? few
-                                                                   : many;
-    return number(count) + " " + std::string(noun);
-}
 
 std::string noBigBug()
 {

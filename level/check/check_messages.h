@@ -7,11 +7,6 @@
 // Every text of the level check, in Russian (UTF-8).
 namespace level::check_messages {
 
-// The form of a Russian noun for count: one (1, 21, 101), few (2-4, 22-24) or many (0, 5-20,
-// 11-14, 25-30, ...), written after the count: "1 ошибка", "3 ошибки", "12 ошибок".
-[[nodiscard]] std::string counted(std::size_t count, std::string_view one, std::string_view few,
-                                  std::string_view many);
-
 [[nodiscard]] std::string noBigBug();
 [[nodiscard]] std::string bigBugOffTheField(int code);
 [[nodiscard]] std::string bigBugWithoutRoom(int code);

@@ -1,5 +1,6 @@
 #include "recovery_bar.h"
 
+#include "counted.h"
 #include "recovery_file.h"
 
 #include <QDir>
@@ -10,18 +11,10 @@
 
 namespace {
 
-const QString kRestoreCaption = QStringLiteral("Восстановить текст прошлого сеанса");
-
-// The Russian word for count things: one, few or many.
-QString countOf(qsizetype count, const QString& one, const QString& few, const QString& many)
+// count and the Russian word for count things.
+QString countOf(qsizetype count, std::string_view one, std::string_view few, std::string_view many)
 {
-    const qsizetype lastTwo = count % 100;
-    const qsizetype last = count % 10;
-    const QString& word = (lastTwo >= 11 && lastTwo <= 14) ? many
-                          : last == 1                      ? one
-                          : (last >= 2 && last <= 4)       ? few
-                                                           : many;
-    return QStringLiteral("%1 %2").arg(count).arg(word);
+    return QString::fromStdString(level::counted(static_cast<std::size_t>(count), one, few, many));
 }
 
 QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption)
@@ -72,14 +65,11 @@ QString RecoveryBar::offerText(const RecoveryText& recovery, qsizetype more)
 {
     const QLocale russian(QLocale::Russian, QLocale::Russia);
     QString text = QStringLiteral("%1, сохранён %2.")
-                       .arg(countOf(lineCount(recovery.text), QStringLiteral("строка"),
-                                    QStringLiteral("строки"), QStringLiteral("строк")),
+                       .arg(countOf(lineCount(recovery.text), "строка", "строки", "строк"),
                             russian.toString(recovery.keptAt.toLocalTime(),
                                              QStringLiteral("dd.MM.yyyy в HH:mm")));
     if (more > 0) {
-        text += QStringLiteral(" Ждут ещё ") +
-                countOf(more, QStringLiteral("текст"), QStringLiteral("текста"),
-                        QStringLiteral("текстов")) +
+        text += QStringLiteral(" Ждут ещё ") + countOf(more, "текст", "текста", "текстов") +
                 QLatin1Char('.');
     }
     return text;
