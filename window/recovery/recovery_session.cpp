@@ -16,18 +16,17 @@ RecoverySession::RecoverySession(const QString& folder, QPlainTextEdit& memo, Re
     m_keepTimer.setSingleShot(true);
     m_keepTimer.setInterval(kKeepDelayMs);
     connect(&m_keepTimer, &QTimer::timeout, this, &RecoverySession::keepChanges);
-    connect(&m_writer, &RecoveryWriter::turnedOff, this, &RecoverySession::reportOff);
+    connect(&m_writer, &RecoveryWriter::turnedOff, this, &RecoverySession::offerNext);
     connect(m_memo.document(), &QTextDocument::contentsChanged, this,
             &RecoverySession::textChanged);
     connect(&m_bar, &RecoveryBar::restoreClicked, this, &RecoverySession::restore);
     connect(&m_bar, &RecoveryBar::declineClicked, this, &RecoverySession::decline);
 
-    if (!m_store.isOn()) {
-        reportOff();
-        return;
+    // The writer turns off only from on, once: the bar says so once.
+    if (m_store.isOn()) {
+        m_store.removeStale();
+        m_offers = m_store.takeOffers();
     }
-    m_store.removeStale();
-    m_offers = m_store.takeOffers();
     offerNext();
 }
 
@@ -100,14 +99,5 @@ void RecoverySession::decline()
     }
     RecoveryStore::dismiss(std::move(m_offers.front()));
     m_offers.erase(m_offers.begin());
-    offerNext();
-}
-
-void RecoverySession::reportOff()
-{
-    if (m_offReported) {
-        return;
-    }
-    m_offReported = true;
     offerNext();
 }

@@ -43,7 +43,6 @@ private:
     void offerNext();
     void restore();
     void decline();
-    void reportOff();
 
     RecoveryStore m_store;
     QPlainTextEdit& m_memo;
@@ -51,7 +50,6 @@ private:
     PageFile m_pageFile;
     QTimer m_keepTimer;
     bool m_changed = false;
-    bool m_offReported = false;
     std::vector<RecoveryOffer> m_offers;
     // Last, so that it is gone, its writes done, before the store.
     RecoveryWriter m_writer;
