@@ -66,12 +66,12 @@ void showChange(QPlainTextEdit& memo, int start, int end)
 
 } // namespace
 
-std::string utf8WithLineBreaks(const QString& rawText, std::string_view lineBreak)
+std::string wholeText(const QPlainTextEdit& memo)
 {
     // Converted first and then searched as bytes: a replace on the QString side is several
     // times slower on a text of megabytes. Every U+2029 in the document is a block
     // separator, since inserting one makes a new block.
-    const QByteArray utf8 = rawText.toUtf8();
+    const QByteArray utf8 = documentText(memo).toUtf8();
     constexpr std::string_view blockSeparator = "\xE2\x80\xA9";
     std::string text;
     text.reserve(static_cast<std::size_t>(utf8.size()));
@@ -79,16 +79,11 @@ std::string utf8WithLineBreaks(const QString& rawText, std::string_view lineBrea
     for (std::size_t at = rest.find(blockSeparator); at != std::string_view::npos;
          at = rest.find(blockSeparator)) {
         text.append(rest.substr(0, at));
-        text.append(lineBreak);
+        text.append("\r\n");
         rest.remove_prefix(at + blockSeparator.size());
     }
     text.append(rest);
     return text;
-}
-
-std::string wholeText(const QPlainTextEdit& memo)
-{
-    return utf8WithLineBreaks(documentText(memo), "\r\n");
 }
 
 QString replaceWholeText(QPlainTextEdit& memo, std::string_view newText)

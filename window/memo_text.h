@@ -12,9 +12,6 @@ class QPlainTextEdit;
 // stack, and a change that changes nothing leaves no step.
 namespace memo {
 
-// A document's raw text (QTextDocument::toRawText()) as UTF-8, its blocks joined by lineBreak.
-[[nodiscard]] std::string utf8WithLineBreaks(const QString& rawText, std::string_view lineBreak);
-
 // The whole text: the lines joined by CR LF, as UTF-8.
 [[nodiscard]] std::string wholeText(const QPlainTextEdit& memo);
 

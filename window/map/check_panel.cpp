@@ -80,11 +80,6 @@ const std::vector<level::Finding>& CheckPanel::findings() const
     return m_findings->findings();
 }
 
-QString CheckPanel::summary() const
-{
-    return m_summary->text();
-}
-
 void CheckPanel::refresh()
 {
     m_pending.stop();

@@ -28,8 +28,6 @@ public:
 
     [[nodiscard]] QTreeView& list() const { return *m_list; }
     [[nodiscard]] const std::vector<level::Finding>& findings() const;
-    // What the summary line says.
-    [[nodiscard]] QString summary() const;
 
     // Checks the level now, rather than once the events of a burst of changes are handled.
     void refresh();

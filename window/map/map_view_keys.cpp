@@ -3,7 +3,6 @@
 #include "map_view.h"
 
 #include <QKeyEvent>
-#include <QTextDocument>
 
 namespace {
 

@@ -15,7 +15,6 @@
 #include <QShortcut>
 #include <QSpinBox>
 #include <QStatusBar>
-#include <QTextBlock>
 #include <QToolBar>
 #include <algorithm>
 #include <array>
@@ -80,7 +79,7 @@ void MapWindow::createTools()
     QToolBar* toolBar = addToolBar(QStringLiteral("Инструменты"));
     toolBar->setObjectName(QStringLiteral("MapTools"));
     toolBar->setMovable(false);
-    m_tools = new QActionGroup(this);
+    auto* group = new QActionGroup(this);
     struct ToolEntry {
         QString caption;
         QString name;
@@ -97,7 +96,7 @@ void MapWindow::createTools()
         action->setObjectName(entry.name);
         action->setCheckable(true);
         action->setChecked(entry.tool == m_view->tool());
-        m_tools->addAction(action);
+        group->addAction(action);
         const MapView::Tool tool = entry.tool;
         connect(action, &QAction::triggered, m_view, [this, tool] { m_view->setTool(tool); });
         connect(m_view, &MapView::toolChanged, action,

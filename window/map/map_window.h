@@ -7,7 +7,6 @@
 class GridDocument;
 class MapPalette;
 class MapView;
-class QActionGroup;
 class QLabel;
 class QPlainTextEdit;
 class QSpinBox;
@@ -44,7 +43,6 @@ private:
     GridDocument& m_model;
     MapView* m_view;
     MapPalette* m_palette;
-    QActionGroup* m_tools = nullptr;
     QLabel* m_cellStatus;
     QLabel* m_sizesStatus;
     bool m_placed = false;
