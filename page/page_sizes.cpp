@@ -48,6 +48,23 @@ std::optional<int> asInt(std::string_view digits) noexcept
     return value;
 }
 
+// The digits are ASCII: each UTF-16 unit is one of them.
+std::optional<int> asInt(std::u16string_view digits)
+{
+    return asInt(std::string(digits.begin(), digits.end()));
+}
+
+// The names of the field's width and height on the page.
+template <typename Char> struct SizeNames;
+template <> struct SizeNames<char> {
+    static constexpr std::string_view width = "poleLen";
+    static constexpr std::string_view height = "poleVs";
+};
+template <> struct SizeNames<char16_t> {
+    static constexpr std::u16string_view width = u"poleLen";
+    static constexpr std::u16string_view height = u"poleVs";
+};
+
 bool within(std::optional<int> value, SizeRange range) noexcept
 {
     return value && *value >= range.minimum && *value <= range.maximum;
@@ -87,6 +104,22 @@ firstAssignedWholeNumber(std::basic_string_view<Char> text,
     return std::nullopt;
 }
 
+template <typename Char>
+std::optional<AssignedSizes> assignedIntSizes(std::basic_string_view<Char> text)
+{
+    const auto width = firstAssignedWholeNumber(text, SizeNames<Char>::width);
+    const auto height = firstAssignedWholeNumber(text, SizeNames<Char>::height);
+    if (!width || !height) {
+        return std::nullopt;
+    }
+    const std::optional<int> widthValue = asInt(*width);
+    const std::optional<int> heightValue = asInt(*height);
+    if (!widthValue || !heightValue) {
+        return std::nullopt;
+    }
+    return AssignedSizes{*widthValue, *heightValue};
+}
+
 } // namespace
 
 std::optional<std::string_view> assignedWholeNumber(std::string_view text,
@@ -101,11 +134,23 @@ std::optional<std::u16string_view> assignedWholeNumber(std::u16string_view text,
     return firstAssignedWholeNumber(text, name);
 }
 
+std::optional<AssignedSizes> assignedSizes(std::string_view text)
+{
+    return assignedIntSizes(text);
+}
+
+std::optional<AssignedSizes> assignedSizes(std::u16string_view text)
+{
+    return assignedIntSizes(text);
+}
+
 std::optional<SizesFromPage> sizesFromPage(std::string_view text, SizeRange widthRange,
                                            SizeRange heightRange)
 {
-    const std::optional<std::string_view> widthDigits = assignedWholeNumber(text, "poleLen");
-    const std::optional<std::string_view> heightDigits = assignedWholeNumber(text, "poleVs");
+    const std::optional<std::string_view> widthDigits =
+        assignedWholeNumber(text, SizeNames<char>::width);
+    const std::optional<std::string_view> heightDigits =
+        assignedWholeNumber(text, SizeNames<char>::height);
     if (!widthDigits || !heightDigits) {
         return std::nullopt;
     }

@@ -15,6 +15,14 @@ namespace page {
 [[nodiscard]] std::optional<std::u16string_view>
 assignedWholeNumber(std::u16string_view text, std::u16string_view name) noexcept;
 
+// poleLen and poleVs where text assigns both a whole number an int holds.
+struct AssignedSizes {
+    int width = 0;
+    int height = 0;
+};
+[[nodiscard]] std::optional<AssignedSizes> assignedSizes(std::string_view text);
+[[nodiscard]] std::optional<AssignedSizes> assignedSizes(std::u16string_view text);
+
 struct SizeRange {
     int minimum;
     int maximum;

@@ -7,7 +7,6 @@
 #include "page_sizes.h"
 
 #include <array>
-#include <charconv>
 
 namespace level {
 namespace {
@@ -235,53 +234,21 @@ std::vector<Finding> check(const LocatedGrid& grid, std::basic_string_view<Char>
     return findings;
 }
 
-std::optional<int> wholeNumber(std::optional<std::string_view> digits) noexcept
+std::optional<FieldSizes> asFieldSizes(std::optional<page::AssignedSizes> sizes) noexcept
 {
-    if (!digits) {
-        return std::nullopt;
-    }
-    int value = 0;
-    const char* end = digits->data() + digits->size();
-    const auto [stop, error] = std::from_chars(digits->data(), end, value);
-    if (error != std::errc() || stop != end) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-// The digits are ASCII: each UTF-16 unit is one of them.
-std::optional<int> wholeNumber(std::optional<std::u16string_view> digits)
-{
-    if (!digits) {
-        return std::nullopt;
-    }
-    const std::string bytes(digits->begin(), digits->end());
-    return wholeNumber(std::optional<std::string_view>(bytes));
-}
-
-template <typename Char>
-std::optional<FieldSizes> assignedSizes(std::basic_string_view<Char> source,
-                                        std::basic_string_view<Char> widthName,
-                                        std::basic_string_view<Char> heightName)
-{
-    const std::optional<int> width = wholeNumber(page::assignedWholeNumber(source, widthName));
-    const std::optional<int> height = wholeNumber(page::assignedWholeNumber(source, heightName));
-    if (!width || !height) {
-        return std::nullopt;
-    }
-    return FieldSizes{*width, *height};
+    return sizes ? std::optional(FieldSizes{sizes->width, sizes->height}) : std::nullopt;
 }
 
 } // namespace
 
 std::optional<FieldSizes> pageFieldSizes(std::string_view source)
 {
-    return assignedSizes<char>(source, "poleLen", "poleVs");
+    return asFieldSizes(page::assignedSizes(source));
 }
 
 std::optional<FieldSizes> pageFieldSizes(std::u16string_view source)
 {
-    return assignedSizes<char16_t>(source, u"poleLen", u"poleVs");
+    return asFieldSizes(page::assignedSizes(source));
 }
 
 std::vector<Finding> checkLevel(const LocatedGrid& grid, std::string_view source,
