@@ -43,11 +43,6 @@ std::string arrayForm(std::span<const std::string> cells)
     return writeArray(cells);
 }
 
-std::string arrayForm(std::span<const std::string_view> cells)
-{
-    return writeArray(cells);
-}
-
 std::string arrayForm(std::span<const int> codes)
 {
     const std::vector<std::string> cells = cellsOf(codes);

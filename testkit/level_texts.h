@@ -14,7 +14,6 @@ inline constexpr std::string_view kCrLf = "\r\n";
 
 // "urr=array (" then every cell followed by ",", then "999)".
 [[nodiscard]] std::string arrayForm(std::span<const std::string> cells);
-[[nodiscard]] std::string arrayForm(std::span<const std::string_view> cells);
 [[nodiscard]] std::string arrayForm(std::span<const int> codes);
 
 enum class Padding { TwoDigits, AsWritten };

@@ -22,9 +22,9 @@ class RecoveryBar;
 class RecoverySession;
 
 // The editor's one window: the text area, the two size settings (field width and height)
-// and the seven buttons, one per command. Each click reads the controls at that moment,
-// runs its command through the level core, and either changes the text area or shows the
-// one message the command gives.
+// and its buttons: the seven commands, the map, and opening and saving the page. Each click reads
+// the controls at that moment, runs its command through the level core, and either changes the text
+// area or shows the one message the command gives.
 class TForm1 : public QWidget {
     Q_OBJECT
 

@@ -54,7 +54,7 @@ QIcon swatch(const PaintChoice& choice)
 
 QString codeText(int code)
 {
-    return QString::number(code).rightJustified(2, QLatin1Char('0'));
+    return QString::fromStdString(level::gridDigits(code));
 }
 
 QString stampText(const StampEntry& entry)
