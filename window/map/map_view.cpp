@@ -269,11 +269,11 @@ void MapView::paintEvent(QPaintEvent* event)
                    .textCell = m_textCell,
                    .rectangle = {},
                    .findings = m_findingMarks};
-    if (m_rectangleStart && m_rectangleEnd) {
-        marks.rectangle = QRect(QPoint(static_cast<int>(m_rectangleStart->column),
-                                       static_cast<int>(m_rectangleStart->row)),
-                                QPoint(static_cast<int>(m_rectangleEnd->column),
-                                       static_cast<int>(m_rectangleEnd->row)))
+    if (m_rectangle) {
+        marks.rectangle = QRect(QPoint(static_cast<int>(m_rectangle->start.column),
+                                       static_cast<int>(m_rectangle->start.row)),
+                                QPoint(static_cast<int>(m_rectangle->end.column),
+                                       static_cast<int>(m_rectangle->end.row)))
                               .normalized();
     }
     paintMap(painter, m_model, geometryNow(), event->rect(), marks);

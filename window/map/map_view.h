@@ -116,6 +116,9 @@ private:
         bool wrote = false;
     };
     std::optional<Stroke> m_stroke;
-    std::optional<level::CellPosition> m_rectangleStart;
-    std::optional<level::CellPosition> m_rectangleEnd;
+    struct RectangleDrag {
+        level::CellPosition start;
+        level::CellPosition end;
+    };
+    std::optional<RectangleDrag> m_rectangle; // while the rectangle tool drags
 };

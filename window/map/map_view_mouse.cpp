@@ -89,7 +89,7 @@ void MapView::mousePressEvent(QMouseEvent* event)
         strokeTo(*cell);
         break;
     case Tool::Rectangle:
-        m_rectangleStart = m_rectangleEnd = *cell;
+        m_rectangle = RectangleDrag{*cell, *cell};
         viewport()->update();
         break;
     case Tool::Fill: {
@@ -107,7 +107,7 @@ void MapView::mouseMoveEvent(QMouseEvent* event)
     const MapGeometry geometry = geometryNow();
     const QPoint point = event->position().toPoint();
     setHovered(geometry.cellAt(point));
-    if (!(event->buttons() & Qt::LeftButton) || (!m_stroke && !m_rectangleStart) ||
+    if (!(event->buttons() & Qt::LeftButton) || (!m_stroke && !m_rectangle) ||
         geometry.columns == 0) {
         return;
     }
@@ -121,8 +121,8 @@ void MapView::mouseMoveEvent(QMouseEvent* event)
     }
     if (m_stroke && *cell != m_stroke->last) {
         strokeTo(*cell);
-    } else if (m_rectangleStart && *cell != m_rectangleEnd) {
-        m_rectangleEnd = *cell;
+    } else if (m_rectangle && *cell != m_rectangle->end) {
+        m_rectangle->end = *cell;
         viewport()->update();
     }
 }
@@ -133,9 +133,8 @@ void MapView::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     m_stroke.reset();
-    if (m_rectangleStart && m_rectangleEnd) {
-        const level::CellPosition start = *std::exchange(m_rectangleStart, std::nullopt);
-        const level::CellPosition end = *std::exchange(m_rectangleEnd, std::nullopt);
+    if (m_rectangle) {
+        const auto [start, end] = *std::exchange(m_rectangle, std::nullopt);
         const level::CellPosition topLeft{std::min(start.row, end.row),
                                           std::min(start.column, end.column)};
         const level::LocatedGrid& grid = m_model.grid();
