@@ -2,6 +2,7 @@
 
 #include "check_list_model.h"
 #include "grid_document.h"
+#include "map_status.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -9,13 +10,6 @@
 #include <QSpinBox>
 #include <QTreeView>
 #include <QVBoxLayout>
-
-namespace {
-
-// As the map says when it has no grid to show.
-const QString kNoGrid = QStringLiteral("Нет уровня в виде сетки");
-
-} // namespace
 
 CheckPanel::CheckPanel(GridDocument& model, QSpinBox* width, QSpinBox* height, QWidget* parent)
     : QWidget(parent), m_model(model), m_width(width), m_height(height),
@@ -111,7 +105,7 @@ void CheckPanel::refresh()
     m_refreshing = false;
     showDetail();
     m_summary->setText(grid.empty()
-                           ? kNoGrid
+                           ? map_status::noGrid()
                            : QString::fromStdString(level::checkSummary(m_findings->findings())));
     emit findingsChanged();
 }

@@ -5,6 +5,11 @@
 
 namespace map_status {
 
+QString noGrid()
+{
+    return QStringLiteral("Нет уровня в виде сетки");
+}
+
 QString cellHint(GridDocument& model, level::CellPosition cell)
 {
     const std::u16string_view text = model.text();

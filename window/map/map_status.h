@@ -9,6 +9,9 @@ class GridDocument;
 // The texts of the map window's status line.
 namespace map_status {
 
+// What the map and the check say where the text holds no grid.
+[[nodiscard]] QString noGrid();
+
 // The cell's row, column, digits and meaning on two lines, as the text area's hint gives
 // them; empty where the grid has no such cell.
 [[nodiscard]] QString cellHint(GridDocument& model, level::CellPosition cell);

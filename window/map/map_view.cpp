@@ -13,8 +13,8 @@
 namespace {
 
 const QString kNoGridMessage =
-    QStringLiteral("Нет уровня в виде сетки: вставьте уровень и нажмите «Разбить» или "
-                   "«Сгенерировать пустой»");
+    map_status::noGrid() +
+    QStringLiteral(": вставьте уровень и нажмите «Разбить» или «Сгенерировать пустой»");
 
 // The field's extent in pixels, kept within what a scroll bar can hold.
 int extent(std::size_t cells, int cellSize)
