@@ -49,11 +49,9 @@ public:
         for (std::size_t r = 0; r < grid.rows.size(); ++r) {
             m_cells[r].reserve(grid.rows[r].cells.size());
             for (std::size_t c = 0; c < grid.rows[r].cells.size(); ++c) {
-                const auto digits = cellDigits(grid, {r, c}, source);
-                const std::optional<int> code = codeOfDigits(digits);
-                const int joined = code ? *code : joinedCode(digits).value_or(kNoCode);
-                m_cells[r].push_back({joined, !code && joined != kNoCode});
-                const CellKind kind = classifyCellCode(joined).kind;
+                const int code = joinedCode(cellDigits(grid, {r, c}, source)).value_or(kNoCode);
+                m_cells[r].push_back(code);
+                const CellKind kind = classifyCellCode(code).kind;
                 m_bigBugs += kind == CellKind::BigBug ? 1 : 0;
                 m_burrows += kind == CellKind::Burrow ? 1 : 0;
             }
@@ -67,24 +65,20 @@ public:
         if (row >= m_cells.size() || column >= m_cells[row].size()) {
             return kOffTheField;
         }
-        return m_cells[row][column].code;
+        return m_cells[row][column];
     }
     // Whether the cell's code is written with more than two digits, as "007".
     [[nodiscard]] bool padded(std::size_t row, std::size_t column) const noexcept
     {
-        return m_cells[row][column].padded;
+        return m_grid.rows[row].cells[column].length > 2 && m_cells[row][column] != kNoCode;
     }
     [[nodiscard]] std::size_t bigBugs() const noexcept { return m_bigBugs; }
     [[nodiscard]] std::size_t burrows() const noexcept { return m_burrows; }
     [[nodiscard]] const LocatedGrid& grid() const noexcept { return m_grid; }
 
 private:
-    struct Cell {
-        int code;
-        bool padded;
-    };
     const LocatedGrid& m_grid;
-    std::vector<std::vector<Cell>> m_cells;
+    std::vector<std::vector<int>> m_cells; // the code the join writes, or kNoCode
     std::size_t m_bigBugs = 0;
     std::size_t m_burrows = 0;
 };
