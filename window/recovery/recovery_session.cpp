@@ -45,7 +45,7 @@ void RecoverySession::keepChanges()
         return;
     }
     m_changed = false;
-    m_writer.write(memo::wholeText(m_memo), m_pageFile.path ? m_pageFile.path() : QString());
+    m_writer.write(memo::wholeText(m_memo), m_pageFile.path());
 }
 
 void RecoverySession::keepNow()
@@ -79,7 +79,7 @@ void RecoverySession::restore()
     m_offers.erase(m_offers.begin());
 
     const QString& pagePath = offer.recovery.pagePath;
-    if (!pagePath.isEmpty() && m_pageFile.reopen && QFileInfo(pagePath).isFile()) {
+    if (!pagePath.isEmpty() && QFileInfo(pagePath).isFile()) {
         m_pageFile.reopen(pagePath);
     }
     memo::replaceWholeText(m_memo, offer.recovery.text);

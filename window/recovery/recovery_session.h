@@ -31,7 +31,7 @@ public:
     static constexpr int kKeepDelayMs = 1000;
 
     RecoverySession(const QString& folder, QPlainTextEdit& memo, RecoveryBar& bar,
-                    PageFile pageFile = {}, QObject* parent = nullptr);
+                    PageFile pageFile, QObject* parent);
 
     // Writes the text now when it changed since it was last kept, and waits until it is
     // written.
