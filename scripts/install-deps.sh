@@ -1,16 +1,30 @@
 #!/usr/bin/env bash
-# Installs, with apt-get, the Debian packages that building, running and testing the
-# editor need, where they are missing. Safe to run again: it does nothing when all are there.
+# Installs, with apt-get, the Debian packages the editor needs, where they are missing.
+# Safe to run again: it does nothing when all are there.
+#
+#   bash scripts/install-deps.sh          everything: building, running and testing
+#   bash scripts/install-deps.sh editor   only building and running the program
 set -euo pipefail
 
-packages=(
+editor=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    fonts-dejavu-core
+)
+tests=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
-    fonts-dejavu-core
     dpkg-dev file # cpack reads the Qt libraries the package depends on with these
 )
+
+case "${1:-all}" in
+editor) packages=("${editor[@]}") ;;
+all) packages=("${editor[@]}" "${tests[@]}") ;;
+*)
+    echo "usage: $0 [editor|all]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the editor.
+# Installs what building and running the program needs, builds the program alone in
+# build-pkg/ (the preset `package`: no tests, no benchmarks), and starts it. A second run
+# only checks that the program is up to date.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh
-bash scripts/build.sh
-exec build/bin/krimby-editor "$@"
+bash scripts/install-deps.sh editor
+cmake --preset package >/dev/null
+cmake --build --preset package --parallel "${KRIMBY_JOBS:-2}"
+exec build-pkg/bin/krimby-editor "$@"

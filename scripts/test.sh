@@ -2,22 +2,37 @@
 # Installs what is missing, builds, and runs every test with CTest (the Debian package's
 # check among them); then runs the whole suite again with AddressSanitizer and
 # UndefinedBehaviorSanitizer, and each fuzz target for a bounded time (60 s in CI, 20 s
-# elsewhere, or KRIMBY_FUZZ_SECONDS).
+# elsewhere, or KRIMBY_FUZZ_SECONDS). Ends with the time each stage took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh
-bash scripts/build.sh
-ctest --preset release --parallel "${KRIMBY_JOBS:-2}"
-
-bash scripts/sanitize.sh
+jobs=${KRIMBY_JOBS:-2}
 if [ "${CI:-}" = true ]; then
     fuzzSeconds=60
 else
     fuzzSeconds=20
 fi
-bash scripts/fuzz.sh "${KRIMBY_FUZZ_SECONDS:-$fuzzSeconds}"
 
-# Every step above stops the script on a failure, so reaching here means all passed.
+stages=()
+# Runs one stage and keeps its time for the table at the end; a failure stops the script.
+stage() {
+    local name=$1 start=$SECONDS
+    shift
+    "$@"
+    stages+=("$(printf '%-18s %5d s' "$name" $((SECONDS - start)))")
+}
+
+stage packages bash scripts/install-deps.sh
+stage build bash scripts/build.sh
+stage tests ctest --preset release --parallel "$jobs"
+stage "sanitizer build" bash scripts/sanitize.sh build
+stage "sanitizer tests" bash scripts/sanitize.sh test
+stage "fuzz build" bash scripts/fuzz.sh build
+stage fuzz bash scripts/fuzz.sh run "${KRIMBY_FUZZ_SECONDS:-$fuzzSeconds}"
+
+# Every stage above stops the script on a failure, so reaching here means all passed.
+echo
+printf '%s\n' "${stages[@]}"
+printf '%-18s %5d s\n' total "$SECONDS"
 testCount() { ctest --test-dir "$1" -N | sed -n 's/^Total Tests: *//p'; }
 echo "tests: $(($(testCount build) + $(testCount build-asan))) passed, 0 failed"
