@@ -49,9 +49,10 @@ private:
     {
         for (std::size_t r = 0; r + 1 < m_block.rows; ++r) {
             for (std::size_t c = 0; c + 1 < m_block.columns; ++c) {
-                const auto picture = std::find_if(kPictures.begin(), kPictures.end(),
-                                                  [&](const Stamp& p) { return holds(r, c, p); });
-                if (picture == kPictures.end()) {
+                const auto picture =
+                    std::find_if(kQuarteredPictures.begin(), kQuarteredPictures.end(),
+                                 [&](const Stamp& p) { return holds(r, c, p); });
+                if (picture == kQuarteredPictures.end()) {
                     continue;
                 }
                 for (std::size_t dr = 0; dr < 2; ++dr) {
@@ -66,7 +67,7 @@ private:
 
     void layBigBugs(CellBlock& result) const
     {
-        if (m_block.rows < kBigBugSide || m_block.columns < kBigBugSide) {
+        if (m_block.rows < kBigBugCells || m_block.columns < kBigBugCells) {
             return;
         }
         // Cells already moved for a bug, which another bug must leave alone.
@@ -74,8 +75,8 @@ private:
         const auto index = [&](std::pair<std::size_t, std::size_t> cell) {
             return cell.first * m_block.columns + cell.second;
         };
-        for (std::size_t r = 0; r + kBigBugSide <= m_block.rows; ++r) {
-            for (std::size_t c = 0; c + kBigBugSide <= m_block.columns; ++c) {
+        for (std::size_t r = 0; r + kBigBugCells <= m_block.rows; ++r) {
+            for (std::size_t c = 0; c + kBigBugCells <= m_block.columns; ++c) {
                 const int code = m_block.at(r, c);
                 if (code != kBigBugUp && code != kBigBugDown) {
                     continue;
@@ -83,8 +84,8 @@ private:
                 // The plain mirror puts the corner at the far corner of the bug's cells.
                 const auto landed = target(r, c);
                 const auto corner = m_axis == MirrorAxis::LeftRight
-                                        ? target(r, c + kBigBugSide - 1)
-                                        : target(r + kBigBugSide - 1, c);
+                                        ? target(r, c + kBigBugCells - 1)
+                                        : target(r + kBigBugCells - 1, c);
                 if (taken[index(landed)] || taken[index(corner)]) {
                     continue;
                 }

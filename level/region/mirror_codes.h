@@ -19,7 +19,8 @@ enum class MirrorAxis {
 [[nodiscard]] int mirroredWall(int code, MirrorAxis axis) noexcept;
 
 // The 2 x 2 pictures, whose quarters a mirror lays again in their order.
-inline constexpr std::array<Stamp, 3> kPictures = {kBigStone, kBigPuddleOne, kBigPuddleTwo};
+inline constexpr std::array<Stamp, 3> kQuarteredPictures = {kBigStone, kBigPuddleOne,
+                                                            kBigPuddleTwo};
 
 // The quarter that takes the place of `quarter` (row, column within the picture) when the
 // whole picture is mirrored.
@@ -29,7 +30,7 @@ inline constexpr std::array<Stamp, 3> kPictures = {kBigStone, kBigPuddleOne, kBi
 // The big bug: the code of its top-left cell, which stands for its 3 x 3 cells.
 inline constexpr int kBigBugUp = 49;
 inline constexpr int kBigBugDown = 69;
-inline constexpr std::size_t kBigBugSide = 3;
+inline constexpr std::size_t kBigBugCells = 3;
 
 // On Y a bug facing up faces down and back; on X it keeps its facing.
 [[nodiscard]] int mirroredBigBug(int code, MirrorAxis axis) noexcept;
