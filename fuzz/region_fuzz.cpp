@@ -152,6 +152,21 @@ void checkMirror(const Context& c, const CellBlock& block)
     }
 }
 
+// Whether a row's line may grow past the longest line a row may have, when each of its
+// one-digit cells gets its second digit; it is then no row any more.
+bool mayOutgrowTheLongestRow(std::string_view text, const LocatedGrid& grid)
+{
+    for (const level::LocatedRow& row : grid.rows) {
+        const std::size_t end = text.find('\n', row.lineOffset);
+        const std::size_t length =
+            (end == std::string_view::npos ? text.size() : end) - row.lineOffset;
+        if (length + row.cells.size() > level::kLongestGridLine) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The edits name digits that stand at their cells, in text order; applied, they leave the
 // grid's rows as they were. Returns the text with them applied.
 std::string checkEdits(const Context& c, const LocatedGrid& grid,
@@ -177,8 +192,7 @@ std::string checkEdits(const Context& c, const LocatedGrid& grid,
     for (std::size_t r = 0; sameShape && r < grid.height(); ++r) {
         sameShape = after.rows[r].cells.size() == grid.rows[r].cells.size();
     }
-    // A grid that the locator cut at its most cells may grow by rows that follow.
-    c.require(sameShape || grid.height() >= 1000, "edits changed the grid's rows");
+    c.require(sameShape || mayOutgrowTheLongestRow(c.text, grid), "edits changed the grid's rows");
     return edited;
 }
 
