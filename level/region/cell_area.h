@@ -9,7 +9,8 @@
 // A rectangle of cells on the map: the selection, a pasted block's place, a moved area.
 namespace level {
 
-// Both corners inclusive, top left first.
+// Both corners inclusive, top left first. The region commands take an area on the field, as
+// areaBetween, wholeField, areaAt and shiftedArea give it.
 struct CellArea {
     CellPosition topLeft;
     CellPosition bottomRight;
