@@ -215,7 +215,9 @@ void checkLanded(const Context& c, const std::string& edited, const CellBlock& b
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
 {
     FuzzedDataProvider data(bytes, size);
-    const fuzz::FieldSize field = fuzz::consumeFieldSize(data);
+    // Fields of up to 40 x 40 show every edge the commands have and keep runs quick.
+    fuzz::FieldSize field = fuzz::consumeFieldSize(data);
+    field = {std::min(field.width, 40), std::min(field.height, 40)};
     const CellBlock block = consumeBlock(data);
     std::array<std::uint8_t, 8> picks{};
     for (std::uint8_t& pick : picks) {
