@@ -52,6 +52,7 @@ void appendBlockCodes(const LocatedGrid& grid, const CellBlock& block, CellOffse
     if (!covered) {
         return;
     }
+    codes.reserve(codes.size() + covered->rows() * covered->columns());
     for (std::size_t row = covered->topLeft.row; row <= covered->bottomRight.row; ++row) {
         const auto blockRow =
             static_cast<std::size_t>(static_cast<std::ptrdiff_t>(row) - topLeft.rows);
