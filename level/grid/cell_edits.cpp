@@ -8,11 +8,6 @@
 namespace level {
 namespace {
 
-struct CellCodeAt {
-    CellPosition position;
-    int code;
-};
-
 // Which of a tile's two rows or columns the cell's index falls on; cells above or to the
 // left of origin count too.
 std::size_t quarterOf(std::size_t index, std::size_t origin)
@@ -22,14 +17,14 @@ std::size_t quarterOf(std::size_t index, std::size_t origin)
 }
 
 template <typename Char>
-std::vector<CellEdit> editsFor(const LocatedGrid& grid, std::vector<CellCodeAt> wanted,
+std::vector<CellEdit> editsFor(const LocatedGrid& grid, std::vector<PlacedCode> wanted,
                                std::basic_string_view<Char> text)
 {
     std::vector<CellEdit> edits;
     edits.reserve(wanted.size());
     int lastCode = -1;
     std::string lastDigits;
-    for (const CellCodeAt& cell : wanted) {
+    for (const PlacedCode& cell : wanted) {
         const auto present = cellDigits(grid, cell.position, text);
         if (present.empty() || cell.code < 0) {
             continue;
@@ -65,7 +60,7 @@ template <typename Char>
 std::vector<CellEdit> paint(const LocatedGrid& grid, const std::vector<CellPosition>& cells,
                             int code, std::basic_string_view<Char> text)
 {
-    std::vector<CellCodeAt> wanted;
+    std::vector<PlacedCode> wanted;
     wanted.reserve(cells.size());
     for (const CellPosition& position : cells) {
         wanted.push_back({position, code});
@@ -77,7 +72,7 @@ template <typename Char>
 std::vector<CellEdit> stamp(const LocatedGrid& grid, CellPosition topLeft, const Stamp& stamp,
                             std::basic_string_view<Char> text)
 {
-    std::vector<CellCodeAt> wanted;
+    std::vector<PlacedCode> wanted;
     for (std::size_t dr = 0; dr < 2; ++dr) {
         for (std::size_t dc = 0; dc < 2; ++dc) {
             wanted.push_back({{topLeft.row + dr, topLeft.column + dc}, stamp.codes[dr][dc]});
@@ -187,10 +182,16 @@ std::vector<CellEdit> stampAt(const LocatedGrid& grid, CellPosition topLeft, con
     return stamp(grid, topLeft, s, text);
 }
 
+std::vector<CellEdit> placeCodes(const LocatedGrid& grid, std::vector<PlacedCode> cells,
+                                 std::u16string_view text)
+{
+    return editsFor(grid, std::move(cells), text);
+}
+
 std::vector<CellEdit> paintTiled(const LocatedGrid& grid, const std::vector<CellPosition>& cells,
                                  CellPosition origin, const Stamp& stamp, std::u16string_view text)
 {
-    std::vector<CellCodeAt> wanted;
+    std::vector<PlacedCode> wanted;
     wanted.reserve(cells.size());
     for (const CellPosition& position : cells) {
         wanted.push_back({position, stamp.codes[quarterOf(position.row, origin.row)]

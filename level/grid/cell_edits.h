@@ -46,6 +46,17 @@ inline constexpr Stamp kBigPuddleTwo{{{{{16, 17}}, {{18, 19}}}}};
                                                const std::vector<CellPosition>& cells, int code,
                                                std::u16string_view text);
 
+// A code for one cell.
+struct PlacedCode {
+    CellPosition position;
+    int code;
+};
+
+// The edits that give each listed cell its own code, as paintCells does: in text order,
+// none for a code below 0. List each cell once.
+[[nodiscard]] std::vector<CellEdit>
+placeCodes(const LocatedGrid& grid, std::vector<PlacedCode> cells, std::u16string_view text);
+
 // The edits that place stamp with its top-left quarter on topLeft; quarters that fall
 // outside the grid are left out.
 [[nodiscard]] std::vector<CellEdit> stampAt(const LocatedGrid& grid, CellPosition topLeft,
