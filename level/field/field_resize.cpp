@@ -95,10 +95,9 @@ std::optional<CellEdit> resizeGrid(const LocatedGrid& grid, std::u16string_view 
             const std::int64_t oldColumn = c - columnShift;
             std::u16string_view digits;
             if (oldRow >= 0 && oldColumn >= 0) {
-                digits = cellDigits(grid,
-                                    {static_cast<std::size_t>(oldRow),
-                                     static_cast<std::size_t>(oldColumn)},
-                                    text);
+                digits = cellDigits(
+                    grid, {static_cast<std::size_t>(oldRow), static_cast<std::size_t>(oldColumn)},
+                    text);
             }
             if (r == 0 && c == 0) {
                 rows.append(kFirstCellDigits);

@@ -41,8 +41,7 @@ inline constexpr std::array<FieldAnchor, 9> kFieldAnchors = {
 // text is the one the grid was located in, lines ended by "\n" as the map reads it (the
 // replaced text is then ASCII). None for an empty grid, or a size below 1 x 2 /
 // 2 x 1 or of more than kMostLocatedCells cells.
-[[nodiscard]] std::optional<CellEdit> resizeGrid(const LocatedGrid& grid,
-                                                 std::u16string_view text, int width, int height,
-                                                 FieldAnchor anchor);
+[[nodiscard]] std::optional<CellEdit> resizeGrid(const LocatedGrid& grid, std::u16string_view text,
+                                                 int width, int height, FieldAnchor anchor);
 
 } // namespace level

@@ -16,8 +16,8 @@ std::string ascii(std::u16string_view digits)
 }
 
 // The edit that writes value over the number assigned to name, where it differs.
-void addNumberEdit(std::vector<CellEdit>& edits, std::u16string_view text,
-                   std::u16string_view name, int value)
+void addNumberEdit(std::vector<CellEdit>& edits, std::u16string_view text, std::u16string_view name,
+                   int value)
 {
     const auto digits = page::assignedWholeNumber(text, name);
     std::string after = std::to_string(value);

@@ -32,9 +32,8 @@ bool holdsGrid(std::u16string_view text)
 std::int64_t lineOf(std::u16string_view text, std::size_t offset)
 {
     const auto head = text.substr(0, offset);
-    return 1 + std::count_if(head.begin(), head.end(), [](char16_t c) {
-               return c == u'\n' || c == kParagraphSeparator;
-           });
+    return 1 + std::count_if(head.begin(), head.end(),
+                             [](char16_t c) { return c == u'\n' || c == kParagraphSeparator; });
 }
 
 SaveJoin refused(const Outcome& outcome)

@@ -72,8 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         SaveCase{"EmptyText", 3, 2, "", Result::NoGrid, ""},
         SaveCase{"ArrayForm", 3, 2, "var a;\r\n" + kArray + ";\r\n", Result::NoGrid, ""},
-        SaveCase{"MarkersInProseOnly", 3, 2, "Год 2002, код ,04,999 - не сетка\r\n",
-                 Result::NoGrid, ""},
+        SaveCase{"MarkersInProseOnly", 3, 2, "Год 2002, код ,04,999 - не сетка\r\n", Result::NoGrid,
+                 ""},
         SaveCase{"GridAlone", 3, 2, kGrid, Result::Joined, kArray},
         SaveCase{"GridInsideAPage", 3, 2,
                  "<html>\r\n<script>\r\nvar poleLen=3;\r\n  " + kGrid +
@@ -101,8 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "9, а найдено 6."},
         SaveCase{"CellWithALineBreakInIt", 3, 2, "02,01,04\r\n02,12,04,999", Result::Refused,
                  "Ошибка! Неправильное число \"4\r\n02\"."},
-        SaveCase{"SecondGridAfterTheLevel", 3, 2, kGrid + "\r\nкопия:\r\n" + kGrid,
-                 Result::Refused,
+        SaveCase{"SecondGridAfterTheLevel", 3, 2, kGrid + "\r\nкопия:\r\n" + kGrid, Result::Refused,
                  "Ошибка! В строке 4 после уровня стоит ещё один разбитый на строки уровень, а "
                  "склейка соединяет только первый. Склейте или удалите второй, иначе он "
                  "попадёт в файл разбитым, и игра его не прочтёт."}),
@@ -111,8 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(JoinForSave, KeepsTheDocumentsLineBreaksAndCharacters)
 {
     // A no-break space and a line separator stay as the document holds them.
-    const std::u16string text =
-        u"a\u00A0b\u2028c\u2029" u"02,01,04,\u202902,12,04,999\u2029\U0001F41E";
+    const std::u16string text = u"a\u00A0b\u2028c\u2029"
+                                u"02,01,04,\u202902,12,04,999\u2029\U0001F41E";
     const SaveJoin save = level::joinForSave(text, 3, 2);
     ASSERT_EQ(save.result, Result::Joined);
     EXPECT_EQ(save.text, u"a\u00A0b\u2028c\u2029urr=array (2,1,4,2,12,4,999)\u2029\U0001F41E");
@@ -133,8 +132,8 @@ std::u16string openedAndSplit(const PageCase& c, page::PageFormat& format)
     const auto read = page::readPage(c.bytes);
     const auto& opened = std::get<page::OpenedPage>(read);
     format = opened.format;
-    const level::Outcome split = level::splitLevel(
-        page::withBreaks(opened.text, page::LineBreak::CrLf), c.width, c.height);
+    const level::Outcome split =
+        level::splitLevel(page::withBreaks(opened.text, page::LineBreak::CrLf), c.width, c.height);
     EXPECT_TRUE(split.isChanged()) << split.message().text;
     return documentText(split.isChanged() ? split.text() : "");
 }
