@@ -96,4 +96,19 @@ Outcome wrongCellCount(std::int64_t width, std::int64_t height, std::int64_t cou
                 std::to_string(count), "."}));
 }
 
+Outcome gridLeftAfterJoin(std::int64_t line)
+{
+    return Outcome::error(
+        concat({kErrorPrefix, "В строке ", std::to_string(line),
+                " после уровня стоит ещё один разбитый на строки уровень, а "
+                "склейка соединяет только первый. Склейте или удалите "
+                "второй, иначе он попадёт в файл разбитым, и игра его не прочтёт."}));
+}
+
+std::string edgeCellsKept()
+{
+    return "Первая клетка поля остаётся 02, а последняя 04: по ним склейка и разбивка находят "
+           "уровень.";
+}
+
 } // namespace level::messages

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-// Every message the split and the join can show, in one place.
+// Every message the split, the join and the saving of a level can show, in one place.
 namespace level::messages {
 
 // Split
@@ -23,5 +23,11 @@ namespace level::messages {
 [[nodiscard]] Outcome notANumber(std::string_view cell);
 [[nodiscard]] Outcome numberOutOfRange(std::string_view cell);
 [[nodiscard]] Outcome wrongCellCount(std::int64_t width, std::int64_t height, std::int64_t count);
+
+// Save: a second level in grid form stands after the joined one, from line (1-based).
+[[nodiscard]] Outcome gridLeftAfterJoin(std::int64_t line);
+
+// Map: why a paint left the first or the last cell as it was (the status line's text).
+[[nodiscard]] std::string edgeCellsKept();
 
 } // namespace level::messages

@@ -96,17 +96,36 @@ std::string otherNumberOfRows(std::size_t rows, int height)
            ", а высота поля в настройках " + number(height) + ".";
 }
 
-std::string sizeChanged(std::size_t width, std::size_t height, int pageWidth, int pageHeight)
+std::string sizeChanged(std::size_t width, std::size_t height, int pageWidth, int pageHeight,
+                        Ins1Form ins1)
 {
     std::string text =
         "Размер поля " + number(width) + " x " + number(height) +
         ", а на странице poleLen=" + number(pageWidth) + ", poleVs=" + number(pageHeight) +
         ": впишите в game1.htm poleLen=" + number(width) + " и poleVs=" + number(height) + ".";
-    if (width != static_cast<std::size_t>(pageWidth)) {
+    if (width == static_cast<std::size_t>(pageWidth)) {
+        return text;
+    }
+    if (ins1 == Ins1Form::Other) {
+        text += " Ширина изменилась, а функция ins1() на странице написана не так, как её пишет "
+                "кнопка «Сгенерировать теги img», и редактор её не меняет: замените её вручную.";
+    } else {
         text += " Ширина изменилась, поэтому замените и функцию ins1() - её пишет кнопка "
                 "«Сгенерировать теги img».";
     }
     return text;
+}
+
+std::string firstCellNotMarker(std::string_view digits)
+{
+    return "В первой клетке поля стоит «" + std::string(digits) +
+           "», а должно стоять 02: иначе склейка и разбивка не найдут уровень.";
+}
+
+std::string lastCellNotMarker(std::string_view digits)
+{
+    return "В последней клетке поля стоит «" + std::string(digits) +
+           "», а должно стоять 04: иначе склейка и разбивка не найдут уровень.";
 }
 
 std::string summary(std::size_t errors, std::size_t warnings, std::size_t notes)

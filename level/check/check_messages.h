@@ -1,5 +1,7 @@
 #pragma once
 
+#include "page_level/ins1_form.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -21,8 +23,12 @@ namespace level::check_messages {
                                         std::string_view layout);
 [[nodiscard]] std::string rowOfOtherWidth(std::size_t row, std::size_t cells, int width);
 [[nodiscard]] std::string otherNumberOfRows(std::size_t rows, int height);
+// ins1: how the page writes its function ins1().
 [[nodiscard]] std::string sizeChanged(std::size_t width, std::size_t height, int pageWidth,
-                                      int pageHeight);
+                                      int pageHeight, Ins1Form ins1 = Ins1Form::Absent);
+// digits: the cell as it stands.
+[[nodiscard]] std::string firstCellNotMarker(std::string_view digits);
+[[nodiscard]] std::string lastCellNotMarker(std::string_view digits);
 
 // The names of the 2 x 2 pictures.
 inline constexpr std::string_view kBigStone = "большого камня";

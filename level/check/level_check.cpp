@@ -3,7 +3,9 @@
 #include "cell_kind.h"
 #include "cells/cell_digits.h"
 #include "check/check_messages.h"
+#include "field/edge_cells.h"
 #include "grid/cell_edits.h"
+#include "page_level/ins1_form.h"
 #include "page_sizes.h"
 
 #include <array>
@@ -83,8 +85,9 @@ private:
     std::size_t m_burrows = 0;
 };
 
-void checkWholeField(const Field& field, FieldSizes settings, std::optional<FieldSizes> page,
-                     std::vector<Finding>& findings)
+template <typename Char>
+void checkWholeField(const Field& field, std::basic_string_view<Char> source, FieldSizes settings,
+                     std::optional<FieldSizes> page, std::vector<Finding>& findings)
 {
     auto add = [&findings](CheckRule rule, Severity severity, std::size_t row, std::string t) {
         findings.push_back({rule, severity, row, 0, std::move(t)});
@@ -112,7 +115,8 @@ void checkWholeField(const Field& field, FieldSizes settings, std::optional<Fiel
     if (page && (width != static_cast<std::size_t>(page->width) ||
                  field.height() != static_cast<std::size_t>(page->height))) {
         add(CheckRule::SizeChanged, Severity::Note, 0,
-            text::sizeChanged(width, field.height(), page->width, page->height));
+            text::sizeChanged(width, field.height(), page->width, page->height,
+                              findIns1(source).form));
     }
 }
 
@@ -169,6 +173,28 @@ std::string digitsAt(const LocatedGrid& grid, std::basic_string_view<Char> sourc
     return {digits.begin(), digits.end()}; // ASCII digits, one code unit each
 }
 
+// What is wrong where (r, c) is the first or the last cell and does not hold its marker.
+template <typename Char>
+std::optional<std::string> edgeCellFault(const LocatedGrid& grid,
+                                         std::basic_string_view<Char> source, std::size_t r,
+                                         std::size_t c)
+{
+    const CellPosition cell{r, c};
+    if (cell == firstCellOf(grid)) {
+        const std::string digits = digitsAt(grid, source, r, c);
+        if (digits != kFirstCellDigits) {
+            return text::firstCellNotMarker(digits);
+        }
+    }
+    if (cell == lastCellOf(grid)) {
+        const std::string digits = digitsAt(grid, source, r, c);
+        if (digits != kLastCellDigits) {
+            return text::lastCellNotMarker(digits);
+        }
+    }
+    return std::nullopt;
+}
+
 template <typename Char>
 void checkCells(const Field& field, std::basic_string_view<Char> source,
                 std::vector<Finding>& findings)
@@ -178,6 +204,9 @@ void checkCells(const Field& field, std::basic_string_view<Char> source,
             auto add = [&](CheckRule rule, Severity severity, std::string t) {
                 findings.push_back({rule, severity, r + 1, c + 1, std::move(t)});
             };
+            if (auto fault = edgeCellFault(field.grid(), source, r, c)) {
+                add(CheckRule::EdgeCells, Severity::Error, std::move(*fault));
+            }
             const int code = field.at(r, c);
             if (code == kNoCode) {
                 add(CheckRule::CodesWithoutMeaning, Severity::Error,
@@ -223,7 +252,7 @@ std::vector<Finding> check(const LocatedGrid& grid, std::basic_string_view<Char>
         return findings;
     }
     const Field field(grid, source);
-    checkWholeField(field, settings, page, findings);
+    checkWholeField(field, source, settings, page, findings);
     checkCells(field, source, findings);
     return findings;
 }

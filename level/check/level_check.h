@@ -21,6 +21,7 @@ enum class CheckRule {
     BrokenPicture,       // a quarter of a big stone or big puddle out of its place
     Shape,               // a row of other than W cells, or other than H rows
     SizeChanged,         // the field's size is not the page's poleLen x poleVs
+    EdgeCells,           // the first cell not "02" or the last not "04": no level is found
 };
 
 enum class Severity { Error, Warning, Note };

@@ -38,6 +38,15 @@ std::vector<Finding> checked(const std::string& text, FieldSizes settings,
     return level::checkLevel(level::locateGrid(text), text, settings, page);
 }
 
+// The findings of every rule but the edge cells', for the cases about the other rules
+// whose small fields do not begin with 02 or end with 04.
+std::vector<Finding> checkedButEdgeCells(const std::string& text, FieldSizes settings)
+{
+    std::vector<Finding> findings = checked(text, settings);
+    std::erase_if(findings, [](const Finding& f) { return f.rule == CheckRule::EdgeCells; });
+    return findings;
+}
+
 std::vector<Found> foundBy(const std::vector<Finding>& findings, CheckRule rule)
 {
     std::vector<Found> found;
@@ -285,9 +294,66 @@ INSTANTIATE_TEST_SUITE_P(
                              FieldSizes{6, 4}}),
     caseName);
 
+INSTANTIATE_TEST_SUITE_P(EdgeCells, LevelCheckRuleTest,
+                         testing::Values(RuleCase{"Markers", CheckRule::EdgeCells, kWorking, {}},
+                                         RuleCase{"FirstCellOverwritten",
+                                                  CheckRule::EdgeCells,
+                                                  "06,01,04,\n02,01,04,999",
+                                                  {{kError, 1, 1}},
+                                                  {3, 2}},
+                                         RuleCase{"LastCellOverwritten",
+                                                  CheckRule::EdgeCells,
+                                                  "02,01,04,\n02,01,14,999",
+                                                  {{kError, 2, 3}},
+                                                  {3, 2}},
+                                         RuleCase{"BothAndARowShort",
+                                                  CheckRule::EdgeCells,
+                                                  "49,01,01,\n02,30,999",
+                                                  {{kError, 1, 1}, {kError, 2, 2}},
+                                                  {3, 2}},
+                                         RuleCase{"OneDigitMarkers",
+                                                  CheckRule::EdgeCells,
+                                                  "2,01,04,\n02,01,4,999",
+                                                  {{kError, 1, 1}, {kError, 2, 3}},
+                                                  {3, 2}},
+                                         // "002," holds "02,": the join would start there and leave
+                                         // a "0" before the array.
+                                         RuleCase{"MarkersWithLeadingZeros",
+                                                  CheckRule::EdgeCells,
+                                                  "002,01,04,\n02,01,004,999",
+                                                  {{kError, 1, 1}, {kError, 2, 3}},
+                                                  {3, 2}},
+                                         RuleCase{"TheLastRowsLastCellOnly",
+                                                  CheckRule::EdgeCells,
+                                                  "02,01,06,\n02,04,999",
+                                                  {},
+                                                  {3, 2}}),
+                         caseName);
+
+TEST(LevelCheck, EdgeCellsNameTheCellAndWhy)
+{
+    const std::vector<Finding> findings = checked("06,30,\n30,4,999", {2, 2});
+    const std::vector<Found> edges = foundBy(findings, CheckRule::EdgeCells);
+    ASSERT_EQ(edges.size(), 2U);
+    std::vector<std::string> texts;
+    for (const Finding& f : findings) {
+        if (f.rule == CheckRule::EdgeCells) {
+            texts.push_back(f.text);
+        }
+    }
+    EXPECT_EQ(texts[0], "В первой клетке поля стоит «06», а должно стоять 02: иначе склейка и "
+                        "разбивка не найдут уровень.");
+    EXPECT_EQ(texts[1], "В последней клетке поля стоит «4», а должно стоять 04: иначе склейка и "
+                        "разбивка не найдут уровень.");
+    // After the two about the whole field, the first cell's comes first.
+    ASSERT_EQ(findings.size(), 4U);
+    EXPECT_EQ(findings[2].rule, CheckRule::EdgeCells);
+    EXPECT_EQ(findings[2].row, 1U);
+}
+
 TEST(LevelCheck, FieldWideFindingsComeFirstThenCellsRowByRow)
 {
-    const std::vector<Finding> findings = checked("01,50,\n33,\n", {2, 3});
+    const std::vector<Finding> findings = checkedButEdgeCells("01,50,\n33,\n", {2, 3});
     ASSERT_EQ(findings.size(), 6U);
     const std::vector<CheckRule> rules = {CheckRule::NoBigBug,
                                           CheckRule::Burrows,
@@ -302,7 +368,7 @@ TEST(LevelCheck, FieldWideFindingsComeFirstThenCellsRowByRow)
 
 TEST(LevelCheck, TextsNameWhatToDo)
 {
-    const std::vector<Finding> shape = checked("01,01,\n01,\n", {2, 3});
+    const std::vector<Finding> shape = checkedButEdgeCells("01,01,\n01,\n", {2, 3});
     EXPECT_EQ(foundBy(shape, CheckRule::Shape).size(), 2U);
     EXPECT_EQ(shape[2].text, "Строка 2: 1 клетка, а ширина поля в настройках 2. Клетки "
                              "следующих строк сдвинуты, и склейка этого не заметит, если общее "
@@ -310,11 +376,11 @@ TEST(LevelCheck, TextsNameWhatToDo)
     EXPECT_EQ(shape[3].text, "На поле 2 строки, а высота поля в настройках 3.");
 
     const std::vector<Finding> burrows =
-        checked("49,01,01,30,\n01,01,01,30,\n01,01,01,01,\n", {4, 3});
+        checkedButEdgeCells("49,01,01,30,\n01,01,01,30,\n01,01,01,01,\n", {4, 3});
     ASSERT_EQ(burrows.size(), 1U);
     EXPECT_EQ(burrows[0].text, "На поле 2 норки (30); лучше поставить штук 5.");
 
-    const std::vector<Finding> cells = checked("31,35,123,\n", {3, 1});
+    const std::vector<Finding> cells = checkedButEdgeCells("31,35,123,\n", {3, 1});
     ASSERT_EQ(cells.size(), 5U);
     EXPECT_EQ(cells[2].text, "Число 31 - служебная картинка норки: её ставит только сама игра, "
                              "вставлять её в поле нельзя.");
@@ -325,7 +391,7 @@ TEST(LevelCheck, TextsNameWhatToDo)
         "В клетке «123» число больше 99: склейка его не примет (значения поля - от 0 до 99).");
 
     const std::vector<Finding> stone =
-        checked("49,01,01,30,30,\n01,01,01,30,30,\n01,01,01,30,08,\n", {5, 3});
+        checkedButEdgeCells("49,01,01,30,30,\n01,01,01,30,30,\n01,01,01,30,08,\n", {5, 3});
     ASSERT_EQ(stone.size(), 1U);
     EXPECT_EQ(stone[0].text, "Картинка 8 большого камня не на своём месте: все четыре картинки "
                              "стоят квадратом 7 8 над 9 10.");
@@ -334,7 +400,8 @@ TEST(LevelCheck, TextsNameWhatToDo)
 // The join writes "0049" as 49, so the game gets its big bug and burrow.
 TEST(LevelCheck, LeadingZerosAreReadAsTheJoinWritesThem)
 {
-    const std::vector<Finding> findings = checked("0049,01,01,\n01,01,01,\n01,01,030,\n", {3, 3});
+    const std::vector<Finding> findings =
+        checkedButEdgeCells("0049,01,01,\n01,01,01,\n01,01,030,\n", {3, 3});
     ASSERT_EQ(findings.size(), 4U);
     EXPECT_EQ(findings[0].rule, CheckRule::Burrows);
     EXPECT_EQ(findings[0].severity, kNote);
@@ -360,6 +427,18 @@ TEST(LevelCheck, SizeChangedNamesTheImageRowOnlyForAnotherWidth)
               "Размер поля 6 x 5, а на странице poleLen=113, poleVs=5: впишите в game1.htm "
               "poleLen=6 и poleVs=5. Ширина изменилась, поэтому замените и функцию ins1() - её "
               "пишет кнопка «Сгенерировать теги img».");
+}
+
+TEST(LevelCheck, SizeChangedSaysToReplaceAnIns1OfAnotherFormByHand)
+{
+    const std::string page = "function ins1() { for (i = 0; i < poleLen; i++) draw(i); }\n";
+    const std::vector<Finding> width = checked(page + kWorking, k6x5, FieldSizes{113, 5});
+    ASSERT_EQ(width.size(), 1U);
+    EXPECT_EQ(width[0].text,
+              "Размер поля 6 x 5, а на странице poleLen=113, poleVs=5: впишите в game1.htm "
+              "poleLen=6 и poleVs=5. Ширина изменилась, а функция ins1() на странице написана "
+              "не так, как её пишет кнопка «Сгенерировать теги img», и редактор её не меняет: "
+              "замените её вручную.");
 }
 
 struct PageCase {

@@ -327,7 +327,8 @@ private slots:
         QTextCursor cursor(memo.document()->findBlockByNumber(2));
         memo.setTextCursor(cursor);
         QTest::keyClick(&memo, Qt::Key_X);
-        QTRY_COMPARE(summary(), QStringLiteral("2 ошибки"));
+        // The rows before the broken one: too few, and their last cell is no 04.
+        QTRY_COMPARE(summary(), QStringLiteral("3 ошибки"));
         QCOMPARE(selectedText(), QString());
         QCOMPARE(detail(), QString());
 
