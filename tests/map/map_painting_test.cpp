@@ -194,6 +194,23 @@ private slots:
                                                                   {2, 4, "10"}})));
     }
 
+    // The rectangle being dragged is not painted by the brush chosen before the release.
+    void choosingAnotherToolDropsTheDrag()
+    {
+        m_map->choosePaletteEntry(QStringLiteral("11"));
+        m_map->chooseTool(QStringLiteral("RectangleTool"));
+        QTest::mousePress(&m_map->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          m_map->centreOf(1, 1));
+        m_map->moveMouse(2, 3, Qt::LeftButton);
+        m_map->key(Qt::Key_B);
+        m_map->moveMouse(2, 4, Qt::LeftButton);
+        QTest::mouseRelease(&m_map->viewport(), Qt::LeftButton, Qt::NoModifier,
+                            m_map->centreOf(2, 4));
+        QCOMPARE(m_map->editor().text(), textOf(kRows));
+        m_map->click(1, 1);
+        QCOMPARE(m_map->editor().text(), textOf(withCells(kRows, {{1, 1, "11"}})));
+    }
+
     void rightClickPicksTheCode()
     {
         m_map->chooseTool(QStringLiteral("FillTool"));
