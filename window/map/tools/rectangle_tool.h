@@ -47,11 +47,13 @@ public:
     void drawOverlay(QPainter& painter, const MapGeometry& geometry) const override
     {
         if (m_drag) {
-            const QRect cells = QRect(QPoint(static_cast<int>(m_drag->start.column),
-                                             static_cast<int>(m_drag->start.row)),
-                                      QPoint(static_cast<int>(m_drag->end.column),
-                                             static_cast<int>(m_drag->end.row)))
-                                    .normalized();
+            // From the corners' least and greatest: QRect::normalized() leaves a rectangle
+            // one row or column high that was dragged up or left empty.
+            const auto [start, end] = *m_drag;
+            const QRect cells(QPoint(static_cast<int>(std::min(start.column, end.column)),
+                                     static_cast<int>(std::min(start.row, end.row))),
+                              QPoint(static_cast<int>(std::max(start.column, end.column)),
+                                     static_cast<int>(std::max(start.row, end.row))));
             outline(painter, geometry.rectOf(cells), 2, QColor(Qt::black));
         }
     }
