@@ -5,7 +5,9 @@
 #include "map_tool.h"
 
 #include <QColor>
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 // «Прямоугольник»: a drag outlines a rectangle of cells, painted when the button is let
 // go; a stamp is laid in tiles from its top-left cell.
