@@ -7,7 +7,6 @@
 #include "rectangle_tool.h"
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
@@ -20,12 +19,12 @@ template <typename Tool> std::unique_ptr<MapTool> make(MapToolContext& context)
 
 std::span<const MapToolEntry> mapTools()
 {
-    static const std::array<MapToolEntry, 3> tools = {{
+    static const MapToolEntry tools[] = {
         {QStringLiteral("Кисть (B)"), QStringLiteral("BrushTool"), Qt::Key_B, &make<BrushTool>},
         {QStringLiteral("Прямоугольник (R)"), QStringLiteral("RectangleTool"), Qt::Key_R,
          &make<RectangleTool>},
         {QStringLiteral("Заливка (F)"), QStringLiteral("FillTool"), Qt::Key_F, &make<FillTool>},
-    }};
+    };
     return tools;
 }
 
