@@ -150,7 +150,7 @@ private slots:
     void floodFillOfTheWholeField()
     {
         open(false);
-        view().setTool(MapView::Tool::Fill);
+        view().setTool(*findMapTool(u"FillTool"));
         int code = 1;
         QBENCHMARK
         {
@@ -164,7 +164,7 @@ private slots:
     void undoAndRedoOfTheFill()
     {
         open(false);
-        view().setTool(MapView::Tool::Fill);
+        view().setTool(*findMapTool(u"FillTool"));
         choose(11);
         QTest::mouseClick(view().viewport(), Qt::LeftButton, Qt::NoModifier, centreOf(70, 100));
         QTextDocument& document = *memo().document();

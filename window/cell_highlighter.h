@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grid/located_grid.h"
 #include "grid_row.h"
 
 #include <QObject>
@@ -27,9 +28,8 @@ public:
     // Looks at document now and after every change; the document owns the highlighter.
     explicit CellHighlighter(QTextDocument* document);
 
-    // Lines longer than this are never taken for grid rows: the widest field has 230
-    // cells of two digits, and this leaves room for cells of many more.
-    static constexpr int kLongestRow = 8192;
+    // Lines longer than this are never taken for grid rows, as by the grid's locator.
+    static constexpr int kLongestRow = static_cast<int>(level::kLongestGridLine);
 
     // Whether the highlighter took block for a grid row when it last looked at it.
     [[nodiscard]] static bool isGridRow(const QTextBlock& block);

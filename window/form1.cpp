@@ -4,6 +4,7 @@
 #include "blank_level.h"
 #include "cell_view.h"
 #include "design_scale.h"
+#include "field_settings.h"
 #include "image_row.h"
 #include "join.h"
 #include "map/map_window.h"
@@ -69,6 +70,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), m_presentMessage(showMessageB
     Memo1->setFont(fontOrSystemFont(QStringLiteral("Lucida Console"), QFontDatabase::FixedFont,
                                     kMemoFontHeight));
     setTabOrderOfControls();
+    m_field = new FieldSettings(*UpDown1, *UpDown2, this);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_M), this), &QShortcut::activated, this,
             &TForm1::Button8Click);
     m_page =
@@ -360,7 +362,7 @@ void TForm1::Button10Click()
 void TForm1::Button8Click()
 {
     if (m_mapWindow == nullptr) {
-        m_mapWindow = new MapWindow(Memo1, UpDown1, UpDown2, this);
+        m_mapWindow = new MapWindow(Memo1, *m_field, this);
     }
     m_mapWindow->show();
     m_mapWindow->raise();

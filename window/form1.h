@@ -10,6 +10,7 @@
 #include <string_view>
 
 class AnchorLayout;
+class FieldSettings;
 class QFrame;
 class QLabel;
 class MapWindow;
@@ -96,6 +97,7 @@ private:
     QPushButton* Button9 = nullptr;
     QPushButton* Button10 = nullptr;
     QLabel* PageSizesLabel = nullptr;
+    FieldSettings* m_field = nullptr; // what UpDown1 and UpDown2 hold
     PageActions* m_page = nullptr;
     // Guarded: whoever else deletes the map window leaves no dangling pointer here.
     QPointer<MapWindow> m_mapWindow;

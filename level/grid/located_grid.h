@@ -44,7 +44,9 @@ struct CellPosition {
     friend bool operator==(const CellPosition&, const CellPosition&) = default;
 };
 
-// Lines longer than this (in code units) are never taken for grid rows, as in the colouring.
+// Lines longer than this (in code units) are never taken for grid rows, here and in the
+// text area's colouring: the widest field has 230 cells of two digits, and this leaves room
+// for cells of many more.
 inline constexpr std::size_t kLongestGridLine = 8192;
 
 // The locator takes no further row once its rows hold this many cells, about three times

@@ -194,6 +194,39 @@ private slots:
                                                                   {2, 4, "10"}})));
     }
 
+    // Dragged one row up and to the left, which QRect::normalized() would leave empty.
+    void rectangleIsOutlinedWhileDragged()
+    {
+        m_map->chooseTool(QStringLiteral("RectangleTool"));
+        QTest::mousePress(&m_map->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          m_map->centreOf(4, 5));
+        m_map->moveMouse(3, 3, Qt::LeftButton);
+        const QRect cells = m_map->view().geometryNow().rectOf(QRect(3, 3, 3, 2));
+        // Halfway down the cell (3, 5), away from the cell cursor's outline on (4, 5).
+        const QPoint onEdge(cells.right(), m_map->centreOf(3, 5).y());
+        QCOMPARE(m_map->viewport().grab().toImage().pixel(onEdge), QColor(Qt::black).rgb());
+        QTest::mouseRelease(&m_map->viewport(), Qt::LeftButton, Qt::NoModifier,
+                            m_map->centreOf(3, 3));
+        QVERIFY(m_map->viewport().grab().toImage().pixel(onEdge) != QColor(Qt::black).rgb());
+    }
+
+    // The rectangle being dragged is not painted by the brush chosen before the release.
+    void choosingAnotherToolDropsTheDrag()
+    {
+        m_map->choosePaletteEntry(QStringLiteral("11"));
+        m_map->chooseTool(QStringLiteral("RectangleTool"));
+        QTest::mousePress(&m_map->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          m_map->centreOf(1, 1));
+        m_map->moveMouse(2, 3, Qt::LeftButton);
+        m_map->key(Qt::Key_B);
+        m_map->moveMouse(2, 4, Qt::LeftButton);
+        QTest::mouseRelease(&m_map->viewport(), Qt::LeftButton, Qt::NoModifier,
+                            m_map->centreOf(2, 4));
+        QCOMPARE(m_map->editor().text(), textOf(kRows));
+        m_map->click(1, 1);
+        QCOMPARE(m_map->editor().text(), textOf(withCells(kRows, {{1, 1, "11"}})));
+    }
+
     void rightClickPicksTheCode()
     {
         m_map->chooseTool(QStringLiteral("FillTool"));

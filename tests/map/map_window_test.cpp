@@ -6,7 +6,9 @@
 #include "map_fixture.h"
 #include "test_levels.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QToolBar>
 #include <QWheelEvent>
 #include <memory>
 
@@ -128,6 +130,49 @@ private slots:
         map.moveMouse(3, 4);
         QVERIFY(statusText(map, QStringLiteral("CellStatus"))
                     .startsWith(QStringLiteral("Ряд 4, столбец 5: 49")));
+    }
+
+    void toolbarAndKeysChooseTheSameTool_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("key");
+        QTest::newRow("brush") << QStringLiteral("BrushTool") << QStringLiteral("Кисть (B)")
+                               << int{Qt::Key_B};
+        QTest::newRow("rectangle") << QStringLiteral("RectangleTool")
+                                   << QStringLiteral("Прямоугольник (R)") << int{Qt::Key_R};
+        QTest::newRow("fill") << QStringLiteral("FillTool") << QStringLiteral("Заливка (F)")
+                              << int{Qt::Key_F};
+    }
+    void toolbarAndKeysChooseTheSameTool()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(int, key);
+        MapFixture map;
+        map.setGrid(kRows, kBefore);
+        map.view().setFocus();
+        const QList<QAction*> tools =
+            map.window().findChild<QToolBar*>(QStringLiteral("MapTools"))->actions();
+        auto* action = map.window().findChild<QAction*>(name);
+        QVERIFY(action != nullptr && tools.contains(action));
+        QCOMPARE(action->text(), caption);
+        const auto onlyThisChecked = [&] {
+            for (const QAction* tool : tools) {
+                if (tool->isCheckable() && tool->isChecked() != (tool == action)) {
+                    return false;
+                }
+            }
+            return map.view().tool().name == name;
+        };
+        map.key(static_cast<Qt::Key>(key));
+        QVERIFY(onlyThisChecked());
+        // Another tool from the toolbar, then this one again.
+        map.chooseTool(name == QStringLiteral("FillTool") ? QStringLiteral("BrushTool")
+                                                          : QStringLiteral("FillTool"));
+        QVERIFY(!action->isChecked());
+        action->trigger();
+        QVERIFY(onlyThisChecked());
     }
 
     void textCursorAndCellCursorFollowEachOther()

@@ -1,5 +1,6 @@
 // The field width and height settings: their ranges, typed values valid and not, and the
 // arrows stopping at the bounds.
+#include "field_settings.h"
 #include "window_fixture.h"
 
 #include <QLineEdit>
@@ -161,6 +162,27 @@ private slots:
         QTest::keyClick(&setting, up ? Qt::Key_Up : Qt::Key_Down);
         QCOMPARE(setting.value(), bound);
         QCOMPARE(setting.text(), QString::number(bound));
+    }
+
+    // The field settings the map and the check read hold what the two boxes hold, and a
+    // size set there shows in the boxes, within their ranges.
+    void fieldSettingsKeepInStepWithTheBoxes()
+    {
+        auto* field = m_window->form().findChild<FieldSettings*>();
+        QVERIFY(field != nullptr);
+        QSpinBox& width = m_window->upDown(QStringLiteral("UpDown1"));
+        QSpinBox& height = m_window->upDown(QStringLiteral("UpDown2"));
+        QCOMPARE((std::pair{field->width(), field->height()}),
+                 (std::pair{width.value(), height.value()}));
+        QSignalSpy changed(field, &FieldSettings::changed);
+        width.setValue(61);
+        height.setValue(35);
+        QCOMPARE(changed.size(), 2);
+        QCOMPARE((std::pair{field->width(), field->height()}), (std::pair{61, 35}));
+        field->setWidth(100);
+        field->setHeight(500);
+        QCOMPARE((std::pair{width.value(), height.value()}), (std::pair{100, 150}));
+        QCOMPARE((std::pair{field->width(), field->height()}), (std::pair{100, 150}));
     }
 
 private:

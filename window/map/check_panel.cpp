@@ -1,20 +1,19 @@
 #include "check_panel.h"
 
 #include "check_list_model.h"
+#include "field_settings.h"
 #include "grid_document.h"
 #include "map_status.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
-#include <QSpinBox>
 #include <QTreeView>
 #include <QVBoxLayout>
 
-CheckPanel::CheckPanel(GridDocument& model, QSpinBox* width, QSpinBox* height, QWidget* parent)
-    : QWidget(parent), m_model(model), m_width(width), m_height(height),
-      m_summary(new QLabel(this)), m_list(new QTreeView(this)),
-      m_findings(new CheckListModel(this)), m_detail(new QLabel(this))
+CheckPanel::CheckPanel(GridDocument& model, const FieldSettings& field, QWidget* parent)
+    : QWidget(parent), m_model(model), m_field(field), m_summary(new QLabel(this)),
+      m_list(new QTreeView(this)), m_findings(new CheckListModel(this)), m_detail(new QLabel(this))
 {
     setObjectName(QStringLiteral("CheckPanel"));
     m_summary->setObjectName(QStringLiteral("CheckSummary"));
@@ -54,9 +53,10 @@ CheckPanel::CheckPanel(GridDocument& model, QSpinBox* width, QSpinBox* height, Q
     m_pending.setInterval(0);
     connect(&m_pending, &QTimer::timeout, this, &CheckPanel::refresh);
     const auto later = [this] { m_pending.start(); };
+    // The whole level again for a change of any rows: what the check finds about the level's
+    // edges, its bug and its counts depends on every row.
     connect(&model, &GridDocument::changed, this, later);
-    connect(width, &QSpinBox::valueChanged, this, later);
-    connect(height, &QSpinBox::valueChanged, this, later);
+    connect(&field, &FieldSettings::changed, this, later);
     connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
                 if (!m_refreshing) {
@@ -84,7 +84,7 @@ void CheckPanel::refresh()
     std::vector<level::Finding> findings;
     if (!grid.empty()) {
         const std::u16string_view text = m_model.text();
-        findings = level::checkLevel(grid, text, {m_width->value(), m_height->value()},
+        findings = level::checkLevel(grid, text, {m_field.width(), m_field.height()},
                                      level::pageFieldSizes(text));
     }
     m_refreshing = true;

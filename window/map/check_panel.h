@@ -9,10 +9,10 @@
 #include <vector>
 
 class CheckListModel;
+class FieldSettings;
 class GridDocument;
 class QLabel;
 class QModelIndex;
-class QSpinBox;
 class QTreeView;
 
 // «Проверка уровня»: what the level in the grid lacks to work in the game, as a list that
@@ -23,8 +23,8 @@ class CheckPanel : public QWidget {
     Q_OBJECT
 
 public:
-    // width and height are the size settings the rows are compared with.
-    CheckPanel(GridDocument& model, QSpinBox* width, QSpinBox* height, QWidget* parent = nullptr);
+    // field holds the sizes the rows are compared with.
+    CheckPanel(GridDocument& model, const FieldSettings& field, QWidget* parent = nullptr);
 
     [[nodiscard]] QTreeView& list() const { return *m_list; }
     [[nodiscard]] const std::vector<level::Finding>& findings() const;
@@ -45,8 +45,7 @@ private:
     void showDetail();
 
     GridDocument& m_model;
-    QSpinBox* m_width;
-    QSpinBox* m_height;
+    const FieldSettings& m_field;
     QLabel* m_summary;
     QTreeView* m_list;
     CheckListModel* m_findings;

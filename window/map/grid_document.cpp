@@ -25,6 +25,15 @@ bool crossesLine(std::u16string_view text, const level::CellEdit& earlier,
     return text.substr(end, later.offset - end).find(u'\n') != std::u16string_view::npos;
 }
 
+// The row whose line holds offset of the whole text.
+std::size_t rowAt(const level::LocatedGrid& grid, std::size_t offset)
+{
+    const auto after = std::upper_bound(
+        grid.rows.begin(), grid.rows.end(), offset,
+        [](std::size_t at, const level::LocatedRow& row) { return at < row.lineOffset; });
+    return after == grid.rows.begin() ? 0 : static_cast<std::size_t>(after - grid.rows.begin()) - 1;
+}
+
 } // namespace
 
 GridDocument& GridDocument::of(QTextDocument* document)
@@ -37,7 +46,7 @@ GridDocument::GridDocument(QTextDocument* document) : QObject(document), m_docum
 {
     connect(document, &QTextDocument::contentsChange, this, [this] {
         m_stale = true;
-        emit changed();
+        emit changed(m_applying.value_or(GridRows{}));
     });
 }
 
@@ -74,6 +83,44 @@ std::optional<int> GridDocument::codeAt(level::CellPosition position)
     return level::joinedCode(digits);
 }
 
+bool GridDocument::paint(const std::vector<level::CellPosition>& cells, const PaintChoice& choice,
+                         level::CellPosition origin)
+{
+    const level::LocatedGrid& located = grid();
+    return edit(choice.stamp ? level::paintTiled(located, cells, origin, *choice.stamp, text())
+                             : level::paintCells(located, cells, choice.code, text()));
+}
+
+bool GridDocument::fill(level::CellPosition start, const PaintChoice& choice)
+{
+    return paint(level::floodRegion(grid(), start, text()), choice, start);
+}
+
+bool GridDocument::lay(level::CellPosition topLeft, const level::Stamp& stamp)
+{
+    return edit(level::stampAt(grid(), topLeft, stamp, text()));
+}
+
+void GridDocument::beginStroke()
+{
+    m_strokeWrote = false;
+}
+
+void GridDocument::endStroke()
+{
+    m_strokeWrote.reset();
+}
+
+bool GridDocument::edit(const std::vector<level::CellEdit>& edits)
+{
+    if (!m_strokeWrote) {
+        return apply(edits, Step::New);
+    }
+    const bool wrote = apply(edits, *m_strokeWrote ? Step::SameAsLast : Step::New);
+    *m_strokeWrote = *m_strokeWrote || wrote;
+    return wrote;
+}
+
 bool GridDocument::lastStepIsOurs() const
 {
     return m_lastStep.revision == m_document->revision() &&
@@ -96,6 +143,11 @@ bool GridDocument::apply(const std::vector<level::CellEdit>& edits, Step step)
         end = edit.offset + edit.before.size();
     }
 
+    m_applying =
+        GridRows{rowAt(m_grid, edits.front().offset), rowAt(m_grid, edits.back().offset) + 1};
+    // text and m_text stay as they are until the edit block ends: the document tells of its
+    // changes (contentsChange, which marks the grid stale and lets views read it afresh)
+    // only when the outermost edit block ends, after the last use of them below.
     QTextCursor cursor(m_document);
     if (step == Step::SameAsLast && lastStepIsOurs()) {
         cursor.joinPreviousEditBlock();
@@ -131,6 +183,7 @@ bool GridDocument::apply(const std::vector<level::CellEdit>& edits, Step step)
         last = first;
     }
     cursor.endEditBlock();
+    m_applying.reset();
     m_lastStep = {m_document->revision(), m_document->availableUndoSteps()};
     return true;
 }

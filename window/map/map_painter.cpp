@@ -101,13 +101,6 @@ void frame(QPainter& painter, QRect rect, int width, const QColor& colour)
     painter.fillRect(rect.right() + 1 - width, rect.top(), width, rect.height(), colour);
 }
 
-// A coloured frame with a white one inside it, to show on cells of any colour.
-void outline(QPainter& painter, QRect rect, int width, const QColor& colour)
-{
-    frame(painter, rect, width, colour);
-    frame(painter, rect.adjusted(width, width, -width, -width), 1, QColor(Qt::white));
-}
-
 // The big bug stands on 3 x 3 cells from the one that holds its code.
 void outlineBigBugs(QPainter& painter, const level::LocatedGrid& grid, const MapGeometry& geometry,
                     QRect cells)
@@ -129,8 +122,8 @@ void outlineBigBugs(QPainter& painter, const level::LocatedGrid& grid, const Map
 
 void drawMarks(QPainter& painter, const MapGeometry& geometry, const MapMarks& marks)
 {
-    if (marks.rectangle) {
-        outline(painter, geometry.rectOf(*marks.rectangle), 2, QColor(Qt::black));
+    if (marks.overlay) {
+        marks.overlay(painter);
     }
     if (marks.textCell) {
         outline(painter, geometry.rectOf(*marks.textCell).adjusted(-1, -1, 1, 1), 2,
@@ -170,6 +163,12 @@ void drawFindingMarks(QPainter& painter, const MapGeometry& geometry, QRect cell
 }
 
 } // namespace
+
+void outline(QPainter& painter, QRect rect, int width, const QColor& colour)
+{
+    frame(painter, rect, width, colour);
+    frame(painter, rect.adjusted(width, width, -width, -width), 1, QColor(Qt::white));
+}
 
 void paintMap(QPainter& painter, GridDocument& model, const MapGeometry& geometry, QRect exposed,
               const MapMarks& marks)

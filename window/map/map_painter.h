@@ -3,11 +3,13 @@
 #include "check/level_check.h"
 #include "map_geometry.h"
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
 
 class GridDocument;
+class QColor;
 class QPainter;
 
 // A cell the level check has a finding about.
@@ -26,9 +28,13 @@ struct MapMarks {
     std::optional<level::CellPosition> cellCursor;
     bool focused = false;
     std::optional<level::CellPosition> textCell; // under the text area's cursor
-    std::optional<QRect> rectangle;              // being dragged, in cells
+    std::function<void(QPainter&)> overlay;      // what the tool shows, under the outlines
     std::span<const FindingMark> findings;
 };
+
+// A frame of width pixels in colour just inside rect, with a white one inside it, to show
+// on cells of any colour.
+void outline(QPainter& painter, QRect rect, int width, const QColor& colour);
 
 // Draws the part exposed of the field: each cell in its kind's colour, the missing cells
 // of short rows hatched, the marked codes, the big bug's footprint, digits and grid lines

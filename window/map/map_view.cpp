@@ -30,23 +30,35 @@ int asInt(std::size_t count)
 
 } // namespace
 
-MapView::MapView(GridDocument& model, QWidget* parent) : QAbstractScrollArea(parent), m_model(model)
+MapView::MapView(GridDocument& model, QWidget* parent)
+    : QAbstractScrollArea(parent), m_model(model), m_toolEntry(&mapTools().front()),
+      m_tool(m_toolEntry->make(*this))
 {
     setObjectName(QStringLiteral("MapView"));
     setAccessibleName(QStringLiteral("Карта уровня"));
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setMouseTracking(true);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
-    viewport()->setCursor(Qt::CrossCursor);
+    viewport()->setCursor(m_tool->cursor());
     connect(&model, &GridDocument::changed, this, &MapView::gridChanged);
 }
 
-void MapView::setTool(Tool tool)
+void MapView::setTool(const MapToolEntry& entry)
 {
-    if (tool != m_tool) {
-        m_tool = tool;
-        emit toolChanged(tool);
+    if (&entry == m_toolEntry) {
+        return;
     }
+    m_tool->cancel();
+    m_dragCell.reset();
+    m_toolEntry = &entry;
+    m_tool = entry.make(*this);
+    viewport()->setCursor(m_tool->cursor());
+    emit toolChanged();
+}
+
+void MapView::updateOverlay()
+{
+    viewport()->update();
 }
 
 void MapView::setChoice(const PaintChoice& choice)
@@ -208,7 +220,7 @@ void MapView::redo()
     m_model.document()->redo();
 }
 
-void MapView::gridChanged()
+void MapView::gridChanged(GridRows rows)
 {
     if (!isVisible()) {
         return; // looked at again when shown
@@ -218,8 +230,18 @@ void MapView::gridChanged()
         m_cursor.row = std::min(m_cursor.row, grid.height() - 1);
         m_cursor.column = std::min(m_cursor.column, grid.width() - 1);
     }
-    updateScrollBars();
-    viewport()->update();
+    const QSize size(asInt(grid.width()), asInt(grid.height()));
+    if (!rows.all() && size == m_drawnSize) {
+        // Only those rows; the outlines of the big bug and the cursors reach up to two rows
+        // beyond a cell's.
+        const int first = asInt(rows.first);
+        const QRect cells(0, first - 2, size.width(), asInt(rows.end) - first + 4);
+        viewport()->update(geometryNow().rectOf(cells).adjusted(-3, -3, 3, 3));
+    } else {
+        m_drawnSize = size;
+        updateScrollBars();
+        viewport()->update();
+    }
     updateAccessibleDescription();
     emit shownCellChanged();
 }
@@ -264,19 +286,14 @@ void MapView::paintEvent(QPaintEvent* event)
                          Qt::AlignCenter | Qt::TextWordWrap, kNoGridMessage);
         return;
     }
-    MapMarks marks{.cellCursor = m_cursor,
-                   .focused = hasFocus(),
-                   .textCell = m_textCell,
-                   .rectangle = {},
-                   .findings = m_findingMarks};
-    if (m_rectangle) {
-        marks.rectangle = QRect(QPoint(static_cast<int>(m_rectangle->start.column),
-                                       static_cast<int>(m_rectangle->start.row)),
-                                QPoint(static_cast<int>(m_rectangle->end.column),
-                                       static_cast<int>(m_rectangle->end.row)))
-                              .normalized();
-    }
-    paintMap(painter, m_model, geometryNow(), event->rect(), marks);
+    const MapGeometry geometry = geometryNow();
+    const MapMarks marks{
+        .cellCursor = m_cursor,
+        .focused = hasFocus(),
+        .textCell = m_textCell,
+        .overlay = [this, &geometry](QPainter& on) { m_tool->drawOverlay(on, geometry); },
+        .findings = m_findingMarks};
+    paintMap(painter, m_model, geometry, event->rect(), marks);
 }
 
 void MapView::resizeEvent(QResizeEvent* event)
@@ -288,7 +305,7 @@ void MapView::resizeEvent(QResizeEvent* event)
 void MapView::showEvent(QShowEvent* event)
 {
     QAbstractScrollArea::showEvent(event);
-    gridChanged();
+    gridChanged(GridRows{});
 }
 
 void MapView::scrollContentsBy(int, int)
@@ -310,11 +327,4 @@ void MapView::focusOutEvent(QFocusEvent* event)
     QAbstractScrollArea::focusOutEvent(event);
     m_firstDigit.reset();
     updateCell(m_cursor);
-}
-
-void MapView::paint(const std::vector<level::CellEdit>& edits, GridDocument::Step step)
-{
-    if (m_model.apply(edits, step) && m_stroke) {
-        m_stroke->wrote = true;
-    }
 }

@@ -4,27 +4,30 @@
 #include "map_geometry.h"
 #include "map_painter.h"
 #include "paint_choice.h"
+#include "tools/map_tools.h"
 
 #include <QAbstractScrollArea>
+#include <memory>
 #include <optional>
 
-// The field as a picture that the mouse and the keys paint on. Every change goes through
-// the grid document as one step of the text area's undo stack: a click or a whole drag
-// stroke, a rectangle, a fill, a stamp, a typed code.
-class MapView : public QAbstractScrollArea {
+// The field as a picture that the mouse and the keys paint on: the view keeps the zoom,
+// the scrolling, the cell cursor and the eyedropper (the right button), and gives the left
+// button to the tool chosen. Every change goes through the grid document as one step of
+// the text area's undo stack: a click or a whole drag stroke, a rectangle, a fill, a
+// stamp, a typed code.
+class MapView : public QAbstractScrollArea, private MapToolContext {
     Q_OBJECT
 
 public:
-    enum class Tool { Brush, Rectangle, Fill };
-
     static constexpr int kSmallestCell = 2;
     static constexpr int kLargestCell = 32;
 
     explicit MapView(GridDocument& model, QWidget* parent = nullptr);
 
-    [[nodiscard]] Tool tool() const noexcept { return m_tool; }
-    void setTool(Tool tool);
-    [[nodiscard]] const PaintChoice& choice() const noexcept { return m_choice; }
+    // The row of the table of tools (mapTools()) chosen.
+    [[nodiscard]] const MapToolEntry& tool() const noexcept { return *m_toolEntry; }
+    void setTool(const MapToolEntry& entry);
+    [[nodiscard]] const PaintChoice& choice() const noexcept override { return m_choice; }
     void setChoice(const PaintChoice& choice);
 
     [[nodiscard]] int cellSize() const noexcept { return m_cellSize; }
@@ -56,13 +59,15 @@ public:
 
     void undo();
     void redo();
+    // The eyedropper, whatever the tool: asks for the cell's code to be painted with.
+    void pickCode(level::CellPosition cell);
 
 signals:
     void cellCursorMoved(level::CellPosition cell);
     // The cell under the mouse, else the cell cursor, or what it shows, changed.
     void shownCellChanged();
     void codePicked(int code);
-    void toolChanged(MapView::Tool tool);
+    void toolChanged();
 
 protected:
     bool event(QEvent* event) override;
@@ -80,7 +85,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void gridChanged();
+    void gridChanged(GridRows rows);
+    GridDocument& document() override { return m_model; }
+    void updateOverlay() override;
     [[nodiscard]] int fittingCellSize();
     [[nodiscard]] QPoint centring();
     void updateScrollBars();
@@ -89,8 +96,6 @@ private:
     void typeDigit(int digit);
     void writeCode(int code);
     void paintAtCursor();
-    void paint(const std::vector<level::CellEdit>& edits, GridDocument::Step step);
-    void strokeTo(level::CellPosition cell);
     void setHovered(std::optional<level::CellPosition> cell);
     void ensureVisible(level::CellPosition cell);
     [[nodiscard]] QPoint zoomAnchor();
@@ -99,7 +104,8 @@ private:
     void updateAccessibleDescription();
 
     GridDocument& m_model;
-    Tool m_tool = Tool::Brush;
+    const MapToolEntry* m_toolEntry;
+    std::unique_ptr<MapTool> m_tool;
     PaintChoice m_choice;
     int m_cellSize = 8;
     bool m_fitting = true;
@@ -110,15 +116,8 @@ private:
     std::vector<FindingMark> m_findingMarks;
     std::optional<int> m_firstDigit;
 
-    struct Stroke {
-        level::CellPosition origin;
-        level::CellPosition last;
-        bool wrote = false;
-    };
-    std::optional<Stroke> m_stroke;
-    struct RectangleDrag {
-        level::CellPosition start;
-        level::CellPosition end;
-    };
-    std::optional<RectangleDrag> m_rectangle; // while the rectangle tool drags
+    // The last cell the tool was given while the left button is held.
+    std::optional<level::CellPosition> m_dragCell;
+    // The grid's size when last drawn, to tell whether a change of some rows moved others.
+    QSize m_drawnSize;
 };

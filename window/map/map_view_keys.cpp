@@ -1,5 +1,6 @@
-// The map's keyboard: the cell cursor, codes typed as digits, Space, the tools' letters,
-// undo and redo, and the zoom, so that the map is fully usable without a mouse.
+// The map's keyboard: the cell cursor, codes typed as digits, Space, the tools' letters
+// (from the table of tools), the keys the tool chosen takes, undo and redo, and the zoom,
+// so that the map is fully usable without a mouse.
 #include "map_view.h"
 
 #include <QKeyEvent>
@@ -69,6 +70,9 @@ bool MapView::handleCommandKey(const QKeyEvent& event)
         }
         return true;
     }
+    if (m_tool->keyPress(event)) {
+        return true;
+    }
     if (modifiers != Qt::NoModifier || m_model.grid().empty()) {
         return false;
     }
@@ -77,6 +81,12 @@ bool MapView::handleCommandKey(const QKeyEvent& event)
         return true;
     }
     const std::optional<int> firstDigit = std::exchange(m_firstDigit, std::nullopt);
+    for (const MapToolEntry& entry : mapTools()) {
+        if (key == entry.key) {
+            setTool(entry);
+            return true;
+        }
+    }
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -86,15 +96,6 @@ bool MapView::handleCommandKey(const QKeyEvent& event)
         return true;
     case Qt::Key_Space:
         paintAtCursor();
-        return true;
-    case Qt::Key_B:
-        setTool(Tool::Brush);
-        return true;
-    case Qt::Key_R:
-        setTool(Tool::Rectangle);
-        return true;
-    case Qt::Key_F:
-        setTool(Tool::Fill);
         return true;
     case Qt::Key_Escape:
         return true;
@@ -171,14 +172,14 @@ void MapView::typeDigit(int digit)
 
 void MapView::writeCode(int code)
 {
-    paint(level::paintCells(m_model.grid(), {m_cursor}, code, m_model.text()),
-          GridDocument::Step::New);
+    m_model.paint({m_cursor}, {.code = code, .stamp = {}}, m_cursor);
 }
 
 void MapView::paintAtCursor()
 {
-    paint(m_choice.stamp
-              ? level::stampAt(m_model.grid(), m_cursor, *m_choice.stamp, m_model.text())
-              : level::paintCells(m_model.grid(), {m_cursor}, m_choice.code, m_model.text()),
-          GridDocument::Step::New);
+    if (m_choice.stamp) {
+        m_model.lay(m_cursor, *m_choice.stamp);
+    } else {
+        m_model.paint({m_cursor}, m_choice, m_cursor);
+    }
 }

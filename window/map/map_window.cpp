@@ -1,6 +1,7 @@
 #include "map_window.h"
 
 #include "check_panel.h"
+#include "field_settings.h"
 #include "grid_document.h"
 #include "map_palette.h"
 #include "map_status.h"
@@ -13,14 +14,13 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QShortcut>
-#include <QSpinBox>
 #include <QStatusBar>
 #include <QToolBar>
 #include <algorithm>
 #include <array>
 
-MapWindow::MapWindow(QPlainTextEdit* memo, QSpinBox* width, QSpinBox* height, QWidget* parent)
-    : QMainWindow(parent, Qt::Window), m_memo(memo), m_width(width), m_height(height),
+MapWindow::MapWindow(QPlainTextEdit* memo, const FieldSettings& field, QWidget* parent)
+    : QMainWindow(parent, Qt::Window), m_memo(memo), m_field(field),
       m_model(GridDocument::of(memo->document())), m_view(new MapView(m_model, this)),
       m_palette(new MapPalette(this)), m_cellStatus(new QLabel(this)),
       m_sizesStatus(new QLabel(this))
@@ -35,7 +35,7 @@ MapWindow::MapWindow(QPlainTextEdit* memo, QSpinBox* width, QSpinBox* height, QW
     paletteDock->setWidget(m_palette);
     addDockWidget(Qt::RightDockWidgetArea, paletteDock);
 
-    auto* check = new CheckPanel(m_model, width, height, this);
+    auto* check = new CheckPanel(m_model, field, this);
     auto* checkDock = new QDockWidget(QStringLiteral("Проверка уровня"), this);
     checkDock->setObjectName(QStringLiteral("CheckDock"));
     checkDock->setFeatures(QDockWidget::DockWidgetMovable);
@@ -60,8 +60,7 @@ MapWindow::MapWindow(QPlainTextEdit* memo, QSpinBox* width, QSpinBox* height, QW
     connect(m_view, &MapView::codePicked, m_palette,
             [this](int code) { m_palette->choose({.code = code, .stamp = {}}); });
     connect(m_view, &MapView::shownCellChanged, this, &MapWindow::showStatus);
-    connect(m_width, &QSpinBox::valueChanged, this, &MapWindow::showStatus);
-    connect(m_height, &QSpinBox::valueChanged, this, &MapWindow::showStatus);
+    connect(&m_field, &FieldSettings::changed, this, &MapWindow::showStatus);
     connect(m_view, &MapView::cellCursorMoved, this, [this](level::CellPosition cell) {
         if (m_view->hasFocus()) {
             moveTextCursorTo(cell);
@@ -80,27 +79,15 @@ void MapWindow::createTools()
     toolBar->setObjectName(QStringLiteral("MapTools"));
     toolBar->setMovable(false);
     auto* group = new QActionGroup(this);
-    struct ToolEntry {
-        QString caption;
-        QString name;
-        MapView::Tool tool;
-    };
-    const std::array<ToolEntry, 3> tools = {{
-        {QStringLiteral("Кисть (B)"), QStringLiteral("BrushTool"), MapView::Tool::Brush},
-        {QStringLiteral("Прямоугольник (R)"), QStringLiteral("RectangleTool"),
-         MapView::Tool::Rectangle},
-        {QStringLiteral("Заливка (F)"), QStringLiteral("FillTool"), MapView::Tool::Fill},
-    }};
-    for (const ToolEntry& entry : tools) {
+    for (const MapToolEntry& entry : mapTools()) {
         QAction* action = toolBar->addAction(entry.caption);
         action->setObjectName(entry.name);
         action->setCheckable(true);
-        action->setChecked(entry.tool == m_view->tool());
+        action->setChecked(&entry == &m_view->tool());
         group->addAction(action);
-        const MapView::Tool tool = entry.tool;
-        connect(action, &QAction::triggered, m_view, [this, tool] { m_view->setTool(tool); });
+        connect(action, &QAction::triggered, m_view, [this, &entry] { m_view->setTool(entry); });
         connect(m_view, &MapView::toolChanged, action,
-                [action, tool](MapView::Tool now) { action->setChecked(now == tool); });
+                [this, action, &entry] { action->setChecked(&entry == &m_view->tool()); });
     }
     toolBar->addSeparator();
     QAction* fit = toolBar->addAction(QStringLiteral("Целиком (Ctrl+0)"));
@@ -159,7 +146,7 @@ void MapWindow::showStatus()
     const std::optional<level::CellPosition> cell = m_view->shownCell();
     m_cellStatus->setText(cell ? map_status::cellText(m_model, *cell) : QString());
     const map_status::FieldSizes sizes =
-        map_status::sizesText(m_model.grid(), m_width->value(), m_height->value());
+        map_status::sizesText(m_model.grid(), m_field.width(), m_field.height());
     m_sizesStatus->setText(sizes.text);
     m_sizesStatus->setStyleSheet(sizes.differ ? QStringLiteral("color: #C00000; font-weight: bold")
                                               : QString());

@@ -4,12 +4,12 @@
 
 #include <QMainWindow>
 
+class FieldSettings;
 class GridDocument;
 class MapPalette;
 class MapView;
 class QLabel;
 class QPlainTextEdit;
-class QSpinBox;
 
 // «Карта уровня»: the field of the text area's grid as a picture to paint on, its palette,
 // its tools and a status line. A window of its own beside the editor's, closed with it.
@@ -18,9 +18,9 @@ class MapWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Shows memo's grid; width and height are the size settings. parent (the editor's
+    // Shows memo's grid and compares it with the field's settings. parent (the editor's
     // window) owns it.
-    MapWindow(QPlainTextEdit* memo, QSpinBox* width, QSpinBox* height, QWidget* parent);
+    MapWindow(QPlainTextEdit* memo, const FieldSettings& field, QWidget* parent);
 
     [[nodiscard]] MapView& view() const { return *m_view; }
     [[nodiscard]] MapPalette& palette() const { return *m_palette; }
@@ -38,8 +38,7 @@ private:
     void placeBesideEditor();
 
     QPlainTextEdit* m_memo;
-    QSpinBox* m_width;
-    QSpinBox* m_height;
+    const FieldSettings& m_field;
     GridDocument& m_model;
     MapView* m_view;
     MapPalette* m_palette;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+
+class QSpinBox;
+
+// The field's width and height as the editor's two size settings hold them, for the
+// windows that compare the level with them.
+class FieldSettings : public QObject {
+    Q_OBJECT
+
+public:
+    // Holds what width and height hold, now and after every change of either; a change
+    // made here shows in them.
+    FieldSettings(QSpinBox& width, QSpinBox& height, QObject* parent);
+
+    [[nodiscard]] int width() const noexcept { return m_width; }
+    [[nodiscard]] int height() const noexcept { return m_height; }
+    void setWidth(int width);
+    void setHeight(int height);
+
+signals:
+    void changed();
+
+private:
+    int m_width;
+    int m_height;
+};

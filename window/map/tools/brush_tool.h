@@ -1,0 +1,42 @@
+#pragma once
+
+#include "grid/cell_line.h"
+#include "map/grid_document.h"
+#include "map_tool.h"
+
+// «Кисть»: paints the cell pressed and every cell the drag crosses, a whole drag one undo
+// step; a stamp is laid in tiles from the cell pressed.
+class BrushTool : public MapTool {
+public:
+    using MapTool::MapTool;
+
+    void press(const ToolPoint& point) override
+    {
+        context().document().beginStroke();
+        m_origin = point.cell;
+        m_last = point.cell;
+        strokeTo(point.cell);
+    }
+    void move(const ToolPoint& point) override { strokeTo(point.cell); }
+    void release(const ToolPoint& /*point*/) override { context().document().endStroke(); }
+    void cancel() override { context().document().endStroke(); }
+
+private:
+    void strokeTo(level::CellPosition cell)
+    {
+        std::vector<level::CellPosition> cells = level::lineOfCells(m_last, cell);
+        if (context().choice().stamp) {
+            std::vector<level::CellPosition> tiles;
+            for (const level::CellPosition reached : cells) {
+                const std::vector<level::CellPosition> tile = level::stampTile(reached, m_origin);
+                tiles.insert(tiles.end(), tile.begin(), tile.end());
+            }
+            cells = std::move(tiles);
+        }
+        m_last = cell;
+        context().document().paint(cells, context().choice(), m_origin);
+    }
+
+    level::CellPosition m_origin;
+    level::CellPosition m_last;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "map/grid_document.h"
+#include "map_tool.h"
+
+// «Заливка»: paints the region of cells of the pressed cell's code.
+class FillTool : public MapTool {
+public:
+    using MapTool::MapTool;
+
+    void press(const ToolPoint& point) override
+    {
+        context().document().fill(point.cell, context().choice());
+    }
+};

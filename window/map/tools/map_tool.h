@@ -1,0 +1,63 @@
+#pragma once
+
+#include "grid/located_grid.h"
+#include "map/map_geometry.h"
+#include "map/paint_choice.h"
+
+#include <Qt>
+
+class GridDocument;
+class QKeyEvent;
+class QPainter;
+
+// What a tool works with: the grid document it edits through, what the palette chose, and
+// the view that draws its overlay.
+class MapToolContext {
+public:
+    [[nodiscard]] virtual GridDocument& document() = 0;
+    [[nodiscard]] virtual const PaintChoice& choice() const = 0;
+    // Has the overlay drawn again, after the tool changed what it shows.
+    virtual void updateOverlay() = 0;
+
+protected:
+    ~MapToolContext() = default;
+};
+
+// Where the mouse is for a tool: a cell of the field (during a drag that leaves the field,
+// the cell on its edge nearest the mouse) and the keys held.
+struct ToolPoint {
+    level::CellPosition cell;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+
+// One way of working on the map with the left mouse button, one of the table of tools
+// (map_tools.h). The view gives a tool the left button's press, every cell the mouse
+// reaches while the button is held, and the release; it keeps the zoom, the scrolling, the
+// cell cursor and the eyedropper on the right button for itself. Edits go through the
+// context's grid document.
+class MapTool {
+public:
+    explicit MapTool(MapToolContext& context) : m_context(context) {}
+    virtual ~MapTool() = default;
+    MapTool(const MapTool&) = delete;
+    MapTool& operator=(const MapTool&) = delete;
+
+    virtual void press(const ToolPoint& point) = 0;
+    // The mouse reached another cell with the button held.
+    virtual void move(const ToolPoint& /*point*/) {}
+    // The button was let go; point is the last cell reached.
+    virtual void release(const ToolPoint& /*point*/) {}
+    // A key the view does not take for itself; returns whether the tool took it.
+    virtual bool keyPress(const QKeyEvent& /*event*/) { return false; }
+    // Drops what is under way: the tool is being left.
+    virtual void cancel() {}
+    // Draws what the tool shows over the cells (under the cursors' outlines).
+    virtual void drawOverlay(QPainter& /*painter*/, const MapGeometry& /*geometry*/) const {}
+    [[nodiscard]] virtual Qt::CursorShape cursor() const { return Qt::CrossCursor; }
+
+protected:
+    [[nodiscard]] MapToolContext& context() const { return m_context; }
+
+private:
+    MapToolContext& m_context;
+};

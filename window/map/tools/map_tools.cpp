@@ -1,0 +1,37 @@
+// The table of tools, from which the toolbar and the map's keys are made. A tool is a class
+// in a file of its own and a row here.
+#include "map_tools.h"
+
+#include "brush_tool.h"
+#include "fill_tool.h"
+#include "rectangle_tool.h"
+
+#include <algorithm>
+
+namespace {
+
+template <typename Tool> std::unique_ptr<MapTool> make(MapToolContext& context)
+{
+    return std::make_unique<Tool>(context);
+}
+
+} // namespace
+
+std::span<const MapToolEntry> mapTools()
+{
+    static const MapToolEntry tools[] = {
+        {QStringLiteral("Кисть (B)"), QStringLiteral("BrushTool"), Qt::Key_B, &make<BrushTool>},
+        {QStringLiteral("Прямоугольник (R)"), QStringLiteral("RectangleTool"), Qt::Key_R,
+         &make<RectangleTool>},
+        {QStringLiteral("Заливка (F)"), QStringLiteral("FillTool"), Qt::Key_F, &make<FillTool>},
+    };
+    return tools;
+}
+
+const MapToolEntry* findMapTool(QStringView name)
+{
+    const std::span<const MapToolEntry> tools = mapTools();
+    const auto found = std::ranges::find_if(
+        tools, [name](const MapToolEntry& entry) { return entry.name == name; });
+    return found == tools.end() ? nullptr : &*found;
+}
