@@ -109,6 +109,12 @@ std::string sizeChanged(std::size_t width, std::size_t height, int pageWidth, in
     return text;
 }
 
+std::string noFieldSize()
+{
+    return "В тексте нет уровня в виде сетки, а массив не с чем разбить: в нём не заданы poleLen и "
+           "poleVs, укажите размер поля (--size ШxВ).";
+}
+
 std::string summary(std::size_t errors, std::size_t warnings, std::size_t notes)
 {
     std::string line;

@@ -1,12 +1,59 @@
 #include "command_line.h"
 
-#include <QCommandLineParser>
+#include "check_command.h"
+#include "picture_command.h"
 
-void addPageArgument(QCommandLineParser& parser)
+#include <QCommandLineParser>
+#include <string_view>
+
+namespace option_names {
+const QString check = QStringLiteral("check");
+const QString exportPng = QStringLiteral("export-png");
+const QString cell = QStringLiteral("cell");
+const QString size = QStringLiteral("size");
+} // namespace option_names
+
+CommandLineTask commandLineTask(int argc, const char* const argv[])
 {
-    parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("Страница игры, которую открыть (game1.htm)."),
-                                 QStringLiteral("[FILE]"));
+    CommandLineTask task = CommandLineTask::Window;
+    for (int index = 1; index < argc; ++index) {
+        const std::string_view argument(argv[index]);
+        if (argument == "--") {
+            break; // the rest are files
+        }
+        if (argument == "-h" || argument == "--help" || argument == "-?" ||
+            argument == "--help-all" || argument == "-v" || argument == "--version") {
+            return CommandLineTask::TextOnly;
+        }
+        if (argument == "--export-png" || argument.starts_with("--export-png=")) {
+            task = CommandLineTask::Picture;
+        } else if (argument == "--check" && task == CommandLineTask::Window) {
+            task = CommandLineTask::Check;
+        }
+    }
+    return task;
+}
+
+void addCommandLineOptions(QCommandLineParser& parser)
+{
+    parser.addOptions({
+        {option_names::check,
+         QStringLiteral("Проверить уровень в каждом FILE и напечатать замечания, как компилятор.")},
+        {option_names::exportPng,
+         QStringLiteral("Записать уровень из FILE картинкой PNG в OUT.png."),
+         QStringLiteral("OUT.png")},
+        {option_names::cell,
+         QStringLiteral("Размер клетки картинки в пикселях, от 2 до 64 (по умолчанию 16)."),
+         QStringLiteral("N"), QStringLiteral("16")},
+        {option_names::size,
+         QStringLiteral("Ширина и высота поля для текста без poleLen и poleVs (230x150)."),
+         QStringLiteral("WxH")},
+    });
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        QStringLiteral(
+            "Страница игры (game1.htm) или текст с уровнем: открыть, проверить, нарисовать."),
+        QStringLiteral("[FILE…]"));
 }
 
 QString pageArgument(const QCommandLineParser& parser)
@@ -16,4 +63,23 @@ QString pageArgument(const QCommandLineParser& parser)
         qWarning("krimby-editor opens one page; the others named are left alone.");
     }
     return files.value(0);
+}
+
+int runCommandLineTask(const QCommandLineParser& parser)
+{
+    const TaskArguments arguments{
+        .files = parser.positionalArguments(),
+        .size = parser.isSet(option_names::size) ? parser.value(option_names::size) : QString(),
+    };
+    if (parser.isSet(option_names::exportPng)) {
+        if (parser.isSet(option_names::check)) {
+            return usageError(QStringLiteral("--check и --export-png не даются вместе."));
+        }
+        return exportPicture(arguments, parser.value(option_names::exportPng),
+                             parser.value(option_names::cell));
+    }
+    if (parser.isSet(option_names::cell)) {
+        return usageError(QStringLiteral("--cell даётся только с --export-png."));
+    }
+    return checkFiles(arguments);
 }
