@@ -3,8 +3,12 @@
 #include "cell_image.h"
 #include "cell_palette.h"
 
+#include <QPaintDevice>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <utility>
 
 namespace level_picture {
 namespace {
@@ -33,14 +37,59 @@ void hatchMissingCells(QPainter& painter, const level::LocatedGrid& grid,
     }
 }
 
+// Each code's digits drawn once into a tile of one cell and copied to every cell that holds
+// them: a field holds few distinct codes, and laying out text costs far more than a copy.
+class DigitTiles {
+public:
+    DigitTiles(const QPainter& painter, int cellSize)
+        : m_cellSize(cellSize), m_pixelRatio(painter.device()->devicePixelRatioF()),
+          m_font(painter.font())
+    {
+        m_font.setPixelSize(std::max(6, cellSize * 9 / 20));
+    }
+
+    const QImage& of(std::u16string_view digits, const QTextCharFormat& look)
+    {
+        const QString text =
+            QString::fromUtf16(digits.data(), static_cast<qsizetype>(digits.size()));
+        const auto [at, added] = m_tiles.try_emplace({text, &look});
+        if (added) {
+            at->second = drawn(text, look);
+        }
+        return at->second;
+    }
+
+private:
+    QImage drawn(const QString& text, const QTextCharFormat& look)
+    {
+        const auto side = static_cast<int>(std::ceil(m_cellSize * m_pixelRatio));
+        QImage tile(side, side, QImage::Format_ARGB32_Premultiplied);
+        tile.setDevicePixelRatio(m_pixelRatio);
+        tile.fill(Qt::transparent);
+        QPainter painter(&tile);
+        QFont font = m_font;
+        font.setBold(look.fontWeight() >= QFont::Bold);
+        font.setUnderline(look.fontUnderline());
+        painter.setFont(font);
+        painter.setPen(look.hasProperty(QTextFormat::ForegroundBrush) ? look.foreground().color()
+                                                                      : QColor(Qt::black));
+        painter.drawText(QRect(0, 0, m_cellSize, m_cellSize), Qt::AlignCenter, text);
+        return tile;
+    }
+
+    int m_cellSize;
+    qreal m_pixelRatio;
+    QFont m_font;
+    std::map<std::pair<QString, const QTextCharFormat*>, QImage> m_tiles;
+};
+
 // The digits in the cell's own look from the text area (bold underlined red for the
 // marked codes); below that size only a red square marks a marked code.
 void drawCodes(QPainter& painter, const level::LocatedGrid& grid, std::u16string_view text,
                const MapGeometry& geometry, QRect cells)
 {
     const bool digits = geometry.cellSize >= kDigitsFrom;
-    QFont font = painter.font();
-    font.setPixelSize(std::max(6, geometry.cellSize * 9 / 20));
+    DigitTiles tiles(painter, geometry.cellSize);
     for (int row = cells.top(); row <= cells.bottom(); ++row) {
         const level::LocatedRow& located = grid.rows[static_cast<std::size_t>(row)];
         const auto last =
@@ -55,18 +104,10 @@ void drawCodes(QPainter& painter, const level::LocatedGrid& grid, std::u16string
                 }
                 continue;
             }
-            const QTextCharFormat& look = cell_palette::digitsFormatFor(cell.code);
-            font.setBold(look.fontWeight() >= QFont::Bold);
-            font.setUnderline(look.fontUnderline());
-            painter.setFont(font);
-            painter.setPen(look.hasProperty(QTextFormat::ForegroundBrush)
-                               ? look.foreground().color()
-                               : QColor(Qt::black));
             const std::u16string_view cellDigits = text.substr(
                 located.lineOffset + cell.offset, std::min<std::size_t>(cell.length, 4));
-            painter.drawText(
-                rect, Qt::AlignCenter,
-                QString::fromUtf16(cellDigits.data(), static_cast<qsizetype>(cellDigits.size())));
+            painter.drawImage(rect.topLeft(),
+                              tiles.of(cellDigits, cell_palette::digitsFormatFor(cell.code)));
         }
     }
 }
