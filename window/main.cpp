@@ -29,9 +29,19 @@ struct Options {
     }
 };
 
+// Qt's remarks on its own setting up (a missing runtime folder under the offscreen platform)
+// are no part of a terminal task's output, which scripts read.
+void keepOnlyQtFailures(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+    }
+}
+
 // A task for the terminal: a wrong option is its failure (status 2), not the window's.
 int runInTerminal()
 {
+
     Options options;
     if (!options.parser.parse(QCoreApplication::arguments())) {
         std::fprintf(stderr, "krimby-editor: %s\n", qPrintable(options.parser.errorText()));
@@ -51,7 +61,11 @@ int runInTerminal()
 int main(int argc, char* argv[])
 {
     keepMemoryForLongTexts();
-    switch (commandLineTask(argc, argv)) {
+    const CommandLineTask task = commandLineTask(argc, argv);
+    if (task != CommandLineTask::Window) {
+        qInstallMessageHandler(keepOnlyQtFailures);
+    }
+    switch (task) {
     case CommandLineTask::TextOnly:
     case CommandLineTask::Check: {
         // Answered without a window system, so that a terminal with no display can ask.

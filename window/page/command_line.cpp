@@ -37,23 +37,17 @@ CommandLineTask commandLineTask(int argc, const char* const argv[])
 void addCommandLineOptions(QCommandLineParser& parser)
 {
     parser.addOptions({
-        {option_names::check,
-         QStringLiteral("Проверить уровень в каждом FILE и напечатать замечания, как компилятор.")},
-        {option_names::exportPng,
-         QStringLiteral("Записать уровень из FILE картинкой PNG в OUT.png."),
+        {option_names::check, QStringLiteral("Проверить уровень в каждом FILE, как компилятор.")},
+        {option_names::exportPng, QStringLiteral("Записать уровень из FILE картинкой PNG."),
          QStringLiteral("OUT.png")},
-        {option_names::cell,
-         QStringLiteral("Размер клетки картинки в пикселях, от 2 до 64 (по умолчанию 16)."),
+        {option_names::cell, QStringLiteral("Пикселей на клетку картинки: 2–64, по умолчанию 16."),
          QStringLiteral("N"), QStringLiteral("16")},
-        {option_names::size,
-         QStringLiteral("Ширина и высота поля для текста без poleLen и poleVs (230x150)."),
+        {option_names::size, QStringLiteral("Размер поля для текста без poleLen и poleVs."),
          QStringLiteral("WxH")},
     });
-    parser.addPositionalArgument(
-        QStringLiteral("FILE"),
-        QStringLiteral(
-            "Страница игры (game1.htm) или текст с уровнем: открыть, проверить, нарисовать."),
-        QStringLiteral("[FILE…]"));
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("Страница игры или текст с уровнем."),
+                                 QStringLiteral("[FILE…]"));
 }
 
 QString pageArgument(const QCommandLineParser& parser)
