@@ -10,6 +10,8 @@ packages=(
     clang libclang-rt-14-dev
     fonts-dejavu-core
     dpkg-dev file # cpack reads the Qt libraries the package depends on with these
+    # the package's check validates its .desktop entry, AppStream file and manual page
+    desktop-file-utils appstream groff-base man-db
 )
 
 missing=()
