@@ -137,7 +137,7 @@ QImage of(const level::LocatedGrid& grid, std::u16string_view text, int cellSize
     if (image.isNull()) {
         return {};
     }
-    image.fill(cell_image::kMissingCell);
+    // Not filled first: the cells' picture covers every pixel.
     QPainter painter(&image);
     paintCells(painter, grid, text, geometry, cells);
     return image;
