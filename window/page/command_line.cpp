@@ -34,6 +34,14 @@ CommandLineTask commandLineTask(int argc, const char* const argv[])
     return task;
 }
 
+void addPageArgument(QCommandLineParser& parser)
+{
+    // GNU's way of saying one or more: --check takes several.
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("Страница игры или текст с уровнем."),
+                                 QStringLiteral("[FILE]..."));
+}
+
 void addCommandLineOptions(QCommandLineParser& parser)
 {
     parser.addOptions({
@@ -45,9 +53,7 @@ void addCommandLineOptions(QCommandLineParser& parser)
         {option_names::size, QStringLiteral("Размер поля для текста без poleLen и poleVs."),
          QStringLiteral("WxH")},
     });
-    parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("Страница игры или текст с уровнем."),
-                                 QStringLiteral("[FILE…]"));
+    addPageArgument(parser);
 }
 
 QString pageArgument(const QCommandLineParser& parser)

@@ -14,6 +14,9 @@ enum class CommandLineTask {
 };
 [[nodiscard]] CommandLineTask commandLineTask(int argc, const char* const argv[]);
 
+// krimby-editor FILE: the page to open at start, or the files of --check and --export-png.
+void addPageArgument(QCommandLineParser& parser);
+
 // Every option and the FILE argument, each with a one-line help text.
 void addCommandLineOptions(QCommandLineParser& parser);
 
