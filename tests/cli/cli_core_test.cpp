@@ -1,5 +1,6 @@
 // The command line's plain parts: the field size option, finding lines as compilers write
 // them, and the level a file's text holds.
+#include "case_name.h"
 #include "check/check_messages.h"
 #include "check/diagnostic_line.h"
 #include "check/level_in_text.h"
@@ -12,9 +13,15 @@ namespace {
 using level::FieldSizes;
 
 struct SizeCase {
+    const char* name;
     const char* text;
     std::optional<FieldSizes> size;
 };
+
+void PrintTo(const SizeCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class FieldSizeOption : public testing::TestWithParam<SizeCase> {};
 
@@ -23,26 +30,38 @@ TEST_P(FieldSizeOption, ReadsWidthByHeight)
     EXPECT_EQ(level::parseFieldSize(GetParam().text), GetParam().size);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FieldSizeOption,
-    testing::Values(SizeCase{"230x150", FieldSizes{230, 150}},
-                    SizeCase{"12X10", FieldSizes{12, 10}},
-                    SizeCase{"60\xC3\x97"
-                             "34",
-                             FieldSizes{60, 34}},
-                    SizeCase{"1x9999", FieldSizes{1, 9999}}, SizeCase{"0x10", std::nullopt},
-                    SizeCase{"10x10000", std::nullopt}, SizeCase{"12", std::nullopt},
-                    SizeCase{"x10", std::nullopt}, SizeCase{"12x", std::nullopt},
-                    SizeCase{"-12x10", std::nullopt}, SizeCase{"12x10x3", std::nullopt},
-                    SizeCase{" 12x10", std::nullopt}, SizeCase{"99999999999x1", std::nullopt},
-                    SizeCase{"", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Cases, FieldSizeOption,
+                         testing::Values(SizeCase{"Largest", "230x150", FieldSizes{230, 150}},
+                                         SizeCase{"CapitalX", "12X10", FieldSizes{12, 10}},
+                                         SizeCase{"MultiplicationSign",
+                                                  "60\xC3\x97"
+                                                  "34",
+                                                  FieldSizes{60, 34}},
+                                         SizeCase{"Extremes", "1x9999", FieldSizes{1, 9999}},
+                                         SizeCase{"ZeroWidth", "0x10", std::nullopt},
+                                         SizeCase{"HeightTooLarge", "10x10000", std::nullopt},
+                                         SizeCase{"OneNumber", "12", std::nullopt},
+                                         SizeCase{"NoWidth", "x10", std::nullopt},
+                                         SizeCase{"NoHeight", "12x", std::nullopt},
+                                         SizeCase{"Negative", "-12x10", std::nullopt},
+                                         SizeCase{"ThreeNumbers", "12x10x3", std::nullopt},
+                                         SizeCase{"Blank", " 12x10", std::nullopt},
+                                         SizeCase{"Overflow", "99999999999x1", std::nullopt},
+                                         SizeCase{"Empty", "", std::nullopt}),
+                         caseName);
 
 struct LineCase {
+    const char* name;
     std::size_t row;
     std::size_t column;
     level::Severity severity;
     const char* line;
 };
+
+void PrintTo(const LineCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class DiagnosticLine : public testing::TestWithParam<LineCase> {};
 
@@ -55,11 +74,13 @@ TEST_P(DiagnosticLine, NamesThePlaceAsCompilersDo)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DiagnosticLine,
-    testing::Values(LineCase{3, 7, level::Severity::Error, "уровни/game1.htm:3:7: error: Текст."},
-                    LineCase{150, 230, level::Severity::Warning,
-                             "уровни/game1.htm:150:230: warning: Текст."},
-                    LineCase{4, 0, level::Severity::Note, "уровни/game1.htm:4: note: Текст."},
-                    LineCase{0, 0, level::Severity::Error, "уровни/game1.htm: error: Текст."}));
+    testing::Values(
+        LineCase{"Cell", 3, 7, level::Severity::Error, "уровни/game1.htm:3:7: error: Текст."},
+        LineCase{"LargestField", 150, 230, level::Severity::Warning,
+                 "уровни/game1.htm:150:230: warning: Текст."},
+        LineCase{"Row", 4, 0, level::Severity::Note, "уровни/game1.htm:4: note: Текст."},
+        LineCase{"WholeField", 0, 0, level::Severity::Error, "уровни/game1.htm: error: Текст."}),
+    caseName);
 
 TEST(DiagnosticSummary, CountsAsThePanelDoes)
 {
