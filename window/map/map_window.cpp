@@ -6,6 +6,7 @@
 #include "map_palette.h"
 #include "map_status.h"
 #include "map_view.h"
+#include "picture_saver.h"
 
 #include <QActionGroup>
 #include <QDockWidget>
@@ -93,6 +94,10 @@ void MapWindow::createTools()
     QAction* fit = toolBar->addAction(QStringLiteral("Целиком (Ctrl+0)"));
     fit->setObjectName(QStringLiteral("FitMap"));
     connect(fit, &QAction::triggered, m_view, &MapView::fitToWindow);
+    toolBar->addSeparator();
+    m_pictureSaver = new PictureSaver(
+        m_model, [this] { return m_view->cellSize(); }, this);
+    toolBar->addAction(m_pictureSaver->action());
 }
 
 void MapWindow::createShortcuts()

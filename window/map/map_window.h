@@ -8,6 +8,7 @@ class FieldSettings;
 class GridDocument;
 class MapPalette;
 class MapView;
+class PictureSaver;
 class QLabel;
 class QPlainTextEdit;
 
@@ -24,6 +25,7 @@ public:
 
     [[nodiscard]] MapView& view() const { return *m_view; }
     [[nodiscard]] MapPalette& palette() const { return *m_palette; }
+    [[nodiscard]] PictureSaver& pictureSaver() const { return *m_pictureSaver; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -44,5 +46,6 @@ private:
     MapPalette* m_palette;
     QLabel* m_cellStatus;
     QLabel* m_sizesStatus;
+    PictureSaver* m_pictureSaver = nullptr;
     bool m_placed = false;
 };
