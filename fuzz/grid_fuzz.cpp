@@ -7,6 +7,7 @@
 #include "grid/located_grid.h"
 #include "level_properties.h"
 #include "strutil.h"
+#include "utf16_text.h"
 
 #include <array>
 #include <cstddef>
@@ -24,6 +25,7 @@ using level::LocatedGrid;
 
 struct Context {
     std::string_view text;
+    std::u16string_view wide; // text with each byte one UTF-16 unit, so offsets agree
     fuzz::FieldSize size;
 
     [[noreturn]] void fail(std::string_view reason) const { fuzz::fail(reason, text, size); }
@@ -97,7 +99,7 @@ void checkCells(const Context& c, const LocatedGrid& grid)
     }
 }
 
-bool sameCode(std::string_view a, std::string_view b)
+bool sameCode(std::u16string_view a, std::u16string_view b)
 {
     const auto codeA = level::codeOfDigits(a);
     return codeA ? level::codeOfDigits(b) == codeA : a == b;
@@ -106,7 +108,7 @@ bool sameCode(std::string_view a, std::string_view b)
 void checkFill(const Context& c, const LocatedGrid& grid, CellPosition start,
                const std::vector<CellPosition>& region)
 {
-    const std::string_view startDigits = level::cellDigits(grid, start, c.text);
+    const std::u16string_view startDigits = level::cellDigits(grid, start, c.wide);
     if (startDigits.empty()) {
         c.require(region.empty(), "a fill from a cell the grid lacks");
         return;
@@ -119,7 +121,7 @@ void checkFill(const Context& c, const LocatedGrid& grid, CellPosition start,
     auto index = [&firstOfRow](CellPosition p) { return firstOfRow[p.row] + p.column; };
     std::vector<char> inRegion(firstOfRow.back(), 0);
     for (const CellPosition& p : region) {
-        c.require(sameCode(level::cellDigits(grid, p, c.text), startDigits),
+        c.require(sameCode(level::cellDigits(grid, p, c.wide), startDigits),
                   "a filled cell of another code");
         c.require(inRegion[index(p)] == 0, "a cell filled twice");
         inRegion[index(p)] = 1;
@@ -139,7 +141,7 @@ void checkFill(const Context& c, const LocatedGrid& grid, CellPosition start,
                                                    {p.row, p.column - 1},
                                                    {p.row - 1, p.column}}};
         for (const CellPosition& n : next) {
-            const std::string_view digits = level::cellDigits(grid, n, c.text);
+            const std::u16string_view digits = level::cellDigits(grid, n, c.wide);
             if (digits.empty() || !sameCode(digits, startDigits)) {
                 continue;
             }
@@ -213,11 +215,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         data.ConsumeIntegral<std::uint8_t>(), data.ConsumeIntegral<std::uint8_t>()};
     const std::string text =
         generated ? fuzz::makeGridText(data, field) : data.ConsumeRemainingBytesAsString();
-    const Context c{text, field};
+    const std::u16string wide = testkit::widened(text);
+    const Context c{text, wide, field};
 
-    const LocatedGrid grid = level::locateGrid(text);
-    c.require(level::locateGrid(std::u16string(text.begin(), text.end())) == grid,
-              "UTF-16 located another grid");
+    const LocatedGrid grid = level::locateGrid(wide);
     checkRows(c, grid);
     checkCells(c, grid);
 
@@ -226,17 +227,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         return CellPosition{rowPick % (grid.height() + 1), columnPick % (grid.width() + 1)};
     };
     const CellPosition start = position(picks[0], picks[1]);
-    const std::vector<CellPosition> region = level::floodRegion(grid, start, text);
+    const std::vector<CellPosition> region = level::floodRegion(grid, start, wide);
     checkFill(c, grid, start, region);
-    checkEdits(c, level::paintCells(grid, region, code, text));
+    checkEdits(c, level::paintCells(grid, region, code, wide));
 
     const CellPosition corner = position(picks[2], picks[3]);
     checkRectangle(c, grid, start, corner);
-    checkEdits(c, level::paintCells(grid, level::rectangleCells(grid, start, corner), code, text));
+    checkEdits(c, level::paintCells(grid, level::rectangleCells(grid, start, corner), code, wide));
 
     const std::array<level::Stamp, 3> stamps = {level::kBigStone, level::kBigPuddleOne,
                                                 level::kBigPuddleTwo};
     const CellPosition topLeft = position(picks[4], picks[5]);
-    checkEdits(c, level::stampAt(grid, topLeft, stamps[static_cast<std::size_t>(stampPick)], text));
+    checkEdits(c, level::stampAt(grid, topLeft, stamps[static_cast<std::size_t>(stampPick)], wide));
     return 0;
 }
