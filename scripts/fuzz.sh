@@ -12,7 +12,7 @@ seconds=${1:-60}
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-    targets=(split join roundtrip posfrom grid check)
+    targets=(split join roundtrip posfrom grid check page)
 fi
 
 cmake --preset fuzz >/dev/null
