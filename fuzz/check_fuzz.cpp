@@ -55,14 +55,18 @@ std::size_t countRule(const std::vector<Finding>& findings, CheckRule rule)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
 {
     FuzzedDataProvider data(bytes, size);
-    const fuzz::FieldSize field = fuzz::consumeFieldSize(data);
+    fuzz::FieldSize field = fuzz::consumeFieldSize(data);
     std::optional<level::FieldSizes> page;
     if (data.ConsumeBool()) {
         const fuzz::FieldSize pageSize = fuzz::consumeFieldSize(data);
         page = level::FieldSizes{pageSize.width, pageSize.height};
     }
+    const bool generated = data.ConsumeBool();
+    if (generated) {
+        field = fuzz::fittedToInput(field, data.remaining_bytes());
+    }
     const std::string text =
-        data.ConsumeBool() ? fuzz::makeGridText(data, field) : data.ConsumeRemainingBytesAsString();
+        generated ? fuzz::makeGridText(data, field) : data.ConsumeRemainingBytesAsString();
     auto require = [&](bool holds, std::string_view reason) {
         if (!holds) {
             fuzz::fail(reason, text, field);

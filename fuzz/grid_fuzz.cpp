@@ -43,9 +43,9 @@ std::size_t lineEnd(std::string_view text, std::size_t start)
     return end == std::string_view::npos ? text.size() : end;
 }
 
-bool isRowLine(std::string_view line)
+// cells is the scan's room, kept from line to line.
+bool isRowLine(std::string_view line, std::vector<level::GridCell>& cells)
 {
-    std::vector<level::GridCell> cells;
     return line.size() <= level::kLongestGridLine && level::scanGridRow(line, cells);
 }
 
@@ -58,9 +58,10 @@ void checkRows(const Context& c, const LocatedGrid& grid)
     const std::size_t past = first + grid.height();
     std::size_t start = 0;
     std::size_t line = 0;
+    std::vector<level::GridCell> scanned;
     while (true) {
         const std::size_t end = lineEnd(c.text, start);
-        const bool isRow = isRowLine(c.text.substr(start, end - start));
+        const bool isRow = isRowLine(c.text.substr(start, end - start), scanned);
         if (grid.empty() || line < first) {
             c.require(!isRow, "a row line was left out");
         } else if (line < past) {
@@ -204,7 +205,7 @@ void checkRectangle(const Context& c, const LocatedGrid& grid, CellPosition a, C
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
 {
     FuzzedDataProvider data(bytes, size);
-    const fuzz::FieldSize field = fuzz::consumeFieldSize(data);
+    fuzz::FieldSize field = fuzz::consumeFieldSize(data);
     const auto code = data.ConsumeIntegralInRange<int>(-1, 120);
     const auto stampPick = data.ConsumeIntegralInRange<int>(0, 2);
     const bool generated = data.ConsumeBool();
@@ -213,6 +214,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         data.ConsumeIntegral<std::uint8_t>(), data.ConsumeIntegral<std::uint8_t>(),
         data.ConsumeIntegral<std::uint8_t>(), data.ConsumeIntegral<std::uint8_t>(),
         data.ConsumeIntegral<std::uint8_t>(), data.ConsumeIntegral<std::uint8_t>()};
+    if (generated) {
+        field = fuzz::fittedToInput(field, data.remaining_bytes());
+    }
     const std::string text =
         generated ? fuzz::makeGridText(data, field) : data.ConsumeRemainingBytesAsString();
     const std::u16string wide = testkit::widened(text);
