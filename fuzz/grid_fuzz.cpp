@@ -44,7 +44,7 @@ std::size_t lineEnd(std::string_view text, std::size_t start)
 }
 
 // cells is the scan's room, kept from line to line.
-bool isRowLine(std::string_view line, std::vector<level::GridCell>& cells)
+bool isRowLine(std::u16string_view line, std::vector<level::GridCell>& cells)
 {
     return line.size() <= level::kLongestGridLine && level::scanGridRow(line, cells);
 }
@@ -61,7 +61,7 @@ void checkRows(const Context& c, const LocatedGrid& grid)
     std::vector<level::GridCell> scanned;
     while (true) {
         const std::size_t end = lineEnd(c.text, start);
-        const bool isRow = isRowLine(c.text.substr(start, end - start), scanned);
+        const bool isRow = isRowLine(c.wide.substr(start, end - start), scanned);
         if (grid.empty() || line < first) {
             c.require(!isRow, "a row line was left out");
         } else if (line < past) {
