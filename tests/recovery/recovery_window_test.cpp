@@ -120,7 +120,7 @@ private slots:
 
         m_window->click(QStringLiteral("RecoveryRestore"));
         QCOMPARE(memo::wholeText(m_window->memo()), kNewest);
-        QCOMPARE(m_window->form().pagePath(), pageExists ? page : QString());
+        QCOMPARE(m_window->form().pageActions().path(), pageExists ? page : QString());
         QVERIFY(m_window->messages().empty());
     }
 

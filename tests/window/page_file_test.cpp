@@ -118,21 +118,23 @@ void PageFileTest::init()
     m_answers.clear();
     m_fileName.clear();
     m_fileDialogs = 0;
-    m_window->form().setQuestionPresenter([this](QWidget*, const Question& question) {
+    m_window->form().pageActions().setQuestionPresenter([this](QWidget*, const Question& question) {
         m_questions.append(question.text + QStringLiteral(" [") +
                            question.answers.join(QStringLiteral("/")) + QStringLiteral("]"));
         return m_answers.isEmpty() ? question.escapeAnswer : m_answers.takeFirst();
     });
-    m_window->form().setFileNamePresenter([this](QWidget*, FileDialogKind, const QString&) {
-        ++m_fileDialogs;
-        return m_fileName;
-    });
+    m_window->form().pageActions().setFileNamePresenter(
+        [this](QWidget*, FileDialogKind, const QString&) {
+            ++m_fileDialogs;
+            return m_fileName;
+        });
 }
 
 void PageFileTest::cleanup()
 {
     // Nothing may be left to ask when the window goes.
-    m_window->form().setQuestionPresenter([](QWidget*, const Question&) { return 1; });
+    m_window->form().pageActions().setQuestionPresenter(
+        [](QWidget*, const Question&) { return 1; });
     m_window.reset();
     QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     m_dir.reset();
@@ -156,7 +158,7 @@ QByteArray PageFileTest::contents(const QString& filePath)
 QString PageFileTest::openedPage(const QString& name, const QByteArray& bytes)
 {
     const QString filePath = writePage(name, bytes);
-    if (!m_window->form().openPage(filePath)) {
+    if (!m_window->form().pageActions().open(filePath)) {
         qWarning("The page did not open: %s", qPrintable(messageTexts().join(QLatin1Char('\n'))));
     }
     return filePath;
@@ -211,7 +213,7 @@ void PageFileTest::unchangedPageIsWrittenBackByteForByte()
     const QString filePath = openedPage(QStringLiteral("game1.htm"), bytes);
     QVERIFY2(m_window->messages().empty(), qPrintable(messageTexts().join(QLatin1Char('\n'))));
     QVERIFY(m_window->text().startsWith(shownStart));
-    QCOMPARE(m_window->form().pagePath(), filePath);
+    QCOMPARE(m_window->form().pageActions().path(), filePath);
 
     save();
     QVERIFY2(m_window->messages().empty(), qPrintable(messageTexts().join(QLatin1Char('\n'))));
@@ -458,7 +460,7 @@ void PageFileTest::unopenableFileSaysWhyAndChangesNothing()
     m_window->setText(QStringLiteral("kept"));
 
     // The unsaved change is not asked about: the file cannot replace it anyway.
-    QVERIFY(!m_window->form().openPage(filePath));
+    QVERIFY(!m_window->form().pageActions().open(filePath));
     QVERIFY(m_questions.isEmpty());
     QCOMPARE(m_window->messages().size(), 1U);
     QCOMPARE(m_window->messages().front().kind, level::MessageKind::Error);
@@ -468,7 +470,7 @@ void PageFileTest::unopenableFileSaysWhyAndChangesNothing()
                                                                      : expected + shownPath),
              qPrintable(text));
     QCOMPARE(m_window->text(), QStringLiteral("kept"));
-    QCOMPARE(m_window->form().pagePath(), openPath);
+    QCOMPARE(m_window->form().pageActions().path(), openPath);
 }
 
 void PageFileTest::openingIsOneUndoStep()
@@ -572,7 +574,7 @@ void PageFileTest::closingAsksAboutUnsavedChanges()
     const QByteArray original("abc\r\n");
     const QString filePath = writePage(QStringLiteral("game1.htm"), original);
     if (pageOpen) {
-        QVERIFY(m_window->form().openPage(filePath));
+        QVERIFY(m_window->form().pageActions().open(filePath));
     }
     if (edited) {
         insertText(0, QStringLiteral("x"));
@@ -593,7 +595,7 @@ void PageFileTest::realQuestionBoxOffersTheAnswers()
 {
     const QString filePath = openedPage(QStringLiteral("game1.htm"), "abc\n");
     insertText(0, QStringLiteral("x"));
-    m_window->form().setQuestionPresenter(showQuestionBox);
+    m_window->form().pageActions().setQuestionPresenter(showQuestionBox);
     bool closed = false;
     // The box's first answer, «Сохранить», is clicked.
     QVERIFY(inspectMessageBox([&] { closed = m_window->form().close(); },
@@ -621,7 +623,7 @@ void PageFileTest::shortcutsOpenSaveAndSaveUnderAName()
     QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(m_fileDialogs, 1);
     QCOMPARE(contents(m_fileName), QByteArray("Кримбы\r\nurr"));
-    QCOMPARE(form.pagePath(), m_fileName);
+    QCOMPARE(form.pageActions().path(), m_fileName);
 
     // Ctrl+O opens what the dialog gives.
     m_fileName = writePage(QStringLiteral("other.htm"), "<p>" + kKrimby1251 + "\n");
@@ -639,14 +641,14 @@ void PageFileTest::shortcutsOpenSaveAndSaveUnderAName()
     QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(m_fileDialogs, 3);
     QCOMPARE(contents(m_fileName), "21<p>" + kKrimby1251 + "\n");
-    QCOMPARE(form.pagePath(), m_fileName);
+    QCOMPARE(form.pageActions().path(), m_fileName);
     QVERIFY(!QFile::exists(m_fileName + QStringLiteral(".bak")));
     QTRY_COMPARE(form.windowTitle(), kTitle + QStringLiteral(" — copy.htm"));
 
     // A cancelled dialog changes nothing.
     m_fileName.clear();
     QTest::keyClick(&form, Qt::Key_O, Qt::ControlModifier);
-    QCOMPARE(form.pagePath(), path(QStringLiteral("copy.htm")));
+    QCOMPARE(form.pageActions().path(), path(QStringLiteral("copy.htm")));
     QVERIFY(m_window->messages().empty());
 }
 
@@ -665,7 +667,7 @@ void PageFileTest::droppedFileIsOpened()
     QApplication::sendEvent(viewport, &drop);
     QVERIFY(drop.isAccepted());
 
-    QTRY_COMPARE(m_window->form().pagePath(), filePath);
+    QTRY_COMPARE(m_window->form().pageActions().path(), filePath);
     QCOMPARE(m_window->text(), QStringLiteral("dropped\n"));
 }
 
