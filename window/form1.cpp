@@ -9,6 +9,7 @@
 #include "map/map_window.h"
 #include "memo_text.h"
 #include "page/page_actions.h"
+#include "page/page_changed_bar.h"
 #include "recovery/recovery_bar.h"
 #include "recovery/recovery_session.h"
 #include "reference_texts.h"
@@ -71,7 +72,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), m_presentMessage(showMessageB
                                     kMemoFontHeight));
     setTabOrderOfControls();
     m_page =
-        new PageActions({this, Memo1, UpDown1, UpDown2, PageSizesLabel},
+        new PageActions({this, Memo1, UpDown1, UpDown2, PageSizesLabel, m_pageChangedBar},
                         [this](const level::Message& message) { m_presentMessage(this, message); });
 
     resize(design::size(kClientWidth, kClientHeight));
@@ -250,6 +251,10 @@ void TForm1::createControls()
 
     m_recoveryBar = new RecoveryBar(this);
     layout->addAnchoredWidget(m_recoveryBar, design::rect(1048, 344, 236, 88), kTopRight);
+
+    // In the free space between the help buttons and «Очистить».
+    m_pageChangedBar = new PageChangedBar(this);
+    layout->addAnchoredWidget(m_pageChangedBar, design::rect(1048, 484, 236, 64), kBottomRight);
 }
 
 QLabel* TForm1::addLabel(AnchorLayout& layout, const QString& name, const QString& caption,

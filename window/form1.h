@@ -16,6 +16,7 @@ class QFrame;
 class QLabel;
 class MapWindow;
 class QLineEdit;
+class PageChangedBar;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
@@ -98,5 +99,6 @@ private:
     // Guarded: whoever else deletes the map window leaves no dangling pointer here.
     QPointer<MapWindow> m_mapWindow;
     RecoveryBar* m_recoveryBar = nullptr;
+    PageChangedBar* m_pageChangedBar = nullptr;
     RecoverySession* m_recovery = nullptr;
 };

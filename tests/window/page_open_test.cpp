@@ -26,6 +26,8 @@ private slots:
     void unopenableFileSaysWhyAndChangesNothing_data();
     void unopenableFileSaysWhyAndChangesNothing();
     void openingIsOneUndoStep();
+    void reopeningTheOpenPageAsksThenReads_data();
+    void reopeningTheOpenPageAsksThenReads();
     void captionNamesTheFileAndMarksUnsavedChanges();
     void sizesAreTakenFromThePage_data();
     void sizesAreTakenFromThePage();
@@ -219,6 +221,41 @@ void PageOpenTest::droppedFileIsOpened()
 
     QTRY_COMPARE(m_window->form().pageActions().path(), filePath);
     QCOMPARE(m_window->text(), QStringLiteral("dropped\n"));
+}
+
+void PageOpenTest::reopeningTheOpenPageAsksThenReads_data()
+{
+    QTest::addColumn<int>("answer"); // 0 save, 1 don't save, 2 cancel
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QByteArray>("onDisk");
+
+    QTest::newRow("save") << 0 << true << QStringLiteral("xabc\n") << QByteArray("xabc\r\n");
+    QTest::newRow("don't save") << 1 << true << QStringLiteral("abc\n") << QByteArray("abc\r\n");
+    QTest::newRow("cancel") << 2 << false << QStringLiteral("xabc\n") << QByteArray("abc\r\n");
+}
+
+// What the text area shows after the question is the file as it is after the answer.
+void PageOpenTest::reopeningTheOpenPageAsksThenReads()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, opened);
+    QFETCH(QString, shown);
+    QFETCH(QByteArray, onDisk);
+    const QString filePath = openedPage(QStringLiteral("game1.htm"), "abc\r\n");
+    insertText(0, QStringLiteral("x"));
+
+    m_answers = {answer};
+    QCOMPARE(m_window->form().pageActions().open(filePath), opened);
+    QCOMPARE(m_questions.size(), 1);
+    QCOMPARE(m_window->text(), shown);
+    QCOMPARE(contents(filePath), onDisk);
+    QTRY_COMPARE(m_window->form().windowTitle().endsWith(QLatin1Char('*')), !opened);
+
+    // The next save finds the file as the editor last read or wrote it: nothing to ask.
+    save();
+    QCOMPARE(m_questions.size(), 1);
+    QVERIFY(m_window->messages().empty());
 }
 
 QTEST_MAIN(PageOpenTest)

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextCursor>
 #include <QtTest>
 
@@ -21,6 +22,8 @@ private slots:
     void unchangedPageIsWrittenBackByteForByte();
     void splitEditJoinAndSaveChangesOnlyTheLevel();
     void firstSaveKeepsThePageAsOpenedInBak();
+    void linkNamedBakIsReplacedNotWrittenThrough_data();
+    void linkNamedBakIsReplacedNotWrittenThrough();
     void pageThatCannotComeBackByteForByteIsNamedOnceAtOpen_data();
     void pageThatCannotComeBackByteForByteIsNamedOnceAtOpen();
     void characterWindows1251CannotHoldIsNamedAndNothingWritten();
@@ -260,6 +263,39 @@ void PageSaveTest::fileChangedOnDiskAsksBeforeOverwriting()
         QVERIFY(m_questions.front().endsWith(QStringLiteral("[Перезаписать/Отмена]")));
     }
     QCOMPARE(contents(filePath), expected);
+}
+
+void PageSaveTest::linkNamedBakIsReplacedNotWrittenThrough_data()
+{
+    QTest::addColumn<bool>("targetExists");
+    QTest::newRow("link to a file") << true;
+    QTest::newRow("link to nothing") << false;
+}
+
+// NAME.bak may be a link someone left to a file the user never chose: it is not followed.
+void PageSaveTest::linkNamedBakIsReplacedNotWrittenThrough()
+{
+    QFETCH(bool, targetExists);
+    const QString target = path(QStringLiteral("elsewhere.txt"));
+    if (targetExists) {
+        std::ignore = writePage(QStringLiteral("elsewhere.txt"), "precious\n");
+    }
+    const QByteArray original("urr=array (2,4,999)\r\n");
+    const QString filePath = openedPage(QStringLiteral("game1.htm"), original);
+    const QString backup = filePath + QStringLiteral(".bak");
+    QVERIFY(QFile::link(target, backup));
+
+    insertText(0, QStringLiteral("a"));
+    save();
+    QVERIFY2(m_window->messages().empty(), qPrintable(messageTexts().join(QLatin1Char('\n'))));
+    QCOMPARE(contents(filePath), QByteArray("a") + original);
+    QVERIFY(!QFileInfo(backup).isSymLink());
+    QCOMPARE(contents(backup), original);
+    if (targetExists) {
+        QCOMPARE(contents(target), QByteArray("precious\n"));
+    } else {
+        QVERIFY(!QFileInfo::exists(target));
+    }
 }
 
 QTEST_MAIN(PageSaveTest)
