@@ -74,9 +74,12 @@ void PageWatchTest::changedPageShowsTheBarAndRereads()
     QCOMPARE(m_window->text(), QStringLiteral("xabc\n"));
     QVERIFY(m_questions.isEmpty());
 
+    QVERIFY(m_window->activate());
     m_window->click(QStringLiteral("PageReread"));
     QCOMPARE(m_window->text(), QStringLiteral("theirs\n"));
     QVERIFY(!bar().isVisible());
+    // The user carries on in the text area, not in whatever control came next.
+    QCOMPARE(QApplication::focusWidget(), &m_window->memo());
     QTRY_COMPARE(m_window->form().windowTitle(), kTitle + QStringLiteral(" — game1.htm"));
     m_window->memo().undo();
     QCOMPARE(m_window->text(), QStringLiteral("xabc\n"));

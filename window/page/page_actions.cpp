@@ -5,6 +5,7 @@
 #include "page_messages.h"
 #include "page_sizes.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -187,9 +188,19 @@ void PageActions::pageTouched()
     }
 }
 
+void PageActions::hideChangedBar()
+{
+    // Where the bar goes away under the user's click, they carry on in the text area.
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus != nullptr && m_controls.changedBar->isAncestorOf(focus)) {
+        m_controls.memo->setFocus();
+    }
+    m_controls.changedBar->hide();
+}
+
 void PageActions::reread()
 {
-    m_controls.changedBar->hide();
+    hideChangedBar();
     if (!m_file) {
         return;
     }
@@ -203,7 +214,7 @@ void PageActions::reread()
 
 void PageActions::keepText()
 {
-    m_controls.changedBar->hide();
+    hideChangedBar();
     if (m_file) {
         m_keptOver = m_file->stateOnDisk();
     }

@@ -65,6 +65,7 @@ private:
     [[nodiscard]] bool writeTo(const QString& path);
     void watchPage();
     void pageTouched();
+    void hideChangedBar();
     void reread();
     void keepText();
     void takeSizes(std::string_view text);
