@@ -88,16 +88,16 @@ private slots:
     {
         QBENCHMARK_ONCE
         {
-            m_form->openPage(m_path);
+            m_form->pageActions().open(m_path);
             memo().viewport()->repaint();
             QCoreApplication::processEvents();
         }
-        QCOMPARE(m_form->pagePath(), m_path);
+        QCOMPARE(m_form->pageActions().path(), m_path);
     }
 
     void saveFiveMegabytePage()
     {
-        QVERIFY(m_form->openPage(m_path));
+        QVERIFY(m_form->pageActions().open(m_path));
         QTextCursor(memo().document()).insertText(QStringLiteral("<!-- edited -->"));
         QBENCHMARK_ONCE
         {

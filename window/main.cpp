@@ -3,6 +3,7 @@
 #include "form1.h"
 #include "long_text_memory.h"
 #include "page/command_line.h"
+#include "page/page_actions.h"
 #include "recovery/recovery_store.h"
 
 #include <QApplication>
@@ -95,7 +96,7 @@ int main(int argc, char* argv[])
     Form1.startRecovery(RecoveryStore::defaultFolder());
     Form1.show();
     if (!page.isEmpty()) {
-        Form1.openPage(page);
+        Form1.pageActions().open(page);
     }
     return QApplication::exec();
 }
