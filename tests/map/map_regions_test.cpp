@@ -318,6 +318,15 @@ private slots:
         QCOMPARE(shown.pixel(m_map->centreOf(2, 4)), inside);
     }
 
+    void clickInsideTheSelectionSelectsTheCell()
+    {
+        selectByMouse(1, 1, 3, 3);
+        m_map->click(2, 2);
+        const level::CellArea cell{{2, 2}, {2, 2}};
+        QCOMPARE(m_map->view().selection().area(), std::optional(cell));
+        QCOMPARE(m_map->editor().text(), textOf(kRows));
+    }
+
     void copyPutsGridRowsOnTheClipboard()
     {
         setClipboard(QString());

@@ -10,7 +10,8 @@
 #include <utility>
 
 // «Выделение»: a drag selects a rectangle of cells; a drag that starts inside the selection
-// moves its cells (Ctrl: copies them) where it is let go, one undo step.
+// moves its cells (Ctrl: copies them) where it is let go, one undo step, and a click there
+// selects the cell clicked.
 class SelectTool : public MapTool {
 public:
     using MapTool::MapTool;
@@ -24,7 +25,8 @@ public:
                 Move{.area = *selection.area(),
                      .block = level::copyBlock(document.grid(), *selection.area(), document.text()),
                      .start = point.cell,
-                     .offset = {}};
+                     .offset = {},
+                     .modifiers = point.modifiers};
             return;
         }
         m_start = point.cell;
@@ -51,11 +53,14 @@ public:
         }
         const Move moved = *std::exchange(m_move, std::nullopt);
         context().updateOverlay();
+        GridDocument& document = context().document();
         if (moved.offset == level::CellOffset{}) {
+            // A click inside the selection selects that cell alone.
+            context().selection().select(
+                level::areaBetween(document.grid(), point.cell, point.cell));
             return;
         }
-        GridDocument& document = context().document();
-        const bool copy = point.modifiers & Qt::ControlModifier;
+        const bool copy = (point.modifiers | moved.modifiers) & Qt::ControlModifier;
         const auto edits =
             copy ? level::copyArea(document.grid(), moved.area, moved.offset, document.text())
                  : level::moveArea(document.grid(), moved.area, moved.offset, document.text());
@@ -85,6 +90,7 @@ private:
         level::CellBlock block; // the cells as they were, drawn where they would land
         level::CellPosition start;
         level::CellOffset offset;
+        Qt::KeyboardModifiers modifiers; // at the press: Ctrl there or at the drop copies
     };
     std::optional<level::CellPosition> m_start;
     std::optional<Move> m_move;
