@@ -444,6 +444,30 @@ private slots:
         QCOMPARE(m_map->editor().text(), textOf(field));
     }
 
+    void mirrorRefusedSaysWhy()
+    {
+        const QStringList ragged = {QStringLiteral("02,02,02,"), QStringLiteral("02,01,"),
+                                    QStringLiteral("02,02,04,999")};
+        m_map->setGrid(ragged, kBefore, kAfter);
+        m_map->key(Qt::Key_X);
+        QVERIFY(!regionStatus().isEmpty());
+        QCOMPARE(m_map->editor().text(), textOf(ragged));
+    }
+
+    void replaceStartsFromTheCursorsCodeAndThePalettes()
+    {
+        m_map->choosePaletteEntry(QStringLiteral("11"));
+        m_map->moveCursorTo(2, 2);
+        m_map->key(Qt::Key_H, Qt::ControlModifier);
+        QDialog* dialog = replaceDialog();
+        QVERIFY(dialog != nullptr);
+        QCOMPARE(dialog->findChild<QSpinBox*>(QStringLiteral("ReplaceFrom"))->value(), 24);
+        QCOMPARE(dialog->findChild<QSpinBox*>(QStringLiteral("ReplaceTo"))->value(), 11);
+        QTest::keyClick(dialog, Qt::Key_Return);
+        QCOMPARE(m_map->editor().text(),
+                 textOf(withCells(kRows, {{2, 2, "11"}, {2, 3, "11"}, {3, 2, "11"}})));
+    }
+
     void replaceCancelledChangesNothing()
     {
         replace(24, 11, QStringLiteral("CancelButton"));

@@ -142,7 +142,9 @@ void MapWindow::createCommands()
 
 void MapWindow::askReplace()
 {
-    auto* dialog = new ReplaceCodeDialog(this);
+    // From the code under the cell cursor to the palette's code.
+    const std::optional<int> under = m_model.codeAt(m_view->cellCursor());
+    auto* dialog = new ReplaceCodeDialog(under.value_or(1), m_view->choice().code, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, m_view,
             [this, dialog] { m_view->replaceCode(dialog->from(), dialog->to()); });

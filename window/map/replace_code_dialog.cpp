@@ -19,13 +19,15 @@ QSpinBox* codeBox(const QString& name, const QString& objectName, QWidget* paren
 
 } // namespace
 
-ReplaceCodeDialog::ReplaceCodeDialog(QWidget* parent)
+ReplaceCodeDialog::ReplaceCodeDialog(int from, int to, QWidget* parent)
     : QDialog(parent),
       m_from(codeBox(QStringLiteral("Заменить"), QStringLiteral("ReplaceFrom"), this)),
       m_to(codeBox(QStringLiteral("на"), QStringLiteral("ReplaceTo"), this))
 {
     setObjectName(QStringLiteral("ReplaceCodeDialog"));
     setWindowTitle(QStringLiteral("Заменить код"));
+    m_from->setValue(from);
+    m_to->setValue(to);
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Заменить"), m_from);

@@ -10,7 +10,8 @@ class ReplaceCodeDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit ReplaceCodeDialog(QWidget* parent);
+    // Starts from replacing code from by code to.
+    ReplaceCodeDialog(int from, int to, QWidget* parent);
 
     [[nodiscard]] int from() const;
     [[nodiscard]] int to() const;
