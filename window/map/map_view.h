@@ -14,10 +14,10 @@
 #include <optional>
 
 // The field as a picture that the mouse and the keys paint on: the view keeps the zoom,
-// the scrolling, the cell cursor and the eyedropper (the right button), and gives the left
-// button to the tool chosen. Every change goes through the grid document as one step of
-// the text area's undo stack: a click or a whole drag stroke, a rectangle, a fill, a
-// stamp, a typed code.
+// the scrolling, the cell cursor, the selection, a block being pasted and the eyedropper (the
+// right button), and gives the left button to the tool chosen. Every change goes through the grid
+// document as one step of the text area's undo stack: a click or a whole drag stroke, a rectangle,
+// a fill, a stamp, a typed code.
 class MapView : public QAbstractScrollArea, private MapToolContext {
     Q_OBJECT
 
