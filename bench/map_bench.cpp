@@ -1,13 +1,17 @@
 // The map window on the largest level (230 x 150 cells): a full repaint, one painted cell,
 // a drag stroke, a key typed in the text area (also with the level check's panel), a flood
-// fill of the whole field and its undo, each up to the map drawn again. Run offscreen:
+// fill of the whole field and its undo, the region commands (a mirror and a replace of the
+// whole field, a paste of 100 x 100 cells, a 50 x 50 selection dragged and dropped), each
+// up to the map drawn again. Run offscreen:
 //   QT_QPA_PLATFORM=offscreen build/bin/map_bench
 #include "form1.h"
 #include "map/check_panel.h"
 #include "map/map_view.h"
 #include "map/map_window.h"
+#include "region/cell_area.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -81,6 +85,10 @@ private:
         QApplication::sendEvent(view().viewport(), &move);
     }
     void choose(int code) { view().setChoice({.code = code, .stamp = {}}); }
+    void selectSquare(std::size_t top, std::size_t left, std::size_t side)
+    {
+        view().selection().select(level::CellArea{{top, left}, {top + side - 1, left + side - 1}});
+    }
 
 private slots:
     void cleanup()
@@ -156,6 +164,85 @@ private slots:
         {
             choose(code = code == 11 ? 1 : 11);
             QTest::mouseClick(view().viewport(), Qt::LeftButton, Qt::NoModifier, centreOf(70, 100));
+            view().viewport()->repaint();
+        }
+    }
+
+    void mirrorOfTheWholeField()
+    {
+        open(true);
+        QBENCHMARK
+        {
+            QTest::keyClick(view().viewport(), Qt::Key_X);
+            view().viewport()->repaint();
+        }
+    }
+
+    // Two blocks of 100 x 100 cells, in turn, each pasted over the other.
+    void pasteOf100x100Block()
+    {
+        open(true);
+        QString blocks[2];
+        for (int i = 0; i < 2; ++i) {
+            const QString row =
+                QString(i == 0 ? QStringLiteral("11,") : QStringLiteral("24,")).repeated(100) +
+                QLatin1Char('\n');
+            blocks[i] = row.repeated(100);
+        }
+        view().setCellCursor({20, 20});
+        int turn = 0;
+        QBENCHMARK
+        {
+            QGuiApplication::clipboard()->setText(blocks[turn ^= 1]);
+            QTest::keyClick(view().viewport(), Qt::Key_V, Qt::ControlModifier);
+            view().viewport()->repaint();
+        }
+    }
+
+    void replaceInTheWholeField()
+    {
+        open(false);
+        int code = 11;
+        QBENCHMARK
+        {
+            view().replaceCode(code == 11 ? 1 : 11, code);
+            code = code == 11 ? 1 : 11;
+            view().viewport()->repaint();
+        }
+    }
+
+    // The moved cells follow the mouse see-through; nothing is written until the drop.
+    void dragOf50x50SelectionPerMove()
+    {
+        open(true);
+        view().setTool(*findMapTool(u"SelectTool"));
+        selectSquare(50, 50, 50);
+        QTest::mousePress(view().viewport(), Qt::LeftButton, Qt::NoModifier, centreOf(60, 60));
+        bool right = true;
+        QBENCHMARK
+        {
+            moveWithButton(centreOf(70, right ? 120 : 60));
+            right = !right;
+            view().viewport()->repaint();
+        }
+        QTest::mouseRelease(view().viewport(), Qt::LeftButton, Qt::NoModifier, centreOf(60, 60));
+    }
+
+    // A 50 x 50 selection dragged one cell and dropped: written as one step.
+    void dropOf50x50Selection()
+    {
+        open(true);
+        view().setTool(*findMapTool(u"SelectTool"));
+        selectSquare(50, 50, 50);
+        int column = 60;
+        QBENCHMARK
+        {
+            QTest::mousePress(view().viewport(), Qt::LeftButton, Qt::NoModifier,
+                              centreOf(60, column));
+            column = column == 60 ? 61 : 60;
+            moveWithButton(centreOf(60, column));
+            QTest::mouseRelease(view().viewport(), Qt::LeftButton, Qt::NoModifier,
+                                centreOf(60, column));
             view().viewport()->repaint();
         }
     }

@@ -65,6 +65,17 @@ void MapFixture::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
     QTest::keyClick(&view(), key, modifiers);
 }
 
+void MapFixture::moveCursorTo(int row, int column)
+{
+    key(Qt::Key_Home, Qt::ControlModifier);
+    for (int i = 0; i < row; ++i) {
+        key(Qt::Key_Down);
+    }
+    for (int i = 0; i < column; ++i) {
+        key(Qt::Key_Right);
+    }
+}
+
 void MapFixture::chooseTool(const QString& actionName)
 {
     window().findChild<QAction*>(actionName)->trigger();
@@ -92,6 +103,25 @@ QStringList withCell(QStringList rows, int row, int column, const QString& digit
     cells[column] = digits;
     rows[row] = cells.join(QLatin1Char(','));
     return rows;
+}
+
+QStringList withCells(QStringList rows,
+                      std::initializer_list<std::tuple<int, int, const char*>> cells)
+{
+    for (const auto& [row, column, digits] : cells) {
+        rows = withCell(rows, row, column, QString::fromLatin1(digits));
+    }
+    return rows;
+}
+
+QString oddTextBefore()
+{
+    return QStringLiteral("var poleLen=8;\t\u00A0«Кримбы» \U0001F41E\nurr=array (\n");
+}
+
+QString oddTextAfter()
+{
+    return QStringLiteral(");\n  function start() { ins1(); }\n");
 }
 
 QStringList smallField()

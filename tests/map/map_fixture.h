@@ -7,6 +7,8 @@
 
 #include <QImage>
 #include <QStringList>
+#include <initializer_list>
+#include <tuple>
 
 // The editor's window with its map window open, as the map's tests drive them: cells
 // clicked and dragged with the mouse on the map, keys typed into it.
@@ -30,6 +32,8 @@ public:
     void drag(int fromRow, int fromColumn, int toRow, int toColumn);
     void moveMouse(int row, int column, Qt::MouseButtons buttons = Qt::NoButton);
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // The cell cursor moved there by keys from the first cell.
+    void moveCursorTo(int row, int column);
     void chooseTool(const QString& actionName);
     // Chooses the palette's entry whose text is text.
     void choosePaletteEntry(const QString& text);
@@ -48,3 +52,10 @@ private:
 
 // rows with the cell at row, column given digits.
 [[nodiscard]] QStringList withCell(QStringList rows, int row, int column, const QString& digits);
+// rows with each listed cell (row, column, digits) given its digits.
+[[nodiscard]] QStringList withCells(QStringList rows,
+                                    std::initializer_list<std::tuple<int, int, const char*>> cells);
+
+// Odd characters before and after a grid: they must come back exactly as they were.
+[[nodiscard]] QString oddTextBefore();
+[[nodiscard]] QString oddTextAfter();

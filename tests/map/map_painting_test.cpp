@@ -10,9 +10,8 @@
 namespace {
 
 const QStringList kRows = smallField();
-// Odd characters on both sides of the grid: they must come back exactly as they were.
-const QString kBefore = QStringLiteral("var poleLen=8;\t\u00A0«Кримбы» \U0001F41E\nurr=array (\n");
-const QString kAfter = QStringLiteral(");\n  function start() { ins1(); }\n");
+const QString kBefore = oddTextBefore();
+const QString kAfter = oddTextAfter();
 
 enum class Action {
     BrushClick,
@@ -25,15 +24,6 @@ enum class Action {
     Space,
     SpaceStamp
 };
-
-QStringList withCells(QStringList rows,
-                      std::initializer_list<std::tuple<int, int, const char*>> cells)
-{
-    for (const auto& [row, column, digits] : cells) {
-        rows = withCell(rows, row, column, QString::fromLatin1(digits));
-    }
-    return rows;
-}
 
 } // namespace
 
@@ -49,16 +39,7 @@ private:
     {
         return kBefore + rows.join(QLatin1Char('\n')) + kAfter;
     }
-    void moveCursorTo(int row, int column)
-    {
-        m_map->key(Qt::Key_Home, Qt::ControlModifier);
-        for (int i = 0; i < row; ++i) {
-            m_map->key(Qt::Key_Down);
-        }
-        for (int i = 0; i < column; ++i) {
-            m_map->key(Qt::Key_Right);
-        }
-    }
+    void moveCursorTo(int row, int column) { m_map->moveCursorTo(row, column); }
     void perform(Action action)
     {
         const QString stone = QStringLiteral("Большой камень (07 08 / 09 10)");

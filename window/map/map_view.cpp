@@ -41,6 +41,7 @@ MapView::MapView(GridDocument& model, QWidget* parent)
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setCursor(m_tool->cursor());
     connect(&model, &GridDocument::changed, this, &MapView::gridChanged);
+    connect(&m_selection, &MapSelection::changed, viewport(), [this] { viewport()->update(); });
 }
 
 void MapView::setTool(const MapToolEntry& entry)
@@ -239,6 +240,7 @@ void MapView::gridChanged(GridRows rows)
         viewport()->update(geometryNow().rectOf(cells).adjusted(-3, -3, 3, 3));
     } else {
         m_drawnSize = size;
+        m_selection.fitTo(grid);
         updateScrollBars();
         viewport()->update();
     }
@@ -287,12 +289,15 @@ void MapView::paintEvent(QPaintEvent* event)
         return;
     }
     const MapGeometry geometry = geometryNow();
-    const MapMarks marks{
-        .cellCursor = m_cursor,
-        .focused = hasFocus(),
-        .textCell = m_textCell,
-        .overlay = [this, &geometry](QPainter& on) { m_tool->drawOverlay(on, geometry); },
-        .findings = m_findingMarks};
+    const MapMarks marks{.cellCursor = m_cursor,
+                         .focused = hasFocus(),
+                         .textCell = m_textCell,
+                         .overlay =
+                             [this, &geometry](QPainter& on) {
+                                 m_tool->drawOverlay(on, geometry);
+                                 drawRegionMarks(on, geometry);
+                             },
+                         .findings = m_findingMarks};
     paintMap(painter, m_model, geometry, event->rect(), marks);
 }
 

@@ -3,7 +3,10 @@
 #include "grid_document.h"
 #include "map_geometry.h"
 #include "map_painter.h"
+#include "map_selection.h"
 #include "paint_choice.h"
+#include "region/cell_block.h"
+#include "region/mirror_codes.h"
 #include "tools/map_tools.h"
 
 #include <QAbstractScrollArea>
@@ -11,10 +14,10 @@
 #include <optional>
 
 // The field as a picture that the mouse and the keys paint on: the view keeps the zoom,
-// the scrolling, the cell cursor and the eyedropper (the right button), and gives the left
-// button to the tool chosen. Every change goes through the grid document as one step of
-// the text area's undo stack: a click or a whole drag stroke, a rectangle, a fill, a
-// stamp, a typed code.
+// the scrolling, the cell cursor, the selection, a block being pasted and the eyedropper (the
+// right button), and gives the left button to the tool chosen. Every change goes through the grid
+// document as one step of the text area's undo stack: a click or a whole drag stroke, a rectangle,
+// a fill, a stamp, a typed code.
 class MapView : public QAbstractScrollArea, private MapToolContext {
     Q_OBJECT
 
@@ -59,6 +62,28 @@ public:
 
     void undo();
     void redo();
+
+    // The region commands, on the selection (map_view_regions.cpp). What they report goes
+    // to message().
+    [[nodiscard]] MapSelection& selection() override { return m_selection; }
+    void selectAll();
+    void clearSelection();
+    void copySelection();
+    void cutSelection();
+    // Fills the selection with free space (01).
+    void deleteSelection();
+    // Lays the clipboard's block with its top left at the cell cursor.
+    void pasteAtCursor();
+    // Shows the clipboard's block see-through under the mouse (else at the cell cursor)
+    // until a click, Enter or Space lays it, or Esc drops it.
+    void startPastePreview();
+    [[nodiscard]] bool pastePreviewShown() const noexcept { return m_pasteBlock.has_value(); }
+    // Mirrors the selection, or the whole field when nothing is selected.
+    void mirror(level::MirrorAxis axis);
+    void mirrorLeftRight() { mirror(level::MirrorAxis::LeftRight); }
+    void mirrorTopBottom() { mirror(level::MirrorAxis::TopBottom); }
+    // Gives code to to every cell of code from in the selection, else in the whole field.
+    void replaceCode(int from, int to);
     // The eyedropper, whatever the tool: asks for the cell's code to be painted with.
     void pickCode(level::CellPosition cell);
 
@@ -68,6 +93,10 @@ signals:
     void shownCellChanged();
     void codePicked(int code);
     void toolChanged();
+    // What a region command has to tell the user (a refusal, the cells replaced).
+    void message(const QString& text);
+    // Ctrl+H: the window asks which code to replace.
+    void replaceAsked();
 
 protected:
     bool event(QEvent* event) override;
@@ -102,8 +131,20 @@ private:
     void zoomStep(bool in, QPoint anchor);
     void updateCell(level::CellPosition cell);
     void updateAccessibleDescription();
+    [[nodiscard]] static bool isCursorKey(int key);
+    [[nodiscard]] bool handleRegionKey(const QKeyEvent& event);
+    void extendSelectionByKey(int key, Qt::KeyboardModifiers modifiers);
+    [[nodiscard]] std::optional<level::CellBlock> clipboardBlock();
+    void pasteAt(const level::CellBlock& block, level::CellPosition topLeft);
+    void layPastePreview(level::CellPosition topLeft);
+    void cancelPastePreview();
+    [[nodiscard]] std::optional<level::CellArea> selectionOrField();
+    void drawRegionMarks(QPainter& painter, const MapGeometry& geometry) const;
 
     GridDocument& m_model;
+    MapSelection m_selection;
+    // The clipboard's block while it follows the mouse, waiting to be laid.
+    std::optional<level::CellBlock> m_pasteBlock;
     const MapToolEntry* m_toolEntry;
     std::unique_ptr<MapTool> m_tool;
     PaintChoice m_choice;

@@ -1,6 +1,7 @@
 // The map's keyboard: the cell cursor, codes typed as digits, Space, the tools' letters
-// (from the table of tools), the keys the tool chosen takes, undo and redo, and the zoom,
-// so that the map is fully usable without a mouse.
+// (from the table of tools), the keys the tool chosen takes, the region commands' keys
+// (map_view_regions.cpp), undo and redo, and the zoom, so that the map is fully usable
+// without a mouse.
 #include "map_view.h"
 
 #include <QKeyEvent>
@@ -22,6 +23,11 @@ bool isOwnShortcut(const QKeyEvent& event)
     case Qt::Key_0:
     case Qt::Key_Home:
     case Qt::Key_End:
+    case Qt::Key_A:
+    case Qt::Key_C:
+    case Qt::Key_X:
+    case Qt::Key_V:
+    case Qt::Key_H:
         return true;
     default:
         return false;
@@ -53,6 +59,9 @@ bool MapView::handleCommandKey(const QKeyEvent& event)
 {
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
     const int key = event.key();
+    if (handleRegionKey(event)) {
+        return true;
+    }
     if (isOwnShortcut(event)) {
         const bool shift = modifiers & Qt::ShiftModifier;
         if (key == Qt::Key_Z) {
@@ -97,8 +106,18 @@ bool MapView::handleCommandKey(const QKeyEvent& event)
     case Qt::Key_Space:
         paintAtCursor();
         return true;
-    case Qt::Key_Escape:
-        return true;
+    default:
+        if (isCursorKey(key)) {
+            moveCursorByKey(key, modifiers);
+            return true;
+        }
+        return false;
+    }
+}
+
+bool MapView::isCursorKey(int key)
+{
+    switch (key) {
     case Qt::Key_Left:
     case Qt::Key_Right:
     case Qt::Key_Up:
@@ -107,7 +126,6 @@ bool MapView::handleCommandKey(const QKeyEvent& event)
     case Qt::Key_End:
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
-        moveCursorByKey(key, modifiers);
         return true;
     default:
         return false;

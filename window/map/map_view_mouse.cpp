@@ -9,6 +9,9 @@ void MapView::setHovered(std::optional<level::CellPosition> cell)
 {
     if (cell != m_hovered) {
         m_hovered = cell;
+        if (m_pasteBlock) {
+            viewport()->update();
+        }
         emit shownCellChanged();
     }
 }
@@ -32,6 +35,10 @@ void MapView::mousePressEvent(QMouseEvent* event)
         return;
     }
     if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    if (m_pasteBlock) {
+        layPastePreview(*cell);
         return;
     }
     setCellCursor(*cell);

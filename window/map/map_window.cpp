@@ -7,6 +7,8 @@
 #include "map_status.h"
 #include "map_view.h"
 #include "picture_saver.h"
+#include "region/cell_area.h"
+#include "replace_code_dialog.h"
 
 #include <QActionGroup>
 #include <QDockWidget>
@@ -24,7 +26,7 @@ MapWindow::MapWindow(QPlainTextEdit* memo, const FieldSettings& field, QWidget* 
     : QMainWindow(parent, Qt::Window), m_memo(memo), m_field(field),
       m_model(GridDocument::of(memo->document())), m_view(new MapView(m_model, this)),
       m_palette(new MapPalette(this)), m_cellStatus(new QLabel(this)),
-      m_sizesStatus(new QLabel(this))
+      m_sizesStatus(new QLabel(this)), m_regionStatus(new QLabel(this))
 {
     setObjectName(QStringLiteral("MapWindow"));
     setWindowTitle(QStringLiteral("Карта уровня"));
@@ -51,11 +53,17 @@ MapWindow::MapWindow(QPlainTextEdit* memo, const FieldSettings& field, QWidget* 
 
     m_cellStatus->setObjectName(QStringLiteral("CellStatus"));
     m_sizesStatus->setObjectName(QStringLiteral("SizesStatus"));
+    m_regionStatus->setObjectName(QStringLiteral("RegionStatus"));
     statusBar()->addWidget(m_cellStatus, 1);
+    statusBar()->addWidget(m_regionStatus);
     statusBar()->addPermanentWidget(m_sizesStatus);
 
     createTools();
+    createCommands();
     createShortcuts();
+    connect(&m_view->selection(), &MapSelection::changed, this, &MapWindow::showSelectionSize);
+    connect(m_view, &MapView::message, m_regionStatus, &QLabel::setText);
+    connect(m_view, &MapView::replaceAsked, this, &MapWindow::askReplace);
     m_view->setChoice(m_palette->choice());
     connect(m_palette, &MapPalette::choiceChanged, m_view, &MapView::setChoice);
     connect(m_view, &MapView::codePicked, m_palette,
@@ -98,6 +106,62 @@ void MapWindow::createTools()
     m_pictureSaver = new PictureSaver(
         m_model, [this] { return m_view->cellSize(); }, this);
     toolBar->addAction(m_pictureSaver->action());
+}
+
+void MapWindow::createCommands()
+{
+    // The map takes these keys itself when it has the focus; the captions' keys say so.
+    addToolBarBreak();
+    QToolBar* toolBar = addToolBar(QStringLiteral("Правка"));
+    toolBar->setObjectName(QStringLiteral("MapCommands"));
+    toolBar->setMovable(false);
+    struct CommandEntry {
+        const char16_t* caption;
+        const char16_t* keys;
+        const char* name;
+        void (MapView::*command)();
+    };
+    static const CommandEntry commands[] = {
+        {u"Выделить всё", u"Ctrl+A", "SelectAll", &MapView::selectAll},
+        {u"Снять выделение", u"Esc, Ctrl+Shift+A", "ClearSelection", &MapView::clearSelection},
+        {u"Копировать", u"Ctrl+C", "CopyCells", &MapView::copySelection},
+        {u"Вырезать", u"Ctrl+X", "CutCells", &MapView::cutSelection},
+        {u"Вставить", u"Ctrl+V; щелчок кладёт блок", "PasteCells", &MapView::startPastePreview},
+        {u"Очистить", u"Delete", "DeleteCells", &MapView::deleteSelection},
+        {u"Отразить ↔", u"X", "MirrorLeftRight", &MapView::mirrorLeftRight},
+        {u"Отразить ↕", u"Y", "MirrorTopBottom", &MapView::mirrorTopBottom},
+    };
+    for (const CommandEntry& entry : commands) {
+        const QString caption = QString::fromUtf16(entry.caption);
+        QAction* action = toolBar->addAction(caption);
+        action->setObjectName(QString::fromLatin1(entry.name));
+        action->setToolTip(caption + QStringLiteral(" (") + QString::fromUtf16(entry.keys) +
+                           QLatin1Char(')'));
+        connect(action, &QAction::triggered, m_view, entry.command);
+    }
+    QAction* replace = toolBar->addAction(QStringLiteral("Заменить код…"));
+    replace->setObjectName(QStringLiteral("ReplaceCode"));
+    replace->setToolTip(QStringLiteral("Заменить код (Ctrl+H)"));
+    connect(replace, &QAction::triggered, this, &MapWindow::askReplace);
+}
+
+void MapWindow::askReplace()
+{
+    // From the code under the cell cursor to the palette's code.
+    const std::optional<int> under = m_model.codeAt(m_view->cellCursor());
+    auto* dialog = new ReplaceCodeDialog(under.value_or(1), m_view->choice().code, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, m_view,
+            [this, dialog] { m_view->replaceCode(dialog->from(), dialog->to()); });
+    connect(dialog, &QDialog::finished, m_view, [this] { m_view->setFocus(); });
+    dialog->open();
+}
+
+void MapWindow::showSelectionSize()
+{
+    const std::optional<level::CellArea>& area = m_view->selection().area();
+    m_regionStatus->setText(area ? QString::fromStdString(level::selectedSizeText(*area))
+                                 : QString());
 }
 
 void MapWindow::createShortcuts()

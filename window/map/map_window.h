@@ -13,8 +13,8 @@ class QLabel;
 class QPlainTextEdit;
 
 // «Карта уровня»: the field of the text area's grid as a picture to paint on, its palette,
-// its tools and a status line. A window of its own beside the editor's, closed with it.
-// The right-hand dock area holds the palette, with room below it for other panels.
+// its tools, the region commands and a status line. A window of its own beside the editor's, closed
+// with it. The right-hand dock area holds the palette, with room below it for other panels.
 class MapWindow : public QMainWindow {
     Q_OBJECT
 
@@ -33,6 +33,9 @@ protected:
 
 private:
     void createTools();
+    void createCommands();
+    void askReplace();
+    void showSelectionSize();
     void createShortcuts();
     void followTextCursor();
     void moveTextCursorTo(level::CellPosition cell);
@@ -47,5 +50,7 @@ private:
     QLabel* m_cellStatus;
     QLabel* m_sizesStatus;
     PictureSaver* m_pictureSaver = nullptr;
+    // The selection's size, or what a region command said last.
+    QLabel* m_regionStatus;
     bool m_placed = false;
 };

@@ -4,8 +4,11 @@
 #include "map/grid_document.h"
 #include "map_tool.h"
 
+#include <optional>
+
 // «Кисть»: paints the cell pressed and every cell the drag crosses, a whole drag one undo
-// step; a stamp is laid in tiles from the cell pressed.
+// step; a stamp is laid in tiles from the cell pressed. Shift+click draws a line from the
+// last cell painted.
 class BrushTool : public MapTool {
 public:
     using MapTool::MapTool;
@@ -13,8 +16,10 @@ public:
     void press(const ToolPoint& point) override
     {
         context().document().beginStroke();
-        m_origin = point.cell;
-        m_last = point.cell;
+        if (!(point.modifiers & Qt::ShiftModifier) || !m_last) {
+            m_origin = point.cell;
+            m_last = point.cell;
+        }
         strokeTo(point.cell);
     }
     void move(const ToolPoint& point) override { strokeTo(point.cell); }
@@ -24,7 +29,7 @@ public:
 private:
     void strokeTo(level::CellPosition cell)
     {
-        std::vector<level::CellPosition> cells = level::lineOfCells(m_last, cell);
+        std::vector<level::CellPosition> cells = level::lineOfCells(*m_last, cell);
         if (context().choice().stamp) {
             std::vector<level::CellPosition> tiles;
             for (const level::CellPosition reached : cells) {
@@ -38,5 +43,5 @@ private:
     }
 
     level::CellPosition m_origin;
-    level::CellPosition m_last;
+    std::optional<level::CellPosition> m_last;
 };

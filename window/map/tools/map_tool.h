@@ -7,15 +7,18 @@
 #include <Qt>
 
 class GridDocument;
+class MapSelection;
 class QKeyEvent;
 class QPainter;
 
-// What a tool works with: the grid document it edits through, what the palette chose, and
-// the view that draws its overlay.
+// What a tool works with: the grid document it edits through, what the palette chose, the
+// selection, and the view that draws its overlay.
 class MapToolContext {
 public:
     [[nodiscard]] virtual GridDocument& document() = 0;
     [[nodiscard]] virtual const PaintChoice& choice() const = 0;
+    // The selected cells, which the view outlines and the region commands work on.
+    [[nodiscard]] virtual MapSelection& selection() = 0;
     // Has the overlay drawn again, after the tool changed what it shows.
     virtual void updateOverlay() = 0;
 

@@ -4,7 +4,10 @@
 
 #include "brush_tool.h"
 #include "fill_tool.h"
+#include "line_tool.h"
+#include "outline_tool.h"
 #include "rectangle_tool.h"
+#include "select_tool.h"
 
 #include <algorithm>
 
@@ -24,6 +27,10 @@ std::span<const MapToolEntry> mapTools()
         {QStringLiteral("Прямоугольник (R)"), QStringLiteral("RectangleTool"), Qt::Key_R,
          &make<RectangleTool>},
         {QStringLiteral("Заливка (F)"), QStringLiteral("FillTool"), Qt::Key_F, &make<FillTool>},
+        {QStringLiteral("Линия (L)"), QStringLiteral("LineTool"), Qt::Key_L, &make<LineTool>},
+        {QStringLiteral("Рамка (O)"), QStringLiteral("OutlineTool"), Qt::Key_O, &make<OutlineTool>},
+        {QStringLiteral("Выделение (S)"), QStringLiteral("SelectTool"), Qt::Key_S,
+         &make<SelectTool>},
     };
     return tools;
 }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "map_geometry.h"
+#include "region/cell_area.h"
+#include "region/cell_block.h"
+
+#include <vector>
+
+class QPainter;
+
+// What the map draws over its cells for the region tools and commands.
+namespace block_preview {
+
+// block's cells see-through in their kinds' colours with their top left at topLeft (counted
+// from the field's top left), framed: a block being pasted or moved.
+void drawBlock(QPainter& painter, const MapGeometry& geometry, const level::CellBlock& block,
+               level::CellOffset topLeft);
+
+// The selection's frame: a dashed line that shows on cells of any colour.
+void drawSelection(QPainter& painter, const MapGeometry& geometry, const level::CellArea& area);
+
+// The cells a line or frame being dragged will paint, darkened.
+void drawCells(QPainter& painter, const MapGeometry& geometry,
+               const std::vector<level::CellPosition>& cells);
+
+} // namespace block_preview

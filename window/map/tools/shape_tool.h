@@ -1,0 +1,65 @@
+#pragma once
+
+#include "map/block_preview.h"
+#include "map/grid_document.h"
+#include "map_tool.h"
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+// A tool whose drag paints a shape between the cell pressed and the cell let go with the
+// palette's choice (a stamp laid in tiles from the cell pressed), one undo step; the shape's
+// cells are shown darkened while dragged.
+class ShapeTool : public MapTool {
+public:
+    using MapTool::MapTool;
+
+    void press(const ToolPoint& point) override
+    {
+        m_start = point.cell;
+        reach(point.cell);
+    }
+    void move(const ToolPoint& point) override
+    {
+        if (m_start) {
+            reach(point.cell);
+        }
+    }
+    void release(const ToolPoint& /*point*/) override
+    {
+        if (!m_start) {
+            return;
+        }
+        const level::CellPosition start = *std::exchange(m_start, std::nullopt);
+        context().document().paint(std::exchange(m_cells, {}), context().choice(), start);
+        context().updateOverlay();
+    }
+    void cancel() override
+    {
+        if (std::exchange(m_start, std::nullopt)) {
+            m_cells.clear();
+            context().updateOverlay();
+        }
+    }
+    void drawOverlay(QPainter& painter, const MapGeometry& geometry) const override
+    {
+        block_preview::drawCells(painter, geometry, m_cells);
+    }
+
+protected:
+    // The shape's cells between two corners, on the field.
+    [[nodiscard]] virtual std::vector<level::CellPosition> shape(const level::LocatedGrid& grid,
+                                                                 level::CellPosition from,
+                                                                 level::CellPosition to) const = 0;
+
+private:
+    void reach(level::CellPosition cell)
+    {
+        m_cells = shape(context().document().grid(), *m_start, cell);
+        context().updateOverlay();
+    }
+
+    std::optional<level::CellPosition> m_start;
+    std::vector<level::CellPosition> m_cells;
+};
