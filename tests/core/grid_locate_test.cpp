@@ -73,11 +73,25 @@ TEST_P(LocateGridTest, FindsTheFirstRunOfGridRows)
 // bytes and in UTF-16 units agree.
 TEST_P(LocateGridTest, FindsTheSameInUtf16)
 {
+    // The same cells, their offsets moved by what the text before the grid takes in UTF-16
+    // units instead of bytes: the grid itself is ASCII.
     const LocateCase& c = GetParam();
-    if (std::any_of(c.text.begin(), c.text.end(), [](char ch) { return ch < 0; })) {
-        GTEST_SKIP() << "offsets in bytes and in UTF-16 units differ";
+    const LocatedGrid inUnits = locateGrid(utf16(c.text));
+    const LocatedGrid inBytes = locateGrid(widened(c.text));
+    ASSERT_EQ(inUnits.height(), inBytes.height());
+    if (inBytes.empty()) {
+        return;
     }
-    EXPECT_EQ(locateGrid(utf16(c.text)), locateGrid(widened(c.text)));
+    const std::size_t firstByte = level::textOffset(inBytes, {0, 0});
+    const std::size_t firstUnit = utf16(std::string_view(c.text).substr(0, firstByte)).size();
+    for (std::size_t r = 0; r < inBytes.height(); ++r) {
+        ASSERT_EQ(inUnits.rows[r].cells.size(), inBytes.rows[r].cells.size()) << "row " << r;
+        for (std::size_t col = 0; col < inBytes.rows[r].cells.size(); ++col) {
+            EXPECT_EQ(inUnits.rows[r].cells[col].length, inBytes.rows[r].cells[col].length);
+            EXPECT_EQ(level::textOffset(inUnits, {r, col}) - firstUnit,
+                      level::textOffset(inBytes, {r, col}) - firstByte);
+        }
+    }
 }
 
 TEST_P(LocateGridTest, EveryCellOffsetPointsAtItsDigits)
