@@ -363,6 +363,11 @@ void TForm1::Button8Click()
 {
     if (m_mapWindow == nullptr) {
         m_mapWindow = new MapWindow(Memo1, *m_field, this);
+        connect(m_mapWindow, &MapWindow::splitRequested, this, [this] {
+            showLastValidValue(*UpDown1);
+            showLastValidValue(*UpDown2);
+            Button2Click();
+        });
     }
     m_mapWindow->show();
     m_mapWindow->raise();

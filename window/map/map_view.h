@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 
+class QPushButton;
+
 // The field as a picture that the mouse and the keys paint on: the view keeps the zoom,
 // the scrolling, the cell cursor and the eyedropper (the right button), and gives the left
 // button to the tool chosen. Every change goes through the grid document as one step of
@@ -68,6 +70,8 @@ signals:
     void shownCellChanged();
     void codePicked(int code);
     void toolChanged();
+    // The empty map's «Разбить» was pressed: the text holds an array to split.
+    void splitRequested();
 
 protected:
     bool event(QEvent* event) override;
@@ -102,6 +106,8 @@ private:
     void zoomStep(bool in, QPoint anchor);
     void updateCell(level::CellPosition cell);
     void updateAccessibleDescription();
+    // Shows «Разбить» below the empty map's message where the text holds an array.
+    void updateSplitButton();
 
     GridDocument& m_model;
     const MapToolEntry* m_toolEntry;
@@ -120,4 +126,5 @@ private:
     std::optional<level::CellPosition> m_dragCell;
     // The grid's size when last drawn, to tell whether a change of some rows moved others.
     QSize m_drawnSize;
+    QPushButton* m_splitButton;
 };

@@ -2,24 +2,29 @@
 
 #include "check_panel.h"
 #include "field_settings.h"
+#include "field_size_dialog.h"
 #include "grid_document.h"
 #include "map_palette.h"
 #include "map_status.h"
 #include "map_view.h"
+#include "messages.h"
+#include "page_level/page_size_edits.h"
 
 #include <QActionGroup>
+#include <QCloseEvent>
 #include <QDockWidget>
 #include <QEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QSettings>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>
 #include <algorithm>
 #include <array>
 
-MapWindow::MapWindow(QPlainTextEdit* memo, const FieldSettings& field, QWidget* parent)
+MapWindow::MapWindow(QPlainTextEdit* memo, FieldSettings& field, QWidget* parent)
     : QMainWindow(parent, Qt::Window), m_memo(memo), m_field(field),
       m_model(GridDocument::of(memo->document())), m_view(new MapView(m_model, this)),
       m_palette(new MapPalette(this)), m_cellStatus(new QLabel(this)),
@@ -43,6 +48,7 @@ MapWindow::MapWindow(QPlainTextEdit* memo, const FieldSettings& field, QWidget* 
     addDockWidget(Qt::RightDockWidgetArea, checkDock, Qt::Vertical);
     connect(check, &CheckPanel::findingsChanged, m_view,
             [this, check] { m_view->setFindingMarks(findingMarks(check->findings())); });
+    connect(check, &CheckPanel::writeSizesRequested, this, &MapWindow::writeSizesToPage);
     connect(check, &CheckPanel::cellChosen, this, [this](level::CellPosition cell) {
         m_view->setCellCursor(cell);
         moveTextCursorTo(cell);
@@ -68,6 +74,10 @@ MapWindow::MapWindow(QPlainTextEdit* memo, const FieldSettings& field, QWidget* 
     });
     connect(m_memo, &QPlainTextEdit::cursorPositionChanged, this, &MapWindow::followTextCursor);
     connect(&m_model, &GridDocument::changed, this, &MapWindow::followTextCursor);
+    connect(&m_model, &GridDocument::edgeCellsKept, this, [this] {
+        statusBar()->showMessage(QString::fromStdString(level::messages::edgeCellsKept()), 8000);
+    });
+    connect(m_view, &MapView::splitRequested, this, &MapWindow::splitRequested);
 
     parent->installEventFilter(this);
     resize(900, 640);
@@ -93,6 +103,78 @@ void MapWindow::createTools()
     QAction* fit = toolBar->addAction(QStringLiteral("Целиком (Ctrl+0)"));
     fit->setObjectName(QStringLiteral("FitMap"));
     connect(fit, &QAction::triggered, m_view, &MapView::fitToWindow);
+    toolBar->addSeparator();
+    QAction* size = toolBar->addAction(QStringLiteral("Размер поля…"));
+    size->setObjectName(QStringLiteral("FieldSizeAction"));
+    size->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
+    size->setToolTip(QStringLiteral("Изменит ширину и высоту поля (Ctrl+Shift+R)"));
+    connect(size, &QAction::triggered, this, &MapWindow::askFieldSize);
+    m_play = toolBar->addAction(QStringLiteral("Играть"));
+    m_play->setObjectName(QStringLiteral("PlayAction"));
+    m_play->setShortcut(QKeySequence(Qt::Key_F5));
+    connect(m_play, &QAction::triggered, this, &MapWindow::playRequested);
+    setPlayEnabled(false);
+}
+
+void MapWindow::setPlayEnabled(bool enabled)
+{
+    m_play->setEnabled(enabled);
+    m_play->setToolTip(enabled ? QStringLiteral("Откроет страницу с этим уровнем в браузере (F5)")
+                               : QStringLiteral("Сначала откройте страницу игры (Ctrl+O)"));
+}
+
+void MapWindow::askFieldSize()
+{
+    const level::LocatedGrid& grid = m_model.grid();
+    if (grid.empty()) {
+        statusBar()->showMessage(map_status::noGrid(), 8000);
+        return;
+    }
+    const auto [widthMin, widthMax] = m_field.widthRange();
+    const auto [heightMin, heightMax] = m_field.heightRange();
+    FieldSizeDialog dialog({widthMin, widthMax, static_cast<int>(grid.width())},
+                           {heightMin, heightMax, static_cast<int>(grid.height())}, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        resizeField(dialog.fieldWidth(), dialog.fieldHeight(), dialog.anchor());
+    }
+}
+
+void MapWindow::resizeField(int width, int height, level::FieldAnchor anchor)
+{
+    std::optional<level::CellEdit> resized =
+        level::resizeGrid(m_model.grid(), m_model.text(), width, height, anchor);
+    if (!resized) {
+        statusBar()->showMessage(map_status::noGrid(), 8000);
+        return;
+    }
+    rewriteWithPageSizes({std::move(*resized)}, width, height);
+}
+
+void MapWindow::writeSizesToPage()
+{
+    const level::LocatedGrid& grid = m_model.grid();
+    if (!grid.empty()) {
+        rewriteWithPageSizes({}, static_cast<int>(grid.width()), static_cast<int>(grid.height()));
+    }
+}
+
+void MapWindow::rewriteWithPageSizes(std::vector<level::CellEdit> edits, int width, int height)
+{
+    level::PageSizeEdits page = level::pageSizeEdits(m_model.text(), width, height);
+    edits.insert(edits.end(), std::make_move_iterator(page.edits.begin()),
+                 std::make_move_iterator(page.edits.end()));
+    std::sort(edits.begin(), edits.end(), [](const level::CellEdit& a, const level::CellEdit& b) {
+        return a.offset < b.offset;
+    });
+    m_model.rewriteField(edits);
+    m_field.setWidth(width);
+    m_field.setHeight(height);
+    if (page.ins1 == level::Ins1Form::Other) {
+        statusBar()->showMessage(
+            QStringLiteral("Функция ins1() страницы написана иначе: замените её для новой ширины "
+                           "вручную («Сгенерировать теги img»)"),
+            12000);
+    }
 }
 
 void MapWindow::createShortcuts()
@@ -169,11 +251,37 @@ void MapWindow::placeBesideEditor()
     move(x, y);
 }
 
+namespace {
+
+const QString kGeometryKey = QStringLiteral("map/geometry");
+
+} // namespace
+
+void MapWindow::keepPlace()
+{
+    QSettings().setValue(kGeometryKey, saveGeometry());
+}
+
+void MapWindow::closeEvent(QCloseEvent* event)
+{
+    keepPlace();
+    QMainWindow::closeEvent(event);
+}
+
+void MapWindow::hideEvent(QHideEvent* event)
+{
+    keepPlace();
+    QMainWindow::hideEvent(event);
+}
+
 void MapWindow::showEvent(QShowEvent* event)
 {
     if (!m_placed) {
         m_placed = true;
-        placeBesideEditor();
+        // Where the user left it last time, else beside the editor.
+        if (!restoreGeometry(QSettings().value(kGeometryKey).toByteArray())) {
+            placeBesideEditor();
+        }
     }
     QMainWindow::showEvent(event);
     followTextCursor();
