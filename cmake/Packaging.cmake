@@ -1,5 +1,6 @@
 # The Debian package of the editor: `cpack --preset deb` (see scripts/package.sh). It holds
-# only the program, its .desktop entry and its icon (the install component `editor`);
+# only the program, its .desktop entry, its icon, its AppStream file and its manual page
+# (the install component `editor`);
 # the Qt libraries it needs are read from the program by dpkg-shlibdeps.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME krimby-editor)

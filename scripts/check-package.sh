@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the Debian package from a configured, built build directory and checks it as a user
 # gets it: the files it holds, the dependencies it declares, and that the program unpacked
-# from it (no install into the system) starts and answers --version with the version.
+# from it (no install into the system) starts and answers --version with the version, and
+# that its .desktop entry, AppStream file and manual page pass their validators.
 #
 #   bash scripts/check-package.sh BUILD_DIR VERSION
 set -euo pipefail
@@ -26,7 +27,9 @@ deb=$work/krimby-editor_${version}_${arch}.deb
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $NF }' | sort)
 expected="./usr/bin/krimby-editor
 ./usr/share/applications/krimby-editor.desktop
-./usr/share/icons/hicolor/scalable/apps/krimby-editor.svg"
+./usr/share/icons/hicolor/scalable/apps/krimby-editor.svg
+./usr/share/man/man1/krimby-editor.1.gz
+./usr/share/metainfo/io.github.krimby.editor.metainfo.xml"
 [ "$files" = "$expected" ] || fail "holds:"$'\n'"$files"$'\n'"instead of:"$'\n'"$expected"
 
 for field in Package:krimby-editor Version:"$version" Architecture:"$arch"; do
@@ -43,4 +46,17 @@ answer=$(QT_QPA_PLATFORM=offscreen timeout 60 "$work/root/usr/bin/krimby-editor"
     fail "the unpacked program did not answer --version"
 [ "$answer" = "krimby-editor $version" ] || fail "the unpacked program answered «$answer»"
 
-echo "package: $(basename "$deb") holds the program, its entry and icon; Depends: $depends"
+share=$work/root/usr/share
+desktop-file-validate "$share/applications/krimby-editor.desktop" >"$work/desktop.log" 2>&1 ||
+    fail "the .desktop entry is not valid:"$'\n'"$(cat "$work/desktop.log")"
+appstreamcli validate --no-net "$share/metainfo/io.github.krimby.editor.metainfo.xml" \
+    >"$work/appstream.log" 2>&1 ||
+    fail "the AppStream file is not valid:"$'\n'"$(cat "$work/appstream.log")"
+# groff prints every warning of the manual page's markup; a clean page prints nothing.
+zcat "$share/man/man1/krimby-editor.1.gz" >"$work/krimby-editor.1"
+manual=$(LC_ALL=C.UTF-8 groff -man -ww -z "$work/krimby-editor.1" 2>&1) &&
+    [ -z "$manual" ] || fail "the manual page has faults:"$'\n'"$manual"
+manual=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$work/krimby-editor.1" 2>&1 >/dev/null) &&
+    [ -z "$manual" ] || fail "man warns of the manual page:"$'\n'"$manual"
+
+echo "package: $(basename "$deb") holds the program, its entry, icon, AppStream file and manual page; Depends: $depends"

@@ -15,6 +15,8 @@ tests=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     dpkg-dev file # cpack reads the Qt libraries the package depends on with these
+    # the package's check validates its .desktop entry, AppStream file and manual page
+    desktop-file-utils appstream groff-base man-db
 )
 
 case "${1:-all}" in

@@ -1,4 +1,5 @@
-// krimby-editor: the level editor's one window and its event loop.
+// krimby-editor: the level editor's one window and its event loop, or a task answered in
+// the terminal (--help, --version, --check, --export-png).
 #include "form1.h"
 #include "long_text_memory.h"
 #include "page/command_line.h"
@@ -6,9 +7,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <algorithm>
-#include <string_view>
-#include <tuple>
+#include <cstdio>
 
 namespace {
 
@@ -18,26 +17,43 @@ void nameTheProgram()
     QCoreApplication::setApplicationVersion(QStringLiteral(KRIMBY_VERSION));
 }
 
-// Parses the command line; --help, --version and a wrong option answer and end the program.
-QString parsedPage(const QCoreApplication& application)
-{
+struct Options {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Редактор уровней игры «Кримбы»."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    addPageArgument(parser);
-    parser.process(application);
-    return pageArgument(parser);
+    QCommandLineOption help;
+    QCommandLineOption version;
+
+    Options() : help(parser.addHelpOption()), version(parser.addVersionOption())
+    {
+        parser.setApplicationDescription(QStringLiteral("Редактор уровней игры «Кримбы»."));
+        addCommandLineOptions(parser);
+    }
+};
+
+// Qt's remarks on its own setting up (a missing runtime folder under the offscreen platform)
+// are no part of a terminal task's output, which scripts read.
+void keepOnlyQtFailures(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+    }
 }
 
-// Whether the command line only asks for the help or the version text.
-bool asksOnlyForText(int argc, char* argv[])
+// A task for the terminal: a wrong option is its failure (status 2), not the window's.
+int runInTerminal()
 {
-    return std::any_of(argv + 1, argv + argc, [](const char* argument) {
-        const std::string_view option(argument);
-        return option == "-h" || option == "--help" || option == "-?" || option == "--help-all" ||
-               option == "-v" || option == "--version";
-    });
+
+    Options options;
+    if (!options.parser.parse(QCoreApplication::arguments())) {
+        std::fprintf(stderr, "krimby-editor: %s\n", qPrintable(options.parser.errorText()));
+        return 2;
+    }
+    if (options.parser.isSet(options.help)) {
+        options.parser.showHelp(0);
+    }
+    if (options.parser.isSet(options.version)) {
+        options.parser.showVersion();
+    }
+    return runCommandLineTask(options.parser);
 }
 
 } // namespace
@@ -45,17 +61,35 @@ bool asksOnlyForText(int argc, char* argv[])
 int main(int argc, char* argv[])
 {
     keepMemoryForLongTexts();
-    if (asksOnlyForText(argc, argv)) {
+    const CommandLineTask task = commandLineTask(argc, argv);
+    if (task != CommandLineTask::Window) {
+        qInstallMessageHandler(keepOnlyQtFailures);
+    }
+    switch (task) {
+    case CommandLineTask::TextOnly:
+    case CommandLineTask::Check: {
         // Answered without a window system, so that a terminal with no display can ask.
         const QCoreApplication application(argc, argv);
         nameTheProgram();
-        std::ignore = parsedPage(application);
+        return runInTerminal();
+    }
+    case CommandLineTask::Picture: {
+        // The digits need fonts, which need a GUI application; offscreen needs no display.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        const QGuiApplication application(argc, argv);
+        nameTheProgram();
+        return runInTerminal();
+    }
+    case CommandLineTask::Window:
+        break;
     }
 
     QApplication application(argc, argv);
     nameTheProgram();
     QGuiApplication::setDesktopFileName(QStringLiteral("krimby-editor"));
-    const QString page = parsedPage(application);
+    Options options;
+    options.parser.process(application);
+    const QString page = pageArgument(options.parser);
 
     TForm1 Form1;
     Form1.startRecovery(RecoveryStore::defaultFolder());

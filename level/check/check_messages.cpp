@@ -128,6 +128,12 @@ std::string lastCellNotMarker(std::string_view digits)
            "», а должно стоять 04: иначе склейка и разбивка не найдут уровень.";
 }
 
+std::string noFieldSize()
+{
+    return "В тексте нет уровня в виде сетки, а массив не с чем разбить: в нём не заданы poleLen и "
+           "poleVs, укажите размер поля (--size ШxВ).";
+}
+
 std::string summary(std::size_t errors, std::size_t warnings, std::size_t notes)
 {
     std::string line;

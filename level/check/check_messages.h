@@ -35,6 +35,9 @@ inline constexpr std::string_view kBigStone = "большого камня";
 inline constexpr std::string_view kBigPuddleOne = "большой лужицы1";
 inline constexpr std::string_view kBigPuddleTwo = "большой лужицы2";
 
+// A file whose text holds no grid and whose array has no sizes to be split with.
+[[nodiscard]] std::string noFieldSize();
+
 [[nodiscard]] std::string summary(std::size_t errors, std::size_t warnings, std::size_t notes);
 
 } // namespace level::check_messages

@@ -1,8 +1,7 @@
 #include "map_painter.h"
 
-#include "cell_image.h"
-#include "cell_palette.h"
 #include "grid_document.h"
+#include "level_picture.h"
 
 #include <QPainter>
 #include <QVector>
@@ -10,70 +9,11 @@
 
 namespace {
 
-// From these cell sizes up (in pixels) the map draws the codes' digits and grid lines.
-constexpr int kDigitsFrom = 16;
+// From this cell size up (in pixels) the map draws grid lines.
 constexpr int kGridLinesFrom = 8;
 
 constexpr QRgb kOutside = 0xFF808080;
-constexpr QRgb kMarked = 0xFFC00000;
 constexpr QRgb kBigBug = 0xFF6A2C91;
-
-bool isMarked(level::CellKind kind)
-{
-    return kind == level::CellKind::NotToBePlaced || kind == level::CellKind::NoMeaning;
-}
-
-void hatchMissingCells(QPainter& painter, const level::LocatedGrid& grid,
-                       const MapGeometry& geometry, QRect cells)
-{
-    const QBrush hatch(QColor(0x60, 0x60, 0x60), Qt::BDiagPattern);
-    for (int row = cells.top(); row <= cells.bottom(); ++row) {
-        const int length = static_cast<int>(grid.rows[static_cast<std::size_t>(row)].cells.size());
-        if (length <= cells.right()) {
-            const int from = std::max(length, cells.left());
-            painter.fillRect(geometry.rectOf(QRect(from, row, cells.right() - from + 1, 1)), hatch);
-        }
-    }
-}
-
-// The digits in the cell's own look from the text area (bold underlined red for the
-// marked codes); below that size only a red square marks a marked code.
-void drawCodes(QPainter& painter, GridDocument& model, const MapGeometry& geometry, QRect cells)
-{
-    const level::LocatedGrid& grid = model.grid();
-    const std::u16string_view text = model.text();
-    const bool digits = geometry.cellSize >= kDigitsFrom;
-    QFont font = painter.font();
-    font.setPixelSize(std::max(6, geometry.cellSize * 9 / 20));
-    for (int row = cells.top(); row <= cells.bottom(); ++row) {
-        const level::LocatedRow& located = grid.rows[static_cast<std::size_t>(row)];
-        const auto last =
-            std::min(located.cells.size(), static_cast<std::size_t>(cells.right()) + 1);
-        for (auto column = static_cast<std::size_t>(cells.left()); column < last; ++column) {
-            const level::GridCell& cell = located.cells[column];
-            const QRect rect = geometry.rectOf({static_cast<std::size_t>(row), column});
-            if (!digits) {
-                if (isMarked(cell.code.kind)) {
-                    const int inset = geometry.cellSize / 4;
-                    painter.fillRect(rect.adjusted(inset, inset, -inset, -inset), QColor(kMarked));
-                }
-                continue;
-            }
-            const QTextCharFormat& look = cell_palette::digitsFormatFor(cell.code);
-            font.setBold(look.fontWeight() >= QFont::Bold);
-            font.setUnderline(look.fontUnderline());
-            painter.setFont(font);
-            painter.setPen(look.hasProperty(QTextFormat::ForegroundBrush)
-                               ? look.foreground().color()
-                               : QColor(Qt::black));
-            const std::u16string_view cellDigits = text.substr(
-                located.lineOffset + cell.offset, std::min<std::size_t>(cell.length, 4));
-            painter.drawText(
-                rect, Qt::AlignCenter,
-                QString::fromUtf16(cellDigits.data(), static_cast<qsizetype>(cellDigits.size())));
-        }
-    }
-}
 
 void drawGridLines(QPainter& painter, const MapGeometry& geometry, QRect cells)
 {
@@ -179,9 +119,7 @@ void paintMap(QPainter& painter, GridDocument& model, const MapGeometry& geometr
     if (cells.isEmpty()) {
         return;
     }
-    painter.drawImage(geometry.rectOf(cells), cell_image::of(grid, cells));
-    hatchMissingCells(painter, grid, geometry, cells);
-    drawCodes(painter, model, geometry, cells);
+    level_picture::paintCells(painter, grid, model.text(), geometry, cells);
     if (geometry.cellSize >= kGridLinesFrom) {
         drawGridLines(painter, geometry, cells);
     }

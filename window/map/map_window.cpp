@@ -9,6 +9,7 @@
 #include "map_view.h"
 #include "messages.h"
 #include "page_level/page_size_edits.h"
+#include "picture_saver.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -103,6 +104,10 @@ void MapWindow::createTools()
     QAction* fit = toolBar->addAction(QStringLiteral("Целиком (Ctrl+0)"));
     fit->setObjectName(QStringLiteral("FitMap"));
     connect(fit, &QAction::triggered, m_view, &MapView::fitToWindow);
+    toolBar->addSeparator();
+    m_pictureSaver = new PictureSaver(
+        m_model, [this] { return m_view->cellSize(); }, this);
+    toolBar->addAction(m_pictureSaver->action());
     toolBar->addSeparator();
     QAction* size = toolBar->addAction(QStringLiteral("Размер поля…"));
     size->setObjectName(QStringLiteral("FieldSizeAction"));

@@ -12,6 +12,7 @@ class GridDocument;
 class MapPalette;
 class MapView;
 class QAction;
+class PictureSaver;
 class QLabel;
 class QPlainTextEdit;
 
@@ -28,6 +29,7 @@ public:
 
     [[nodiscard]] MapView& view() const { return *m_view; }
     [[nodiscard]] MapPalette& palette() const { return *m_palette; }
+    [[nodiscard]] PictureSaver& pictureSaver() const { return *m_pictureSaver; }
 
     // «Играть» (F5): enabled only while a page file is open.
     void setPlayEnabled(bool enabled);
@@ -70,5 +72,6 @@ private:
     QLabel* m_cellStatus;
     QLabel* m_sizesStatus;
     QAction* m_play = nullptr;
+    PictureSaver* m_pictureSaver = nullptr;
     bool m_placed = false;
 };

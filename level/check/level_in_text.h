@@ -1,0 +1,39 @@
+#pragma once
+
+#include "check/level_check.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+// A level read from a whole file's text for the command line: the level in grid form, as the
+// map and the level check read it, and the sizes its rows are compared with.
+namespace level {
+
+struct LevelInText {
+    std::string text;    // UTF-8; holds the level in grid form
+    FieldSizes settings; // the width and height the rows are compared with
+    LocatedGrid grid;    // located in text
+
+    friend bool operator==(const LevelInText&, const LevelInText&) = default;
+};
+
+// Why a text holds no level (UTF-8).
+struct NoLevel {
+    std::string reason;
+
+    friend bool operator==(const NoLevel&, const NoLevel&) = default;
+};
+
+// The level of text (UTF-8, LF line breaks): its first grid, compared with size where given,
+// else with the page's poleLen x poleVs, else with the grid's own width and height; where the
+// text holds no grid, its first array split with size or the page's poleLen x poleVs.
+[[nodiscard]] std::variant<LevelInText, NoLevel> levelInText(std::string text,
+                                                             std::optional<FieldSizes> size);
+
+// "WxH" (also "W×H" or "WXH") of two whole numbers from 1 to kLargestSide; none otherwise.
+inline constexpr int kLargestSide = 9999;
+[[nodiscard]] std::optional<FieldSizes> parseFieldSize(std::string_view text);
+
+} // namespace level

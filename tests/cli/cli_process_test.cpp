@@ -1,0 +1,327 @@
+// The real program run from a terminal with no display: --check prints its findings as
+// compilers do and answers with its exit status, --export-png writes the map's picture.
+#include "cell_kind.h"
+#include "check/check_messages.h"
+#include "level_texts.h"
+#include "map/cell_image.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 60;
+constexpr int kHeight = 34;
+
+struct Run {
+    int status = -1;
+    QStringList out; // standard output's lines
+    QStringList errors;
+};
+
+QStringList linesOf(const QByteArray& bytes)
+{
+    QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.back().isEmpty()) {
+        lines.pop_back();
+    }
+    return lines;
+}
+
+QString qs(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// A page as the game has it: the sizes, the level in array form, in Windows-1251 with CR LF.
+std::string pageOf(const std::vector<int>& codes, int width, int height)
+{
+    return "<html><script>\r\nvar poleLen=" + std::to_string(width) +
+           ";\r\nvar poleVs=" + std::to_string(height) + ";\r\n" + testkit::arrayForm(codes) +
+           ";\r\n</script></html>\r\n";
+}
+
+// A field the level check finds nothing in: walls around, the big bug with room, five
+// burrows, a water and a bush.
+std::vector<int> soundCodes(int width, int height)
+{
+    std::vector<int> codes = testkit::blankCodes(width, height);
+    const auto at = [width](int row, int column) {
+        return static_cast<std::size_t>(row * width + column);
+    };
+    codes[at(2, 2)] = 49;
+    for (int column = 2; column < 7; ++column) {
+        codes[at(height - 2, column)] = 30;
+    }
+    codes[at(5, 6)] = 20;
+    codes[at(6, 7)] = 24;
+    return codes;
+}
+
+// The first cell of codes whose code is of kind, as (row, column) from 0.
+QPoint firstOf(const std::vector<int>& codes, int width, level::CellKind kind)
+{
+    for (std::size_t index = 0; index < codes.size(); ++index) {
+        if (level::classifyCellCode(codes[index]).kind == kind) {
+            return {static_cast<int>(index) % width, static_cast<int>(index) / width};
+        }
+    }
+    return {-1, -1};
+}
+
+} // namespace
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_folder.isValid());
+        write(QStringLiteral("sound.htm"), pageOf(m_sound, kWidth, kHeight));
+        std::vector<int> broken = testkit::blankCodes(kWidth, kHeight);
+        broken[4 * kWidth + 5] = 77;
+        broken[6 * kWidth + 7] = 37;
+        write(QStringLiteral("broken.htm"), pageOf(broken, kWidth, kHeight));
+        write(QStringLiteral("notes.txt"), "Просто текст, без уровня.\n");
+        write(QStringLiteral("grid.txt"),
+              "Уровень 2:\n" + testkit::gridForm(soundCodes(12, 10), 12, "\n") + "\n");
+        write(QStringLiteral("array.txt"), testkit::arrayForm(soundCodes(12, 10)));
+    }
+
+    void check_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QStringList>("out");    // standard output, whole
+        QTest::addColumn<QStringList>("errors"); // the beginnings of standard error's lines
+
+        const QString none = qs(level::check_messages::summary(0, 0, 0));
+        const QStringList brokenLines = {
+            QStringLiteral("broken.htm: error: ") + qs(level::check_messages::noBigBug()),
+            QStringLiteral("broken.htm: error: ") + qs(level::check_messages::noBurrow()),
+            QStringLiteral("broken.htm:5:6: warning: ") +
+                qs(level::check_messages::codeWithoutMeaning(77)),
+            QStringLiteral("broken.htm:7:8: error: ") +
+                qs(level::check_messages::codeTheGameMakes(37)),
+            QStringLiteral("broken.htm: ") + qs(level::check_messages::summary(3, 1, 0)),
+        };
+        QTest::newRow("sound page")
+            << QStringList{QStringLiteral("sound.htm")} << 0
+            << QStringList{QStringLiteral("sound.htm: ") + none} << QStringList{};
+        QTest::newRow("broken page")
+            << QStringList{QStringLiteral("broken.htm")} << 1 << brokenLines << QStringList{};
+        QTest::newRow("several files")
+            << QStringList{QStringLiteral("sound.htm"), QStringLiteral("broken.htm"),
+                           QStringLiteral("sound.htm")}
+            << 1
+            << (QStringList{QStringLiteral("sound.htm: ") + none} + brokenLines +
+                QStringList{QStringLiteral("sound.htm: ") + none})
+            << QStringList{};
+        QTest::newRow("missing file and no level, the others still checked")
+            << QStringList{QStringLiteral("missing.htm"), QStringLiteral("broken.htm"),
+                           QStringLiteral("notes.txt")}
+            << 2 << brokenLines
+            << QStringList{QStringLiteral("missing.htm: error: "),
+                           QStringLiteral("notes.txt: error: ")};
+        QTest::newRow("a folder") << QStringList{QStringLiteral(".")} << 2 << QStringList{}
+                                  << QStringList{QStringLiteral(".: error: ")};
+        QTest::newRow("grid text at its size")
+            << QStringList{QStringLiteral("--size"), QStringLiteral("12x10"),
+                           QStringLiteral("grid.txt")}
+            << 0 << QStringList{QStringLiteral("grid.txt: ") + none} << QStringList{};
+        QTest::newRow("grid text at another height")
+            << QStringList{QStringLiteral("--size"), QStringLiteral("12x11"),
+                           QStringLiteral("grid.txt")}
+            << 1
+            << QStringList{QStringLiteral("grid.txt: error: ") +
+                               qs(level::check_messages::otherNumberOfRows(10, 11)),
+                           QStringLiteral("grid.txt: ") +
+                               qs(level::check_messages::summary(1, 0, 0))}
+            << QStringList{};
+        QTest::newRow("array text split at --size")
+            << QStringList{QStringLiteral("--size=12x10"), QStringLiteral("array.txt")} << 0
+            << QStringList{QStringLiteral("array.txt: ") + none} << QStringList{};
+        QTest::newRow("array text without a size")
+            << QStringList{QStringLiteral("array.txt")} << 2 << QStringList{}
+            << QStringList{QStringLiteral("array.txt: error: ") +
+                           qs(level::check_messages::noFieldSize())};
+        QTest::newRow("size not WxH")
+            << QStringList{QStringLiteral("--size"), QStringLiteral("12"),
+                           QStringLiteral("grid.txt")}
+            << 2 << QStringList{} << QStringList{QStringLiteral("krimby-editor: --size")};
+        QTest::newRow("no file") << QStringList{} << 2 << QStringList{}
+                                 << QStringList{QStringLiteral("krimby-editor: --check")};
+        QTest::newRow("unknown option")
+            << QStringList{QStringLiteral("--colour"), QStringLiteral("sound.htm")} << 2
+            << QStringList{} << QStringList{QStringLiteral("krimby-editor: ")};
+    }
+
+    void check()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QStringList, out);
+        QFETCH(QStringList, errors);
+        const Run run = editor(QStringList{QStringLiteral("--check")} + arguments);
+        QCOMPARE(run.out, out);
+        QCOMPARE(run.errors.size(), errors.size());
+        for (qsizetype line = 0; line < errors.size(); ++line) {
+            QVERIFY2(run.errors[line].startsWith(errors[line]), qPrintable(run.errors[line]));
+        }
+        QCOMPARE(run.status, status);
+    }
+
+    void pictureSize_data()
+    {
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<QStringList>("options");
+        QTest::newRow("default 16") << 16 << QStringList{};
+        QTest::newRow("5 pixels") << 5
+                                  << QStringList{QStringLiteral("--cell"), QStringLiteral("5")};
+        QTest::newRow("64 pixels") << 64 << QStringList{QStringLiteral("--cell=64")};
+    }
+
+    void pictureSize()
+    {
+        QFETCH(int, cell);
+        QFETCH(QStringList, options);
+        const QString out = m_folder.filePath(QStringLiteral("size.png"));
+        const Run run = editor(QStringList{QStringLiteral("--export-png"), out} + options +
+                               QStringList{QStringLiteral("sound.htm")});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, QStringList{});
+        const QImage picture(out, "PNG");
+        QCOMPARE(picture.size(), QSize(kWidth * cell, kHeight * cell));
+    }
+
+    // Cell (row, column) fills the square at ((column - 1) N, (row - 1) N) in its kind's
+    // colour on the map; sampled in a corner the digits leave alone.
+    void pictureColours_data()
+    {
+        QTest::addColumn<int>("kind");
+        for (const auto& [name, kind] : {std::pair{"free", level::CellKind::FreeSpace},
+                                         {"wall", level::CellKind::Wall},
+                                         {"water", level::CellKind::Water},
+                                         {"bush", level::CellKind::Bush},
+                                         {"burrow", level::CellKind::Burrow}}) {
+            QTest::newRow(name) << static_cast<int>(kind);
+        }
+    }
+
+    void pictureColours()
+    {
+        QFETCH(int, kind);
+        const auto cellKind = static_cast<level::CellKind>(kind);
+        const QString out = m_folder.filePath(QStringLiteral("colours.png"));
+        constexpr int kCell = 20;
+        const Run run = editor({QStringLiteral("--export-png"), out, QStringLiteral("--cell"),
+                                QString::number(kCell), QStringLiteral("sound.htm")});
+        QCOMPARE(run.status, 0);
+        const QImage picture(out, "PNG");
+        const QPoint cell = firstOf(m_sound, kWidth, cellKind);
+        QVERIFY(cell.x() >= 0);
+        const int code = m_sound[static_cast<std::size_t>(cell.y() * kWidth + cell.x())];
+        const QRgb expected = cell_image::colourOf(level::classifyCellCode(code));
+        for (const QPoint corner : {QPoint(1, 1), QPoint(kCell - 2, kCell - 2)}) {
+            QCOMPARE(QColor(picture.pixel(cell * kCell + corner)), QColor(expected));
+        }
+        if (cellKind == level::CellKind::FreeSpace) {
+            QCOMPARE(QColor(expected), QColor(Qt::white));
+        }
+    }
+
+    void pictureOfNoLevelWritesNothing_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("no level") << QStringList{QStringLiteral("notes.txt")};
+        QTest::newRow("missing file") << QStringList{QStringLiteral("missing.htm")};
+        QTest::newRow("cell too small")
+            << QStringList{QStringLiteral("--cell=1"), QStringLiteral("sound.htm")};
+        QTest::newRow("cell too large")
+            << QStringList{QStringLiteral("--cell=65"), QStringLiteral("sound.htm")};
+        QTest::newRow("two files")
+            << QStringList{QStringLiteral("sound.htm"), QStringLiteral("broken.htm")};
+        QTest::newRow("over its own file")
+            << QStringList{QStringLiteral("--export-png"), QStringLiteral("sound.htm"),
+                           QStringLiteral("sound.htm")};
+    }
+
+    void pictureOfNoLevelWritesNothing()
+    {
+        QFETCH(QStringList, arguments);
+        const QString out = m_folder.filePath(QStringLiteral("none.png"));
+        const QByteArray page = readAll(QStringLiteral("sound.htm"));
+        const Run run = editor(QStringList{QStringLiteral("--export-png"), out} + arguments);
+        QCOMPARE(run.status, 2);
+        QVERIFY(!QFile::exists(out));
+        QCOMPARE(run.errors.size(), 1);
+        QCOMPARE(readAll(QStringLiteral("sound.htm")), page);
+    }
+
+    // Each option is named with its one line of help.
+    void helpListsEveryOption()
+    {
+        const Run run = editor({QStringLiteral("--help")});
+        QCOMPARE(run.status, 0);
+        const qsizetype options = run.out.indexOf(QStringLiteral("Options:"));
+        QVERIFY(options >= 0);
+        QStringList named;
+        for (qsizetype line = options + 1; line < run.out.size(); ++line) {
+            const QString& text = run.out[line];
+            if (text.isEmpty()) {
+                break;
+            }
+            QVERIFY2(text.startsWith(QStringLiteral("  -")), qPrintable(text));
+            named += text.split(QLatin1Char(' '), Qt::SkipEmptyParts).filter(QStringLiteral("--"));
+        }
+        for (const char* option :
+             {"--check", "--export-png", "--cell", "--size", "--help", "--version"}) {
+            QVERIFY2(named.contains(QLatin1String(option)) ||
+                         !named.filter(QLatin1String(option)).isEmpty(),
+                     option);
+        }
+    }
+
+private:
+    void write(const QString& name, const std::string& text)
+    {
+        QFile file(m_folder.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QByteArray bytes = QByteArray::fromStdString(text);
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+
+    QByteArray readAll(const QString& name)
+    {
+        QFile file(m_folder.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Runs the program in the folder with no display to show a window on.
+    Run editor(const QStringList& arguments)
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+            environment.remove(QLatin1String(name));
+        }
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(m_folder.path());
+        process.start(QStringLiteral(KRIMBY_EDITOR_PATH), arguments);
+        if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
+            return {};
+        }
+        return {process.exitCode(), linesOf(process.readAllStandardOutput()),
+                linesOf(process.readAllStandardError())};
+    }
+
+    QTemporaryDir m_folder;
+    const std::vector<int> m_sound = soundCodes(kWidth, kHeight);
+};
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "cli_process_test.moc"

@@ -1,0 +1,81 @@
+#include "picture_saver.h"
+
+#include "grid_document.h"
+#include "map_status.h"
+#include "picture_file.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace {
+
+const QString kFolderKey = QStringLiteral("map/pictureFolder");
+
+QSettings settings()
+{
+    return QSettings(QStringLiteral("krimby-editor"), QStringLiteral("krimby-editor"));
+}
+
+QString lastFolder()
+{
+    const QString folder = settings().value(kFolderKey).toString();
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath();
+}
+
+} // namespace
+
+QString showPictureDialog(QWidget* parent, const QString& startPath)
+{
+    QFileDialog dialog(parent, QStringLiteral("Сохранить картинку уровня"), startPath,
+                       QStringLiteral("Картинки PNG (*.png)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().front();
+}
+
+PictureSaver::PictureSaver(GridDocument& model, std::function<int()> cellSize, QWidget* window)
+    : QObject(window), m_model(model), m_cellSize(std::move(cellSize)), m_window(window),
+      m_action(new QAction(QStringLiteral("Сохранить картинку…"), window))
+{
+    m_action->setObjectName(QStringLiteral("SavePicture"));
+    m_action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+    m_action->setToolTip(QStringLiteral("Сохранить картинку… (Ctrl+Shift+E)"));
+    window->addAction(m_action);
+    connect(m_action, &QAction::triggered, this, &PictureSaver::save);
+}
+
+void PictureSaver::setNamePresenter(PictureNamePresenter presenter)
+{
+    m_askName = std::move(presenter);
+}
+
+void PictureSaver::setMessagePresenter(MessagePresenter presenter)
+{
+    m_presentMessage = std::move(presenter);
+}
+
+void PictureSaver::save()
+{
+    if (m_model.grid().empty()) {
+        m_presentMessage(m_window,
+                         {level::MessageKind::Warning, map_status::noGrid().toStdString()});
+        return;
+    }
+    const QString path =
+        m_askName(m_window, QDir(lastFolder()).filePath(QStringLiteral("level.png")));
+    if (path.isEmpty()) {
+        return;
+    }
+    settings().setValue(kFolderKey, QFileInfo(path).absolutePath());
+    // The text may have changed while the dialog was open: the picture is of the level now.
+    if (const std::optional<QString> failed =
+            writeLevelPicture(path, m_model.grid(), m_model.text(), m_cellSize())) {
+        m_presentMessage(m_window, {level::MessageKind::Error, failed->toStdString()});
+    }
+}
