@@ -10,6 +10,7 @@
 #include "map/map_window.h"
 #include "memo_text.h"
 #include "page/page_actions.h"
+#include "page/page_preview.h"
 #include "recovery/recovery_bar.h"
 #include "recovery/recovery_session.h"
 #include "reference_texts.h"
@@ -17,6 +18,7 @@
 #include "split.h"
 
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
@@ -26,6 +28,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QSpinBox>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
@@ -83,8 +86,38 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), m_presentMessage(showMessageB
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this),
             &QShortcut::activated, m_page, &PageActions::saveAs);
 
+    connect(new QShortcut(QKeySequence(Qt::Key_F5), this), &QShortcut::activated, this,
+            &TForm1::playPage);
+    // The caption names the page whenever one is opened or saved under a name.
+    connect(this, &QWidget::windowTitleChanged, this, &TForm1::showPlayEnabled);
+
     resize(design::size(kClientWidth, kClientHeight));
     placeOnScreen();
+}
+
+void TForm1::playPage()
+{
+    const std::optional<page::PageFormat> format = m_page->format();
+    if (!format) {
+        return;
+    }
+    const auto written = page_preview::write({.rawText = Memo1->document()->toRawText(),
+                                              .pagePath = pagePath(),
+                                              .format = *format,
+                                              .width = fieldWidth(),
+                                              .height = fieldHeight()});
+    if (const auto* message = std::get_if<level::Message>(&written)) {
+        m_presentMessage(this, *message);
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(std::get<QString>(written)));
+}
+
+void TForm1::showPlayEnabled()
+{
+    if (m_mapWindow != nullptr) {
+        m_mapWindow->setPlayEnabled(!pagePath().isEmpty());
+    }
 }
 
 void TForm1::placeOnScreen()
@@ -368,6 +401,8 @@ void TForm1::Button8Click()
             showLastValidValue(*UpDown2);
             Button2Click();
         });
+        connect(m_mapWindow, &MapWindow::playRequested, this, &TForm1::playPage);
+        showPlayEnabled();
     }
     m_mapWindow->show();
     m_mapWindow->raise();

@@ -1,8 +1,10 @@
 #include "page_actions.h"
 
 #include "memo_text.h"
+#include "page_level/save_join.h"
 #include "page_messages.h"
 #include "page_sizes.h"
+#include "text_view.h"
 
 #include <QDir>
 #include <QDragEnterEvent>
@@ -95,6 +97,11 @@ QString PageActions::path() const
     return m_file ? m_file->path() : QString();
 }
 
+std::optional<page::PageFormat> PageActions::format() const
+{
+    return m_file ? std::optional(m_file->format()) : std::nullopt;
+}
+
 bool PageActions::isModified() const
 {
     if (!m_file) {
@@ -167,12 +174,17 @@ bool PageActions::saveAs()
 
 bool PageActions::writeTo(const QString& path)
 {
+    QString raw = m_controls.memo->document()->toRawText();
+    const std::optional<QString> written = gameForm(raw);
+    if (!written) {
+        return false;
+    }
     const bool newPage = !m_file;
     if (newPage) {
         m_file.emplace(path, kNewPageFormat);
     }
-    QString raw = m_controls.memo->document()->toRawText();
-    const auto failed = path == m_file->path() ? m_file->save(raw) : m_file->saveAs(path, raw);
+    const auto failed =
+        path == m_file->path() ? m_file->save(*written) : m_file->saveAs(path, *written);
     if (failed) {
         if (newPage) {
             m_file.reset();
@@ -183,6 +195,31 @@ bool PageActions::writeTo(const QString& path)
     m_savedText = std::move(raw);
     showCaption(false);
     return true;
+}
+
+std::optional<QString> PageActions::gameForm(const QString& rawText)
+{
+    // The game reads its level only as an array: a grid is joined on the way to the disk,
+    // and the text area keeps it.
+    level::SaveJoin joined = level::joinForSave(textView(rawText), m_controls.width->value(),
+                                                m_controls.height->value());
+    switch (joined.result) {
+    case level::SaveJoin::Result::NoGrid:
+        return rawText;
+    case level::SaveJoin::Result::Joined:
+        return QString::fromStdU16String(joined.text);
+    case level::SaveJoin::Result::Refused:
+        break;
+    }
+    const Question question{
+        .text = fromUtf8(joined.message.text),
+        .answers = {QStringLiteral("Сохранить как есть"), QStringLiteral("Отмена")},
+        .escapeAnswer = 1,
+        .defaultAnswer = 1};
+    if (m_ask(m_controls.window, question) != 0) {
+        return std::nullopt;
+    }
+    return rawText;
 }
 
 bool PageActions::mayClose()
