@@ -64,14 +64,18 @@ private:
     QString m_page;
     UrlCatcher m_browser;
 
-    // Opens the page and splits its level into a grid.
-    void openAndSplit()
+    void openPage()
     {
         QFile file(m_page);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(gamePage());
         file.close();
         QVERIFY(m_window->form().openPage(m_page));
+    }
+    // Opens the page and splits its level into a grid.
+    void openAndSplit()
+    {
+        openPage();
         m_window->click(QStringLiteral("Button2"));
         QVERIFY(m_window->text().contains(QStringLiteral("\n02,01,01,")));
     }
@@ -175,11 +179,7 @@ private slots:
 
     void textWithoutGridSavesAsItStands()
     {
-        QFile file(m_page);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(gamePage());
-        file.close();
-        QVERIFY(m_window->form().openPage(m_page));
+        openPage();
         QTextCursor cursor(m_window->memo().document());
         cursor.insertText(QStringLiteral("<!-- Кримбы -->"));
         m_window->click(QStringLiteral("Button10"));
