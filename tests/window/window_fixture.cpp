@@ -24,6 +24,8 @@ template <typename T> T& findControl(QWidget& form, const QString& name)
     return *control;
 }
 
+} // namespace
+
 // The windows keep their places in settings: the tests' go to a folder of their own, never
 // to the user's.
 void keepSettingsApart()
@@ -38,8 +40,6 @@ void keepSettingsApart()
     }();
     Q_UNUSED(kept);
 }
-
-} // namespace
 
 WindowFixture::WindowFixture() : m_form((keepSettingsApart(), std::make_unique<TForm1>()))
 {
