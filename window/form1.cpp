@@ -19,6 +19,7 @@
 
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
@@ -110,7 +111,15 @@ void TForm1::playPage()
         m_presentMessage(this, *message);
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(std::get<QString>(written)));
+    const QString& preview = std::get<QString>(written);
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(preview))) {
+        // No browser to hand it to: the copy is there all the same, and the user is told where.
+        m_presentMessage(this, {level::MessageKind::Warning,
+                                QStringLiteral("Не удалось открыть браузер. Страница для "
+                                               "просмотра записана в %1")
+                                    .arg(QDir::toNativeSeparators(preview))
+                                    .toStdString()});
+    }
 }
 
 void TForm1::showPlayEnabled()

@@ -241,16 +241,24 @@ void MapWindow::showStatus()
 
 void MapWindow::placeBesideEditor()
 {
-    // Beside the editor's window: on its right where the screen has room, else on its left
-    // (over it where neither side has room).
+    // Beside the editor's window: on its right where the screen has room, else on its left;
+    // where neither side has room for the whole window, on the roomier side made narrower
+    // (over the editor only where even that side is too narrow to work in).
     const QWidget* editor = parentWidget();
     const QRect available = editor->screen()->availableGeometry();
     const QRect beside = editor->frameGeometry();
     const int gap = 8;
-    int x = beside.right() + 1 + gap;
-    if (x + width() > available.right() + 1) {
-        x = std::max(available.left(), beside.left() - gap - width());
+    const int frame = frameGeometry().width() - width();
+    const int roomRight = available.right() - beside.right() - gap - frame;
+    const int roomLeft = beside.left() - available.left() - gap - frame;
+    const bool right = width() <= roomRight || (width() > roomLeft && roomRight >= roomLeft);
+    const int room = right ? roomRight : roomLeft;
+    if (width() > room && room >= kNarrowest) {
+        resize(room, height());
     }
+    int x = right ? beside.right() + 1 + gap : beside.left() - gap - frameGeometry().width();
+    x = std::clamp(x, available.left(),
+                   std::max(available.left(), available.right() + 1 - frameGeometry().width()));
     const int y = std::clamp(beside.top(), available.top(),
                              std::max(available.top(), available.bottom() + 1 - height()));
     move(x, y);

@@ -58,6 +58,8 @@ private:
     void moveTextCursorTo(level::CellPosition cell);
     void showStatus();
     void placeBesideEditor();
+    // Narrower than this, the map beside the editor would be of no use.
+    static constexpr int kNarrowest = 480;
     void keepPlace();
     void askFieldSize();
     // Writes the edits, the page's size edits for width x height added, as one undo step,
