@@ -4,6 +4,7 @@
 #include "check/level_check.h"
 #include "grid/located_grid.h"
 #include "level_texts.h"
+#include "utf16_text.h"
 
 #include <benchmark/benchmark.h>
 #include <string>
@@ -14,16 +15,12 @@ constexpr int kWidth = 230;
 constexpr int kHeight = 150;
 
 // The varied largest level below the page's sizes, so that every rule has its say.
-const std::string& levelText()
+// As the text area holds it.
+const std::u16string& levelText()
 {
-    static const std::string text = "var poleLen=230; poleVs=150;\r\n" +
-                                    testkit::gridForm(testkit::fieldCodes(kWidth, kHeight), kWidth);
-    return text;
-}
-
-const std::u16string& levelText16()
-{
-    static const std::u16string text(levelText().begin(), levelText().end());
+    static const std::u16string text =
+        testkit::utf16("var poleLen=230; poleVs=150;\r\n" +
+                       testkit::gridForm(testkit::fieldCodes(kWidth, kHeight), kWidth));
     return text;
 }
 
@@ -43,10 +40,10 @@ BENCHMARK(BM_CheckLevel)->Unit(benchmark::kMicrosecond);
 
 void BM_CheckLevelUtf16(benchmark::State& state)
 {
-    const level::LocatedGrid grid = level::locateGrid(levelText16());
+    const level::LocatedGrid grid = level::locateGrid(levelText());
     for (auto _ : state) {
         std::vector<level::Finding> findings =
-            level::checkLevel(grid, levelText16(), kSettings, std::nullopt);
+            level::checkLevel(grid, levelText(), kSettings, std::nullopt);
         benchmark::DoNotOptimize(findings.data());
     }
 }
@@ -55,8 +52,8 @@ BENCHMARK(BM_CheckLevelUtf16)->Unit(benchmark::kMicrosecond);
 // Every cell a code without meaning: a finding with its text for each of 34,500 cells.
 void BM_CheckLevelAllFindings(benchmark::State& state)
 {
-    static const std::string text =
-        testkit::gridForm(std::vector<int>(std::size_t{kWidth} * kHeight, 77), kWidth);
+    static const std::u16string text = testkit::utf16(
+        testkit::gridForm(std::vector<int>(std::size_t{kWidth} * kHeight, 77), kWidth));
     const level::LocatedGrid grid = level::locateGrid(text);
     for (auto _ : state) {
         std::vector<level::Finding> findings =

@@ -4,6 +4,7 @@
 #include "grid/cell_edits.h"
 #include "grid/located_grid.h"
 #include "level_texts.h"
+#include "utf16_text.h"
 #include "yardstick.h"
 
 #include <benchmark/benchmark.h>
@@ -24,10 +25,10 @@ const std::string& levelText()
     return text;
 }
 
+// The same level as the text area holds it.
 const std::u16string& levelText16()
 {
-    // The level is ASCII after its header; the header's letters only have to take room.
-    static const std::u16string text(levelText().begin(), levelText().end());
+    static const std::u16string text = testkit::utf16(levelText());
     return text;
 }
 
@@ -36,6 +37,12 @@ const std::string& freeField()
 {
     static const std::string text =
         testkit::gridForm(std::vector<int>(std::size_t{kWidth} * kHeight, 1), kWidth);
+    return text;
+}
+
+const std::u16string& freeField16()
+{
+    static const std::u16string text = testkit::utf16(freeField());
     return text;
 }
 
@@ -48,29 +55,20 @@ BENCHMARK(BM_CopyLevelText);
 void BM_LocateGrid(benchmark::State& state)
 {
     for (auto _ : state) {
-        level::LocatedGrid grid = level::locateGrid(levelText());
-        benchmark::DoNotOptimize(grid.rows.data());
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
-                            static_cast<std::int64_t>(levelText().size()));
-}
-BENCHMARK(BM_LocateGrid)->Unit(benchmark::kMicrosecond);
-
-void BM_LocateGridUtf16(benchmark::State& state)
-{
-    for (auto _ : state) {
         level::LocatedGrid grid = level::locateGrid(levelText16());
         benchmark::DoNotOptimize(grid.rows.data());
     }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(levelText16().size() * sizeof(char16_t)));
 }
-BENCHMARK(BM_LocateGridUtf16)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LocateGrid)->Unit(benchmark::kMicrosecond);
 
 void BM_FloodRegionWholeField(benchmark::State& state)
 {
-    const level::LocatedGrid grid = level::locateGrid(freeField());
+    const level::LocatedGrid grid = level::locateGrid(freeField16());
     for (auto _ : state) {
         std::vector<level::CellPosition> region =
-            level::floodRegion(grid, {kHeight / 2, kWidth / 2}, freeField());
+            level::floodRegion(grid, {kHeight / 2, kWidth / 2}, freeField16());
         benchmark::DoNotOptimize(region.data());
     }
 }
@@ -79,11 +77,11 @@ BENCHMARK(BM_FloodRegionWholeField)->Unit(benchmark::kMillisecond);
 // What a fill click costs: the region and its edits, on a grid already located.
 void BM_FloodFillWholeField(benchmark::State& state)
 {
-    const level::LocatedGrid grid = level::locateGrid(freeField());
+    const level::LocatedGrid grid = level::locateGrid(freeField16());
     for (auto _ : state) {
         const std::vector<level::CellPosition> region =
-            level::floodRegion(grid, {kHeight / 2, kWidth / 2}, freeField());
-        std::vector<level::CellEdit> edits = level::paintCells(grid, region, 24, freeField());
+            level::floodRegion(grid, {kHeight / 2, kWidth / 2}, freeField16());
+        std::vector<level::CellEdit> edits = level::paintCells(grid, region, 24, freeField16());
         benchmark::DoNotOptimize(edits.data());
     }
 }
@@ -92,9 +90,9 @@ BENCHMARK(BM_FloodFillWholeField)->Unit(benchmark::kMillisecond);
 // The same fill applied to the text, as the whole text would be rewritten.
 void BM_FloodFillApplied(benchmark::State& state)
 {
-    const level::LocatedGrid grid = level::locateGrid(freeField());
+    const level::LocatedGrid grid = level::locateGrid(freeField16());
     const std::vector<level::CellEdit> edits =
-        level::paintCells(grid, level::floodRegion(grid, {0, 0}, freeField()), 24, freeField());
+        level::paintCells(grid, level::floodRegion(grid, {0, 0}, freeField16()), 24, freeField16());
     for (auto _ : state) {
         std::string text = level::applyEdits(freeField(), edits);
         benchmark::DoNotOptimize(text.data());

@@ -1,9 +1,10 @@
 // The level check on any text and any sizes: every finding's cell lies inside the field,
-// the field-wide findings agree with a count of the codes, and UTF-16 finds the same.
+// and the field-wide findings agree with a count of the codes.
 #include "check/level_check.h"
 #include "fuzz_input.h"
 #include "grid/located_grid.h"
 #include "level_properties.h"
+#include "utf16_text.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -23,18 +24,18 @@ struct Counts {
     std::size_t burrows = 0;
 };
 
-Counts countCodes(const LocatedGrid& grid, std::string_view text)
+Counts countCodes(const LocatedGrid& grid, std::u16string_view text)
 {
     Counts counts;
     for (std::size_t r = 0; r < grid.height(); ++r) {
         for (std::size_t c = 0; c < grid.rows[r].cells.size(); ++c) {
-            std::string_view digits = level::cellDigits(grid, {r, c}, text);
+            std::u16string_view digits = level::cellDigits(grid, {r, c}, text);
             // The join's reading: leading zeros do not count.
-            while (digits.size() > 2 && digits.front() == '0') {
+            while (digits.size() > 2 && digits.front() == u'0') {
                 digits.remove_prefix(1);
             }
-            counts.bigBugs += (digits == "49" || digits == "69") ? 1 : 0;
-            counts.burrows += digits == "30" ? 1 : 0;
+            counts.bigBugs += (digits == u"49" || digits == u"69") ? 1 : 0;
+            counts.burrows += digits == u"30" ? 1 : 0;
         }
     }
     return counts;
@@ -54,23 +55,28 @@ std::size_t countRule(const std::vector<Finding>& findings, CheckRule rule)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
 {
     FuzzedDataProvider data(bytes, size);
-    const fuzz::FieldSize field = fuzz::consumeFieldSize(data);
+    fuzz::FieldSize field = fuzz::consumeFieldSize(data);
     std::optional<level::FieldSizes> page;
     if (data.ConsumeBool()) {
         const fuzz::FieldSize pageSize = fuzz::consumeFieldSize(data);
         page = level::FieldSizes{pageSize.width, pageSize.height};
     }
+    const bool generated = data.ConsumeBool();
+    if (generated) {
+        field = fuzz::fittedToInput(field, data.remaining_bytes());
+    }
     const std::string text =
-        data.ConsumeBool() ? fuzz::makeGridText(data, field) : data.ConsumeRemainingBytesAsString();
+        generated ? fuzz::makeGridText(data, field) : data.ConsumeRemainingBytesAsString();
     auto require = [&](bool holds, std::string_view reason) {
         if (!holds) {
             fuzz::fail(reason, text, field);
         }
     };
 
-    const LocatedGrid grid = level::locateGrid(text);
+    const std::u16string wide = testkit::widened(text);
+    const LocatedGrid grid = level::locateGrid(wide);
     const level::FieldSizes settings{field.width, field.height};
-    const std::vector<Finding> findings = level::checkLevel(grid, text, settings, page);
+    const std::vector<Finding> findings = level::checkLevel(grid, wide, settings, page);
     for (const Finding& f : findings) {
         require(!f.text.empty(), "a finding without a text");
         require(f.row <= grid.height(), "a finding below the field");
@@ -86,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         require(findings.empty(), "findings without a grid");
         return 0;
     }
-    const Counts counts = countCodes(grid, text);
+    const Counts counts = countCodes(grid, wide);
     require(countRule(findings, CheckRule::NoBigBug) == (counts.bigBugs == 0 ? 1U : 0U),
             "no big bug reported wrongly");
     require(countRule(findings, CheckRule::Burrows) == (counts.burrows < 5 ? 1U : 0U),
@@ -94,9 +100,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     require(countRule(findings, CheckRule::BigBugWithoutRoom) <= counts.bigBugs,
             "more big bugs without room than big bugs");
     require(countRule(findings, CheckRule::Shape) <= 2, "more than two shape findings");
-
-    const std::u16string wide(text.begin(), text.end());
-    require(level::checkLevel(level::locateGrid(wide), wide, settings, page) == findings,
-            "UTF-16 found otherwise");
     return 0;
 }

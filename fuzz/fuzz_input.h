@@ -2,6 +2,8 @@
 
 #include "level_texts.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <fuzzer/FuzzedDataProvider.h>
 #include <string>
@@ -36,6 +38,20 @@ inline FieldSize consumeFieldSize(FuzzedDataProvider& data)
     const int width = consumeSide(data);
     const int height = consumeSide(data);
     return {width, height};
+}
+
+// The size with no more rows than the bytes left can vary: a generated level takes a byte
+// of the input for each cell, and every cell past the input's end is the same "00", which
+// only makes the run slow (a 300 x 300 field from a 30-byte input ran for 0.3 s). The
+// width stays; at least one row is kept.
+inline FieldSize fittedToInput(FieldSize size, std::size_t bytesLeft)
+{
+    const std::size_t rows =
+        std::max<std::size_t>(1, bytesLeft / static_cast<std::size_t>(size.width));
+    if (static_cast<std::size_t>(size.height) > rows) {
+        size.height = static_cast<int>(rows);
+    }
+    return size;
 }
 
 // One cell as a user might have typed, kept or damaged it: mostly a code 0..99 written

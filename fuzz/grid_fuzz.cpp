@@ -7,6 +7,7 @@
 #include "grid/located_grid.h"
 #include "level_properties.h"
 #include "strutil.h"
+#include "utf16_text.h"
 
 #include <array>
 #include <cstddef>
@@ -24,6 +25,7 @@ using level::LocatedGrid;
 
 struct Context {
     std::string_view text;
+    std::u16string_view wide; // text with each byte one UTF-16 unit, so offsets agree
     fuzz::FieldSize size;
 
     [[noreturn]] void fail(std::string_view reason) const { fuzz::fail(reason, text, size); }
@@ -41,9 +43,9 @@ std::size_t lineEnd(std::string_view text, std::size_t start)
     return end == std::string_view::npos ? text.size() : end;
 }
 
-bool isRowLine(std::string_view line)
+// cells is the scan's room, kept from line to line.
+bool isRowLine(std::u16string_view line, std::vector<level::GridCell>& cells)
 {
-    std::vector<level::GridCell> cells;
     return line.size() <= level::kLongestGridLine && level::scanGridRow(line, cells);
 }
 
@@ -56,9 +58,10 @@ void checkRows(const Context& c, const LocatedGrid& grid)
     const std::size_t past = first + grid.height();
     std::size_t start = 0;
     std::size_t line = 0;
+    std::vector<level::GridCell> scanned;
     while (true) {
         const std::size_t end = lineEnd(c.text, start);
-        const bool isRow = isRowLine(c.text.substr(start, end - start));
+        const bool isRow = isRowLine(c.wide.substr(start, end - start), scanned);
         if (grid.empty() || line < first) {
             c.require(!isRow, "a row line was left out");
         } else if (line < past) {
@@ -97,7 +100,7 @@ void checkCells(const Context& c, const LocatedGrid& grid)
     }
 }
 
-bool sameCode(std::string_view a, std::string_view b)
+bool sameCode(std::u16string_view a, std::u16string_view b)
 {
     const auto codeA = level::codeOfDigits(a);
     return codeA ? level::codeOfDigits(b) == codeA : a == b;
@@ -106,7 +109,7 @@ bool sameCode(std::string_view a, std::string_view b)
 void checkFill(const Context& c, const LocatedGrid& grid, CellPosition start,
                const std::vector<CellPosition>& region)
 {
-    const std::string_view startDigits = level::cellDigits(grid, start, c.text);
+    const std::u16string_view startDigits = level::cellDigits(grid, start, c.wide);
     if (startDigits.empty()) {
         c.require(region.empty(), "a fill from a cell the grid lacks");
         return;
@@ -119,7 +122,7 @@ void checkFill(const Context& c, const LocatedGrid& grid, CellPosition start,
     auto index = [&firstOfRow](CellPosition p) { return firstOfRow[p.row] + p.column; };
     std::vector<char> inRegion(firstOfRow.back(), 0);
     for (const CellPosition& p : region) {
-        c.require(sameCode(level::cellDigits(grid, p, c.text), startDigits),
+        c.require(sameCode(level::cellDigits(grid, p, c.wide), startDigits),
                   "a filled cell of another code");
         c.require(inRegion[index(p)] == 0, "a cell filled twice");
         inRegion[index(p)] = 1;
@@ -139,7 +142,7 @@ void checkFill(const Context& c, const LocatedGrid& grid, CellPosition start,
                                                    {p.row, p.column - 1},
                                                    {p.row - 1, p.column}}};
         for (const CellPosition& n : next) {
-            const std::string_view digits = level::cellDigits(grid, n, c.text);
+            const std::u16string_view digits = level::cellDigits(grid, n, c.wide);
             if (digits.empty() || !sameCode(digits, startDigits)) {
                 continue;
             }
@@ -202,7 +205,7 @@ void checkRectangle(const Context& c, const LocatedGrid& grid, CellPosition a, C
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
 {
     FuzzedDataProvider data(bytes, size);
-    const fuzz::FieldSize field = fuzz::consumeFieldSize(data);
+    fuzz::FieldSize field = fuzz::consumeFieldSize(data);
     const auto code = data.ConsumeIntegralInRange<int>(-1, 120);
     const auto stampPick = data.ConsumeIntegralInRange<int>(0, 2);
     const bool generated = data.ConsumeBool();
@@ -211,13 +214,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         data.ConsumeIntegral<std::uint8_t>(), data.ConsumeIntegral<std::uint8_t>(),
         data.ConsumeIntegral<std::uint8_t>(), data.ConsumeIntegral<std::uint8_t>(),
         data.ConsumeIntegral<std::uint8_t>(), data.ConsumeIntegral<std::uint8_t>()};
+    if (generated) {
+        field = fuzz::fittedToInput(field, data.remaining_bytes());
+    }
     const std::string text =
         generated ? fuzz::makeGridText(data, field) : data.ConsumeRemainingBytesAsString();
-    const Context c{text, field};
+    const std::u16string wide = testkit::widened(text);
+    const Context c{text, wide, field};
 
-    const LocatedGrid grid = level::locateGrid(text);
-    c.require(level::locateGrid(std::u16string(text.begin(), text.end())) == grid,
-              "UTF-16 located another grid");
+    const LocatedGrid grid = level::locateGrid(wide);
     checkRows(c, grid);
     checkCells(c, grid);
 
@@ -226,17 +231,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         return CellPosition{rowPick % (grid.height() + 1), columnPick % (grid.width() + 1)};
     };
     const CellPosition start = position(picks[0], picks[1]);
-    const std::vector<CellPosition> region = level::floodRegion(grid, start, text);
+    const std::vector<CellPosition> region = level::floodRegion(grid, start, wide);
     checkFill(c, grid, start, region);
-    checkEdits(c, level::paintCells(grid, region, code, text));
+    checkEdits(c, level::paintCells(grid, region, code, wide));
 
     const CellPosition corner = position(picks[2], picks[3]);
     checkRectangle(c, grid, start, corner);
-    checkEdits(c, level::paintCells(grid, level::rectangleCells(grid, start, corner), code, text));
+    checkEdits(c, level::paintCells(grid, level::rectangleCells(grid, start, corner), code, wide));
 
     const std::array<level::Stamp, 3> stamps = {level::kBigStone, level::kBigPuddleOne,
                                                 level::kBigPuddleTwo};
     const CellPosition topLeft = position(picks[4], picks[5]);
-    checkEdits(c, level::stampAt(grid, topLeft, stamps[static_cast<std::size_t>(stampPick)], text));
+    checkEdits(c, level::stampAt(grid, topLeft, stamps[static_cast<std::size_t>(stampPick)], wide));
     return 0;
 }

@@ -70,11 +70,6 @@ bool mayBeginGridRow(char16_t first) noexcept
     return strutil::isDigit(first) || first == u' ' || first == u'\t';
 }
 
-bool scanGridRow(std::string_view line, std::vector<GridCell>& cells)
-{
-    return scan(line, cells);
-}
-
 bool scanGridRow(std::u16string_view line, std::vector<GridCell>& cells)
 {
     return scan(line, cells);

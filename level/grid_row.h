@@ -30,7 +30,6 @@ struct GridCell {
 // every row that the split or the blank level writes does. line excludes its line break.
 // Fills cells with the line's cells (clearing it first) and returns true, or returns
 // false with cells empty. Linear in the length of line.
-bool scanGridRow(std::string_view line, std::vector<GridCell>& cells);
 bool scanGridRow(std::u16string_view line, std::vector<GridCell>& cells);
 
 // Whether a grid row may begin with first (a digit, a blank or a tab): a cheap look at a

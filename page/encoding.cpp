@@ -1,5 +1,8 @@
 #include "encoding.h"
 
+#include "declared_charset.h"
+
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cerrno>
@@ -175,6 +178,11 @@ DetectedEncoding detectEncoding(std::string_view bytes) noexcept
 {
     if (bytes.starts_with(kUtf8ByteOrderMark)) {
         return {Encoding::Utf8, true};
+    }
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii) {
+        return {declaredEncoding(bytes).value_or(Encoding::Utf8), false};
     }
     return {isValidUtf8(bytes) ? Encoding::Utf8 : Encoding::Windows1251, false};
 }

@@ -26,7 +26,8 @@ struct DetectedEncoding {
 // The length of the longest start of bytes that is valid UTF-8.
 [[nodiscard]] std::size_t validUtf8Length(std::string_view bytes) noexcept;
 
-// A UTF-8 byte order mark or valid UTF-8 is UTF-8; anything else is Windows-1251.
+// A UTF-8 byte order mark or valid UTF-8 is UTF-8, anything else Windows-1251; but bytes of
+// plain ASCII, which are both, are in the encoding the page declares where it declares one.
 [[nodiscard]] DetectedEncoding detectEncoding(std::string_view bytes) noexcept;
 
 // Where a conversion stopped: the offset of the first byte it could not convert, or that

@@ -134,11 +134,6 @@ std::optional<std::u16string_view> assignedWholeNumber(std::u16string_view text,
     return firstAssignedWholeNumber(text, name);
 }
 
-std::optional<AssignedSizes> assignedSizes(std::string_view text)
-{
-    return assignedIntSizes(text);
-}
-
 std::optional<AssignedSizes> assignedSizes(std::u16string_view text)
 {
     return assignedIntSizes(text);

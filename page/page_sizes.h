@@ -20,7 +20,6 @@ struct AssignedSizes {
     int width = 0;
     int height = 0;
 };
-[[nodiscard]] std::optional<AssignedSizes> assignedSizes(std::string_view text);
 [[nodiscard]] std::optional<AssignedSizes> assignedSizes(std::u16string_view text);
 
 struct SizeRange {

@@ -64,11 +64,6 @@ codeOfDigits(std::basic_string_view<Char> digits) noexcept
 }
 
 // The code the join writes for a cell: leading zeros do not count, so "007" is 7.
-[[nodiscard]] constexpr std::optional<int> joinedCode(std::string_view digits) noexcept
-{
-    return detail::joinedCode(digits);
-}
-
 [[nodiscard]] constexpr std::optional<int> joinedCode(std::u16string_view digits) noexcept
 {
     return detail::joinedCode(digits);

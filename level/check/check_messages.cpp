@@ -2,6 +2,8 @@
 
 #include "counted.h"
 
+#include <initializer_list>
+
 namespace level::check_messages {
 namespace {
 
@@ -15,6 +17,22 @@ std::string number(std::size_t n)
     return std::to_string(n);
 }
 
+// The parts one after another, in one allocation: a check of a whole field writes a
+// message for each of up to 100,000 cells.
+std::string joined(std::initializer_list<std::string_view> parts)
+{
+    std::size_t size = 0;
+    for (const std::string_view part : parts) {
+        size += part.size();
+    }
+    std::string text;
+    text.reserve(size);
+    for (const std::string_view part : parts) {
+        text += part;
+    }
+    return text;
+}
+
 } // namespace
 
 std::string noBigBug()
@@ -25,16 +43,16 @@ std::string noBigBug()
 
 std::string bigBugOffTheField(int code)
 {
-    return "Большой жук " + number(code) +
-           " стоит слишком близко к краю: его область 3 x 3 клетки (сам угол, две клетки вправо "
-           "и две вниз) выходит за поле.";
+    return joined({"Большой жук ", number(code),
+                   " стоит слишком близко к краю: его область 3 x 3 клетки (сам угол, две клетки "
+                   "вправо и две вниз) выходит за поле."});
 }
 
 std::string bigBugWithoutRoom(int code)
 {
-    return "Большому жуку " + number(code) +
-           " не хватает места: справа от него и под ним, в области 3 x 3 клетки, все клетки "
-           "кроме угла должны быть свободным пространством (1).";
+    return joined({"Большому жуку ", number(code),
+                   " не хватает места: справа от него и под ним, в области 3 x 3 клетки, все "
+                   "клетки кроме угла должны быть свободным пространством (1)."});
 }
 
 std::string noBurrow()
@@ -51,35 +69,35 @@ std::string fewBurrows(std::size_t burrows)
 std::string codeTheGameMakes(int code)
 {
     if (code <= 32) {
-        return "Число " + number(code) +
-               " - служебная картинка норки: её ставит только сама игра, вставлять её в поле "
-               "нельзя.";
+        return joined({"Число ", number(code),
+                       " - служебная картинка норки: её ставит только сама игра, вставлять её в "
+                       "поле нельзя."});
     }
-    return "Число " + number(code) +
-           " - живой жучок: игра создаёт жучков сама, вставлять их в поле нельзя.";
+    return joined({"Число ", number(code),
+                   " - живой жучок: игра создаёт жучков сама, вставлять их в поле нельзя."});
 }
 
 std::string codeWithoutMeaning(int code)
 {
-    return "Число " + number(code) + " ничего не значит в игре.";
+    return joined({"Число ", number(code), " ничего не значит в игре."});
 }
 
 std::string numberAbove99(std::string_view digits)
 {
-    return "В клетке «" + std::string(digits) +
-           "» число больше 99: склейка его не примет (значения поля - от 0 до 99).";
+    return joined({"В клетке «", digits,
+                   "» число больше 99: склейка его не примет (значения поля - от 0 до 99)."});
 }
 
 std::string leadingZeros(std::string_view digits, int code)
 {
-    return "В клетке «" + std::string(digits) + "» лишние нули: склейка запишет " + number(code) +
-           ", но сетка и карта не узнают в ней код.";
+    return joined({"В клетке «", digits, "» лишние нули: склейка запишет ", number(code),
+                   ", но сетка и карта не узнают в ней код."});
 }
 
 std::string brokenPicture(std::string_view picture, int code, std::string_view layout)
 {
-    return "Картинка " + number(code) + " " + std::string(picture) +
-           " не на своём месте: все четыре картинки стоят квадратом " + std::string(layout) + ".";
+    return joined({"Картинка ", number(code), " ", picture,
+                   " не на своём месте: все четыре картинки стоят квадратом ", layout, "."});
 }
 
 std::string rowOfOtherWidth(std::size_t row, std::size_t cells, int width)

@@ -44,8 +44,7 @@ std::string layoutOf(const Stamp& stamp)
 // The grid's codes read once, row by row, counting the big bugs and the burrows.
 class Field {
 public:
-    template <typename Char>
-    Field(const LocatedGrid& grid, std::basic_string_view<Char> source) : m_grid(grid)
+    Field(const LocatedGrid& grid, std::u16string_view source) : m_grid(grid)
     {
         m_cells.resize(grid.rows.size());
         for (std::size_t r = 0; r < grid.rows.size(); ++r) {
@@ -85,8 +84,7 @@ private:
     std::size_t m_burrows = 0;
 };
 
-template <typename Char>
-void checkWholeField(const Field& field, std::basic_string_view<Char> source, FieldSizes settings,
+void checkWholeField(const Field& field, std::u16string_view source, FieldSizes settings,
                      std::optional<FieldSizes> page, std::vector<Finding>& findings)
 {
     auto add = [&findings](CheckRule rule, Severity severity, std::size_t row, std::string t) {
@@ -165,8 +163,7 @@ std::optional<std::string> pictureFault(const Field& field, std::size_t r, std::
     return std::nullopt;
 }
 
-template <typename Char>
-std::string digitsAt(const LocatedGrid& grid, std::basic_string_view<Char> source, std::size_t r,
+std::string digitsAt(const LocatedGrid& grid, std::u16string_view source, std::size_t r,
                      std::size_t c)
 {
     const auto digits = cellDigits(grid, {r, c}, source);
@@ -174,10 +171,8 @@ std::string digitsAt(const LocatedGrid& grid, std::basic_string_view<Char> sourc
 }
 
 // What is wrong where (r, c) is the first or the last cell and does not hold its marker.
-template <typename Char>
-std::optional<std::string> edgeCellFault(const LocatedGrid& grid,
-                                         std::basic_string_view<Char> source, std::size_t r,
-                                         std::size_t c)
+std::optional<std::string> edgeCellFault(const LocatedGrid& grid, std::u16string_view source,
+                                         std::size_t r, std::size_t c)
 {
     const CellPosition cell{r, c};
     if (cell == firstCellOf(grid)) {
@@ -195,9 +190,7 @@ std::optional<std::string> edgeCellFault(const LocatedGrid& grid,
     return std::nullopt;
 }
 
-template <typename Char>
-void checkCells(const Field& field, std::basic_string_view<Char> source,
-                std::vector<Finding>& findings)
+void checkCells(const Field& field, std::u16string_view source, std::vector<Finding>& findings)
 {
     for (std::size_t r = 0; r < field.height(); ++r) {
         for (std::size_t c = 0; c < field.width(r); ++c) {
@@ -243,9 +236,20 @@ void checkCells(const Field& field, std::basic_string_view<Char> source,
     }
 }
 
-template <typename Char>
-std::vector<Finding> check(const LocatedGrid& grid, std::basic_string_view<Char> source,
-                           FieldSizes settings, std::optional<FieldSizes> page)
+std::optional<FieldSizes> asFieldSizes(std::optional<page::AssignedSizes> sizes) noexcept
+{
+    return sizes ? std::optional(FieldSizes{sizes->width, sizes->height}) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<FieldSizes> pageFieldSizes(std::u16string_view source)
+{
+    return asFieldSizes(page::assignedSizes(source));
+}
+
+std::vector<Finding> checkLevel(const LocatedGrid& grid, std::u16string_view source,
+                                FieldSizes settings, std::optional<FieldSizes> page)
 {
     std::vector<Finding> findings;
     if (grid.empty()) {
@@ -255,35 +259,6 @@ std::vector<Finding> check(const LocatedGrid& grid, std::basic_string_view<Char>
     checkWholeField(field, source, settings, page, findings);
     checkCells(field, source, findings);
     return findings;
-}
-
-std::optional<FieldSizes> asFieldSizes(std::optional<page::AssignedSizes> sizes) noexcept
-{
-    return sizes ? std::optional(FieldSizes{sizes->width, sizes->height}) : std::nullopt;
-}
-
-} // namespace
-
-std::optional<FieldSizes> pageFieldSizes(std::string_view source)
-{
-    return asFieldSizes(page::assignedSizes(source));
-}
-
-std::optional<FieldSizes> pageFieldSizes(std::u16string_view source)
-{
-    return asFieldSizes(page::assignedSizes(source));
-}
-
-std::vector<Finding> checkLevel(const LocatedGrid& grid, std::string_view source,
-                                FieldSizes settings, std::optional<FieldSizes> page)
-{
-    return check(grid, source, settings, page);
-}
-
-std::vector<Finding> checkLevel(const LocatedGrid& grid, std::u16string_view source,
-                                FieldSizes settings, std::optional<FieldSizes> page)
-{
-    return check(grid, source, settings, page);
 }
 
 std::string checkSummary(const std::vector<Finding>& findings)

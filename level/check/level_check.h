@@ -46,14 +46,11 @@ struct FieldSizes {
 };
 
 // The page's poleLen and poleVs where text assigns both a whole number.
-[[nodiscard]] std::optional<FieldSizes> pageFieldSizes(std::string_view text);
 [[nodiscard]] std::optional<FieldSizes> pageFieldSizes(std::u16string_view text);
 
 // The findings about grid, which was located in text: the shape against the settings'
 // W x H, the size against the page's sizes where known, and the cells. The findings about
 // the whole field come first, then those of single cells, row by row.
-[[nodiscard]] std::vector<Finding> checkLevel(const LocatedGrid& grid, std::string_view text,
-                                              FieldSizes settings, std::optional<FieldSizes> page);
 [[nodiscard]] std::vector<Finding> checkLevel(const LocatedGrid& grid, std::u16string_view text,
                                               FieldSizes settings, std::optional<FieldSizes> page);
 

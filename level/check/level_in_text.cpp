@@ -2,6 +2,7 @@
 
 #include "check/check_messages.h"
 #include "split.h"
+#include "utf16.h"
 
 #include <charconv>
 
@@ -23,12 +24,13 @@ std::optional<int> side(std::string_view digits)
 
 std::variant<LevelInText, NoLevel> levelInText(std::string text, std::optional<FieldSizes> size)
 {
-    const std::optional<FieldSizes> sizes = size ? size : pageFieldSizes(text);
-    LocatedGrid grid = locateGrid(text);
+    std::u16string units = strutil::utf16FromUtf8(text);
+    const std::optional<FieldSizes> sizes = size ? size : pageFieldSizes(units);
+    LocatedGrid grid = locateGrid(units);
     if (!grid.empty()) {
         const FieldSizes settings = sizes.value_or(
             FieldSizes{static_cast<int>(grid.width()), static_cast<int>(grid.height())});
-        return LevelInText{std::move(text), settings, std::move(grid)};
+        return LevelInText{std::move(units), settings, std::move(grid)};
     }
     if (!sizes) {
         return NoLevel{check_messages::noFieldSize()};
@@ -37,8 +39,9 @@ std::variant<LevelInText, NoLevel> levelInText(std::string text, std::optional<F
     if (!split.isChanged()) {
         return NoLevel{split.message().text};
     }
-    grid = locateGrid(split.text());
-    return LevelInText{std::move(split.text()), *sizes, std::move(grid)};
+    units = strutil::utf16FromUtf8(split.text());
+    grid = locateGrid(units);
+    return LevelInText{std::move(units), *sizes, std::move(grid)};
 }
 
 std::optional<FieldSizes> parseFieldSize(std::string_view text)

@@ -12,7 +12,7 @@
 namespace level {
 
 struct LevelInText {
-    std::string text;    // UTF-8; holds the level in grid form
+    std::u16string text; // holds the level in grid form, as the map holds it
     FieldSizes settings; // the width and height the rows are compared with
     LocatedGrid grid;    // located in text
 
@@ -26,9 +26,9 @@ struct NoLevel {
     friend bool operator==(const NoLevel&, const NoLevel&) = default;
 };
 
-// The level of text (UTF-8, LF line breaks): its first grid, compared with size where given,
-// else with the page's poleLen x poleVs, else with the grid's own width and height; where the
-// text holds no grid, its first array split with size or the page's poleLen x poleVs.
+// The level of text (UTF-8, LF line breaks), in UTF-16: its first grid, compared with size where
+// given, else with the page's poleLen x poleVs, else with the grid's own width and height; where
+// the text holds no grid, its first array split with size or the page's poleLen x poleVs.
 [[nodiscard]] std::variant<LevelInText, NoLevel> levelInText(std::string text,
                                                              std::optional<FieldSizes> size);
 

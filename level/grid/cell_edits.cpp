@@ -16,9 +16,8 @@ std::size_t quarterOf(std::size_t index, std::size_t origin)
     return static_cast<std::size_t>(((distance % 2) + 2) % 2);
 }
 
-template <typename Char>
 std::vector<CellEdit> editsFor(const LocatedGrid& grid, std::vector<PlacedCode> wanted,
-                               std::basic_string_view<Char> text)
+                               std::u16string_view text)
 {
     std::vector<CellEdit> edits;
     edits.reserve(wanted.size());
@@ -40,7 +39,7 @@ std::vector<CellEdit> editsFor(const LocatedGrid& grid, std::vector<PlacedCode> 
         // The cells of a grid row are ASCII digits, so each code unit is one character.
         std::string before(present.size(), '\0');
         std::transform(present.begin(), present.end(), before.begin(),
-                       [](Char c) { return static_cast<char>(c); });
+                       [](char16_t c) { return static_cast<char>(c); });
         edits.push_back({textOffset(grid, cell.position), std::move(before), std::move(after)});
     }
     const auto byOffset = [](const CellEdit& a, const CellEdit& b) { return a.offset < b.offset; };
@@ -56,9 +55,22 @@ std::vector<CellEdit> editsFor(const LocatedGrid& grid, std::vector<PlacedCode> 
     return edits;
 }
 
-template <typename Char>
-std::vector<CellEdit> paint(const LocatedGrid& grid, const std::vector<CellPosition>& cells,
-                            int code, std::basic_string_view<Char> text)
+} // namespace
+
+std::string gridDigits(int code)
+{
+    if (code < 0) {
+        return {};
+    }
+    std::string digits = std::to_string(code);
+    if (digits.size() < 2) {
+        digits.insert(digits.begin(), '0');
+    }
+    return digits;
+}
+
+std::vector<CellEdit> paintCells(const LocatedGrid& grid, const std::vector<CellPosition>& cells,
+                                 int code, std::u16string_view text)
 {
     std::vector<PlacedCode> wanted;
     wanted.reserve(cells.size());
@@ -68,9 +80,8 @@ std::vector<CellEdit> paint(const LocatedGrid& grid, const std::vector<CellPosit
     return editsFor(grid, std::move(wanted), text);
 }
 
-template <typename Char>
-std::vector<CellEdit> stamp(const LocatedGrid& grid, CellPosition topLeft, const Stamp& stamp,
-                            std::basic_string_view<Char> text)
+std::vector<CellEdit> stampAt(const LocatedGrid& grid, CellPosition topLeft, const Stamp& stamp,
+                              std::u16string_view text)
 {
     std::vector<PlacedCode> wanted;
     for (std::size_t dr = 0; dr < 2; ++dr) {
@@ -81,9 +92,8 @@ std::vector<CellEdit> stamp(const LocatedGrid& grid, CellPosition topLeft, const
     return editsFor(grid, std::move(wanted), text);
 }
 
-template <typename Char>
-std::vector<CellPosition> flood(const LocatedGrid& grid, CellPosition start,
-                                std::basic_string_view<Char> text)
+std::vector<CellPosition> floodRegion(const LocatedGrid& grid, CellPosition start,
+                                      std::u16string_view text)
 {
     const auto digits = cellDigits(grid, start, text);
     if (digits.empty()) {
@@ -144,44 +154,6 @@ std::vector<CellPosition> flood(const LocatedGrid& grid, CellPosition start,
     return region;
 }
 
-} // namespace
-
-std::string gridDigits(int code)
-{
-    if (code < 0) {
-        return {};
-    }
-    std::string digits = std::to_string(code);
-    if (digits.size() < 2) {
-        digits.insert(digits.begin(), '0');
-    }
-    return digits;
-}
-
-std::vector<CellEdit> paintCells(const LocatedGrid& grid, const std::vector<CellPosition>& cells,
-                                 int code, std::string_view text)
-{
-    return paint(grid, cells, code, text);
-}
-
-std::vector<CellEdit> paintCells(const LocatedGrid& grid, const std::vector<CellPosition>& cells,
-                                 int code, std::u16string_view text)
-{
-    return paint(grid, cells, code, text);
-}
-
-std::vector<CellEdit> stampAt(const LocatedGrid& grid, CellPosition topLeft, const Stamp& s,
-                              std::string_view text)
-{
-    return stamp(grid, topLeft, s, text);
-}
-
-std::vector<CellEdit> stampAt(const LocatedGrid& grid, CellPosition topLeft, const Stamp& s,
-                              std::u16string_view text)
-{
-    return stamp(grid, topLeft, s, text);
-}
-
 std::vector<CellEdit> placeCodes(const LocatedGrid& grid, std::vector<PlacedCode> cells,
                                  std::u16string_view text)
 {
@@ -226,18 +198,6 @@ std::vector<CellPosition> rectangleCells(const LocatedGrid& grid, CellPosition a
         }
     }
     return cells;
-}
-
-std::vector<CellPosition> floodRegion(const LocatedGrid& grid, CellPosition start,
-                                      std::string_view text)
-{
-    return flood(grid, start, text);
-}
-
-std::vector<CellPosition> floodRegion(const LocatedGrid& grid, CellPosition start,
-                                      std::u16string_view text)
-{
-    return flood(grid, start, text);
 }
 
 std::string applyEdits(std::string_view text, const std::vector<CellEdit>& edits)

@@ -41,9 +41,6 @@ inline constexpr Stamp kBigPuddleTwo{{{{{16, 17}}, {{18, 19}}}}};
 // the grid was located in (it tells each cell's present digits). A code below 0 gives none.
 [[nodiscard]] std::vector<CellEdit> paintCells(const LocatedGrid& grid,
                                                const std::vector<CellPosition>& cells, int code,
-                                               std::string_view text);
-[[nodiscard]] std::vector<CellEdit> paintCells(const LocatedGrid& grid,
-                                               const std::vector<CellPosition>& cells, int code,
                                                std::u16string_view text);
 
 // A code for one cell.
@@ -59,8 +56,6 @@ placeCodes(const LocatedGrid& grid, std::vector<PlacedCode> cells, std::u16strin
 
 // The edits that place stamp with its top-left quarter on topLeft; quarters that fall
 // outside the grid are left out.
-[[nodiscard]] std::vector<CellEdit> stampAt(const LocatedGrid& grid, CellPosition topLeft,
-                                            const Stamp& stamp, std::string_view text);
 [[nodiscard]] std::vector<CellEdit> stampAt(const LocatedGrid& grid, CellPosition topLeft,
                                             const Stamp& stamp, std::u16string_view text);
 
@@ -82,8 +77,6 @@ placeCodes(const LocatedGrid& grid, std::vector<PlacedCode> cells, std::u16strin
 // "07" alike; a cell of no code reaches only cells of the same digits);
 // empty when the grid has no such cell. Iterative: a whole field is one region.
 // text is the one the grid was located in.
-[[nodiscard]] std::vector<CellPosition> floodRegion(const LocatedGrid& grid, CellPosition start,
-                                                    std::string_view text);
 [[nodiscard]] std::vector<CellPosition> floodRegion(const LocatedGrid& grid, CellPosition start,
                                                     std::u16string_view text);
 

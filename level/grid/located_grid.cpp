@@ -3,9 +3,8 @@
 #include <algorithm>
 
 namespace level {
-namespace {
 
-template <typename Char> LocatedGrid locate(std::basic_string_view<Char> text)
+LocatedGrid locateGrid(std::u16string_view text)
 {
     LocatedGrid grid;
     std::vector<GridCell> cells;
@@ -13,8 +12,8 @@ template <typename Char> LocatedGrid locate(std::basic_string_view<Char> text)
     std::size_t lineNumber = 0;
     std::size_t cellCount = 0;
     while (lineStart <= text.size() && cellCount < kMostLocatedCells) {
-        std::size_t lineEnd = text.find(Char('\n'), lineStart);
-        const bool lastLine = lineEnd == std::basic_string_view<Char>::npos;
+        std::size_t lineEnd = text.find(u'\n', lineStart);
+        const bool lastLine = lineEnd == std::u16string_view::npos;
         if (lastLine) {
             lineEnd = text.size();
         }
@@ -39,20 +38,6 @@ template <typename Char> LocatedGrid locate(std::basic_string_view<Char> text)
     return grid;
 }
 
-template <typename Char>
-std::basic_string_view<Char> digitsOf(const LocatedGrid& grid, CellPosition position,
-                                      std::basic_string_view<Char> text) noexcept
-{
-    const GridCell* cell = cellAt(grid, position);
-    const std::size_t offset = textOffset(grid, position);
-    if (cell == nullptr || offset > text.size() || cell->length > text.size() - offset) {
-        return {};
-    }
-    return text.substr(offset, cell->length);
-}
-
-} // namespace
-
 std::size_t LocatedGrid::width() const noexcept
 {
     std::size_t widest = 0;
@@ -60,16 +45,6 @@ std::size_t LocatedGrid::width() const noexcept
         widest = std::max(widest, row.cells.size());
     }
     return widest;
-}
-
-LocatedGrid locateGrid(std::string_view text)
-{
-    return locate(text);
-}
-
-LocatedGrid locateGrid(std::u16string_view text)
-{
-    return locate(text);
 }
 
 const GridCell* cellAt(const LocatedGrid& grid, CellPosition position) noexcept
@@ -87,16 +62,15 @@ std::size_t textOffset(const LocatedGrid& grid, CellPosition position) noexcept
     return cell ? grid.rows[position.row].lineOffset + cell->offset : kNoOffset;
 }
 
-std::string_view cellDigits(const LocatedGrid& grid, CellPosition position,
-                            std::string_view text) noexcept
-{
-    return digitsOf(grid, position, text);
-}
-
 std::u16string_view cellDigits(const LocatedGrid& grid, CellPosition position,
                                std::u16string_view text) noexcept
 {
-    return digitsOf(grid, position, text);
+    const GridCell* cell = cellAt(grid, position);
+    const std::size_t offset = textOffset(grid, position);
+    if (cell == nullptr || offset > text.size() || cell->length > text.size() - offset) {
+        return {};
+    }
+    return text.substr(offset, cell->length);
 }
 
 std::optional<CellPosition> cellAtOffset(const LocatedGrid& grid, std::size_t offset) noexcept

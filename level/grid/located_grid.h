@@ -55,7 +55,7 @@ inline constexpr std::size_t kLongestGridLine = 8192;
 inline constexpr std::size_t kMostLocatedCells = 100000;
 
 // Linear in the text up to the end of the first run of rows.
-[[nodiscard]] LocatedGrid locateGrid(std::string_view text);
+// text is UTF-16, as the text area holds it; offsets count its code units.
 [[nodiscard]] LocatedGrid locateGrid(std::u16string_view text);
 
 // The cell at position, when its row holds that many cells.
@@ -67,8 +67,6 @@ inline constexpr std::size_t kNoOffset = static_cast<std::size_t>(-1);
 
 // The cell's digits in text, the one the grid was located in; empty when the grid has no
 // such cell or the text is too short to hold it.
-[[nodiscard]] std::string_view cellDigits(const LocatedGrid& grid, CellPosition position,
-                                          std::string_view text) noexcept;
 [[nodiscard]] std::u16string_view cellDigits(const LocatedGrid& grid, CellPosition position,
                                              std::u16string_view text) noexcept;
 

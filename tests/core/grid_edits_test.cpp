@@ -1,5 +1,6 @@
 #include "case_name.h"
 #include "grid/cell_edits.h"
+#include "utf16_text.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -10,6 +11,8 @@ using level::CellEdit;
 using level::CellPosition;
 using level::LocatedGrid;
 using level::locateGrid;
+using testkit::utf16;
+using testkit::widened;
 
 namespace level {
 void PrintTo(const CellPosition& p, std::ostream* os)
@@ -19,11 +22,6 @@ void PrintTo(const CellPosition& p, std::ostream* os)
 } // namespace level
 
 namespace {
-
-std::u16string widened(const std::string& ascii)
-{
-    return {ascii.begin(), ascii.end()};
-}
 
 bool inTextOrder(const std::vector<CellEdit>& edits)
 {
@@ -62,8 +60,9 @@ class PaintCellsTest : public testing::TestWithParam<PaintCase> {};
 TEST_P(PaintCellsTest, ChangesOnlyTheCellsThatChange)
 {
     const PaintCase& c = GetParam();
-    const LocatedGrid grid = locateGrid(kField);
-    const std::vector<CellEdit> edits = level::paintCells(grid, c.cells, c.code, kField);
+    const std::u16string field = utf16(kField);
+    const LocatedGrid grid = locateGrid(field);
+    const std::vector<CellEdit> edits = level::paintCells(grid, c.cells, c.code, field);
     EXPECT_EQ(edits.size(), c.edits);
     EXPECT_TRUE(inTextOrder(edits));
     EXPECT_EQ(level::applyEdits(kField, edits), c.result);
@@ -74,7 +73,7 @@ TEST_P(PaintCellsTest, GivesTheSameEditsForUtf16)
     const PaintCase& c = GetParam();
     const std::u16string text = widened(kField);
     EXPECT_EQ(level::paintCells(locateGrid(text), c.cells, c.code, text),
-              level::paintCells(locateGrid(kField), c.cells, c.code, kField));
+              level::paintCells(locateGrid(utf16(kField)), c.cells, c.code, utf16(kField)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -121,8 +120,9 @@ class StampAtTest : public testing::TestWithParam<StampCase> {};
 TEST_P(StampAtTest, PlacesTheQuartersFromTheTopLeftCell)
 {
     const StampCase& c = GetParam();
-    const LocatedGrid grid = locateGrid(kField);
-    const std::vector<CellEdit> edits = level::stampAt(grid, c.topLeft, c.stamp, kField);
+    const std::u16string field = utf16(kField);
+    const LocatedGrid grid = locateGrid(field);
+    const std::vector<CellEdit> edits = level::stampAt(grid, c.topLeft, c.stamp, field);
     EXPECT_TRUE(inTextOrder(edits));
     EXPECT_EQ(level::applyEdits(kField, edits), c.result);
     const std::u16string text = widened(kField);
@@ -171,7 +171,7 @@ class RectangleCellsTest : public testing::TestWithParam<RectangleCase> {};
 TEST_P(RectangleCellsTest, TakesTheCellsTheGridHas)
 {
     const RectangleCase& c = GetParam();
-    EXPECT_EQ(level::rectangleCells(locateGrid(kRagged), c.a, c.b), c.cells);
+    EXPECT_EQ(level::rectangleCells(locateGrid(utf16(kRagged)), c.a, c.b), c.cells);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RectangleCells, NoneWithoutAGrid)
 {
-    EXPECT_TRUE(level::rectangleCells(locateGrid("prose"), {0, 0}, {3, 3}).empty());
+    EXPECT_TRUE(level::rectangleCells(locateGrid(utf16("prose")), {0, 0}, {3, 3}).empty());
 }
 
 struct FloodCase {
@@ -204,7 +204,7 @@ class FloodRegionTest : public testing::TestWithParam<FloodCase> {};
 TEST_P(FloodRegionTest, ReachesTheConnectedCellsOfTheSameCode)
 {
     const FloodCase& c = GetParam();
-    EXPECT_EQ(level::floodRegion(locateGrid(c.text), c.start, c.text), c.region);
+    EXPECT_EQ(level::floodRegion(locateGrid(utf16(c.text)), c.start, utf16(c.text)), c.region);
     const std::u16string text = widened(c.text);
     EXPECT_EQ(level::floodRegion(locateGrid(text), c.start, text), c.region);
 }
@@ -239,10 +239,11 @@ TEST(FloodRegion, TheLargestFieldIsOneRegion)
     for (int r = 0; r < 150; ++r) {
         text += row + "\r\n";
     }
-    const LocatedGrid grid = locateGrid(text);
-    const std::vector<CellPosition> region = level::floodRegion(grid, {75, 115}, text);
+    const std::u16string field = utf16(text);
+    const LocatedGrid grid = locateGrid(field);
+    const std::vector<CellPosition> region = level::floodRegion(grid, {75, 115}, field);
     EXPECT_EQ(region.size(), 230U * 150U);
-    const std::vector<CellEdit> edits = level::paintCells(grid, region, 30, text);
+    const std::vector<CellEdit> edits = level::paintCells(grid, region, 30, field);
     EXPECT_EQ(edits.size(), region.size());
     std::string painted = text;
     for (std::size_t at = painted.find("01"); at != std::string::npos;

@@ -1,6 +1,8 @@
 #include "case_name.h"
 #include "grid/located_grid.h"
+#include "utf16_text.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
@@ -10,6 +12,8 @@
 using level::CellPosition;
 using level::LocatedGrid;
 using level::locateGrid;
+using testkit::utf16;
+using testkit::widened;
 
 namespace {
 
@@ -31,11 +35,6 @@ std::vector<RowShape> shapeOf(const LocatedGrid& grid)
         shape.push_back({row.lineOffset, row.cells.size()});
     }
     return shape;
-}
-
-std::u16string widened(const std::string& ascii)
-{
-    return {ascii.begin(), ascii.end()};
 }
 
 // "01," repeated to make a grid row of exactly length code units.
@@ -63,23 +62,28 @@ class LocateGridTest : public testing::TestWithParam<LocateCase> {};
 TEST_P(LocateGridTest, FindsTheFirstRunOfGridRows)
 {
     const LocateCase& c = GetParam();
-    const LocatedGrid grid = locateGrid(c.text);
+    const LocatedGrid grid = locateGrid(widened(c.text));
     EXPECT_EQ(shapeOf(grid), c.rows);
     if (!c.rows.empty()) {
         EXPECT_EQ(grid.firstLine, c.firstLine);
     }
 }
 
+// An ASCII text decoded as UTF-8 holds the same code units as its bytes, so offsets in
+// bytes and in UTF-16 units agree.
 TEST_P(LocateGridTest, FindsTheSameInUtf16)
 {
     const LocateCase& c = GetParam();
-    EXPECT_EQ(locateGrid(widened(c.text)), locateGrid(c.text));
+    if (std::any_of(c.text.begin(), c.text.end(), [](char ch) { return ch < 0; })) {
+        GTEST_SKIP() << "offsets in bytes and in UTF-16 units differ";
+    }
+    EXPECT_EQ(locateGrid(utf16(c.text)), locateGrid(widened(c.text)));
 }
 
 TEST_P(LocateGridTest, EveryCellOffsetPointsAtItsDigits)
 {
     const LocateCase& c = GetParam();
-    const LocatedGrid grid = locateGrid(c.text);
+    const LocatedGrid grid = locateGrid(widened(c.text));
     for (std::size_t r = 0; r < grid.height(); ++r) {
         for (std::size_t col = 0; col < grid.rows[r].cells.size(); ++col) {
             const std::size_t offset = level::textOffset(grid, {r, col});
@@ -143,14 +147,14 @@ TEST(LocateGrid, StopsAtTheMostCellsItTakes)
     for (std::size_t row = 0; row < level::kMostLocatedCells / 2 + 10; ++row) {
         heap += "01,01,\n";
     }
-    EXPECT_EQ(locateGrid(heap).height(), level::kMostLocatedCells / 2);
-    EXPECT_EQ(locateGrid("1,\n" + heap).height(), level::kMostLocatedCells / 2 + 1);
+    EXPECT_EQ(locateGrid(widened(heap)).height(), level::kMostLocatedCells / 2);
+    EXPECT_EQ(locateGrid(widened("1,\n" + heap)).height(), level::kMostLocatedCells / 2 + 1);
 }
 
 TEST(LocateGrid, WidthIsTheLongestRow)
 {
-    EXPECT_EQ(locateGrid("01,\n01,01,01,\n01,01,\n").width(), 3U);
-    EXPECT_EQ(locateGrid("no grid").width(), 0U);
+    EXPECT_EQ(locateGrid(widened("01,\n01,01,01,\n01,01,\n")).width(), 3U);
+    EXPECT_EQ(locateGrid(widened("no grid")).width(), 0U);
 }
 
 // Row 0 "02,1,004,": cells at 0-1, 3, 5-7; row 1 "  02,01,999;": cells at 2-3, 5-6.
@@ -169,8 +173,8 @@ class CellAtOffsetTest : public testing::TestWithParam<OffsetCase> {};
 TEST_P(CellAtOffsetTest, NamesTheCellWhoseDigitsOrCommaStandThere)
 {
     const OffsetCase& c = GetParam();
-    EXPECT_EQ(level::cellAtOffset(locateGrid(kTwoRows), c.offset), c.cell);
     EXPECT_EQ(level::cellAtOffset(locateGrid(widened(kTwoRows)), c.offset), c.cell);
+    EXPECT_EQ(level::cellAtOffset(locateGrid(utf16(kTwoRows)), c.offset), c.cell);
 }
 
 INSTANTIATE_TEST_SUITE_P(Offsets, CellAtOffsetTest,
@@ -192,13 +196,13 @@ INSTANTIATE_TEST_SUITE_P(Offsets, CellAtOffsetTest,
 
 TEST(CellAtOffset, NothingBeforeTheGridOrWithoutOne)
 {
-    EXPECT_EQ(level::cellAtOffset(locateGrid("ab\n01,"), 1), std::nullopt);
-    EXPECT_EQ(level::cellAtOffset(locateGrid(""), 0), std::nullopt);
+    EXPECT_EQ(level::cellAtOffset(locateGrid(widened("ab\n01,")), 1), std::nullopt);
+    EXPECT_EQ(level::cellAtOffset(locateGrid(widened("")), 0), std::nullopt);
 }
 
 TEST(CellAt, OnlyCellsTheRowHolds)
 {
-    const LocatedGrid grid = locateGrid("01,01,01,\n01,\n");
+    const LocatedGrid grid = locateGrid(widened("01,01,01,\n01,\n"));
     EXPECT_NE(level::cellAt(grid, {0, 2}), nullptr);
     EXPECT_EQ(level::cellAt(grid, {1, 1}), nullptr);
     EXPECT_EQ(level::cellAt(grid, {2, 0}), nullptr);

@@ -1,6 +1,7 @@
 #include "cell_kind.h"
 #include "grid_row.h"
 #include "reference_texts.h"
+#include "utf16_text.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -48,7 +49,7 @@ TEST_P(GridRowTest, FindsTheCellsOfGridRowsOnly)
 {
     const RowCase& c = GetParam();
     std::vector<GridCell> cells{{7, 7, {CellKind::Wall, 0}}}; // left over from an earlier line
-    EXPECT_EQ(scanGridRow(c.line, cells), !c.cells.empty());
+    EXPECT_EQ(scanGridRow(testkit::widened(c.line), cells), !c.cells.empty());
     EXPECT_EQ(spans(cells), c.cells);
 }
 
@@ -102,7 +103,7 @@ TEST(GridRowTest, NoLineOfTheReferenceTextsIsAGridRow)
     while (start <= text.size()) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
         const std::string_view line = std::string_view(text).substr(start, end - start);
-        EXPECT_FALSE(scanGridRow(line, cells)) << line;
+        EXPECT_FALSE(scanGridRow(testkit::utf16(line), cells)) << line;
         start = end + 1;
     }
 }
@@ -115,7 +116,7 @@ TEST(GridRowTest, ScansAVeryLongRowInOnePass)
     }
     line.append("999");
     std::vector<GridCell> cells;
-    ASSERT_TRUE(scanGridRow(line, cells));
+    ASSERT_TRUE(scanGridRow(testkit::widened(line), cells));
     ASSERT_EQ(cells.size(), 200000u);
     EXPECT_EQ(cells.back().offset, line.size() - 6);
     EXPECT_EQ(cells.back().code.kind, CellKind::Burrow);

@@ -1,5 +1,6 @@
 #include "case_name.h"
 #include "check/level_check.h"
+#include "utf16_text.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -35,7 +36,8 @@ constexpr Severity kNote = Severity::Note;
 std::vector<Finding> checked(const std::string& text, FieldSizes settings,
                              std::optional<FieldSizes> page = std::nullopt)
 {
-    return level::checkLevel(level::locateGrid(text), text, settings, page);
+    const std::u16string field = testkit::utf16(text);
+    return level::checkLevel(level::locateGrid(field), field, settings, page);
 }
 
 // The findings of every rule but the edge cells', for the cases about the other rules
@@ -453,7 +455,7 @@ class PageFieldSizesTest : public testing::TestWithParam<PageCase> {};
 
 TEST_P(PageFieldSizesTest, ReadsBothAssignments)
 {
-    EXPECT_EQ(level::pageFieldSizes(GetParam().text), GetParam().sizes);
+    EXPECT_EQ(level::pageFieldSizes(testkit::utf16(GetParam().text)), GetParam().sizes);
     // The cases are ASCII, so each byte is one UTF-16 unit.
     const std::u16string utf16(GetParam().text.begin(), GetParam().text.end());
     EXPECT_EQ(level::pageFieldSizes(utf16), GetParam().sizes);

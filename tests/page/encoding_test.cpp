@@ -64,6 +64,52 @@ INSTANTIATE_TEST_SUITE_P(
         DetectCase{"Windows1251EndingInALeadByte", "ab\xD0", {Encoding::Windows1251, false}}),
     [](const testing::TestParamInfo<DetectCase>& row) { return row.param.name; });
 
+// A page of plain ASCII says nothing by its bytes: what its <meta> declares decides, so that
+// Cyrillic typed into it is saved in the encoding the browser reads it in.
+INSTANTIATE_TEST_SUITE_P(
+    DeclaredCharset, EncodingDetection,
+    testing::Values(
+        DetectCase{"MetaCharset",
+                   "<html><head><meta charset=\"windows-1251\"></head>",
+                   {Encoding::Windows1251, false}},
+        DetectCase{"MetaCharsetUnquoted", "<meta charset=cp1251>", {Encoding::Windows1251, false}},
+        DetectCase{
+            "MetaCharsetSingleQuotes", "<meta charset='CP1251' />", {Encoding::Windows1251, false}},
+        DetectCase{"ContentType",
+                   "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; "
+                   "charset=Windows-1251\">",
+                   {Encoding::Windows1251, false}},
+        DetectCase{
+            "ContentTypeBlanksAroundTheSign",
+            "<meta http-equiv=\"content-type\" content=\"text/html;charset = windows-1251\">",
+            {Encoding::Windows1251, false}},
+        DetectCase{"DeclaredUtf8", "<meta charset=\"UTF-8\">", {Encoding::Utf8, false}},
+        DetectCase{"FirstDeclarationDecides",
+                   "<meta charset=\"utf-8\"><meta charset=\"windows-1251\">",
+                   {Encoding::Utf8, false}},
+        DetectCase{
+            "OtherCharsetKeepsTheRule", "<meta charset=\"koi8-r\">", {Encoding::Utf8, false}},
+        DetectCase{
+            "NoDeclaration", "<meta name=\"charset\" content=\"x\">", {Encoding::Utf8, false}},
+        DetectCase{
+            "CharsetOutsideAMetaTag", "<p>charset=windows-1251</p>", {Encoding::Utf8, false}},
+        DetectCase{
+            "InAComment", "<!-- <meta charset=\"windows-1251\"> -->", {Encoding::Utf8, false}},
+        DetectCase{
+            "NameOnlyBeginsTheValue", "<meta charset=\"windows-12510\">", {Encoding::Utf8, false}},
+        DetectCase{"UnclosedTag", "<meta charset=\"windows-1251", {Encoding::Utf8, false}},
+        // Bytes that are not ASCII decide by themselves.
+        DetectCase{"Utf8BytesOverDeclaration",
+                   "<meta charset=\"windows-1251\"><p>Кримбы</p>",
+                   {Encoding::Utf8, false}},
+        DetectCase{"Windows1251BytesOverDeclaration",
+                   "<meta charset=\"utf-8\"><p>\xCA\xF0\xE8\xEC\xE1\xFB</p>",
+                   {Encoding::Windows1251, false}},
+        DetectCase{"ByteOrderMarkOverDeclaration",
+                   "\xEF\xBB\xBF<meta charset=\"windows-1251\">",
+                   {Encoding::Utf8, true}}),
+    [](const testing::TestParamInfo<DetectCase>& row) { return row.param.name; });
+
 TEST(Windows1251Conversion, EveryDefinedByteComesBackAsItWas)
 {
     std::string all;

@@ -41,11 +41,9 @@ int exportPicture(const TaskArguments& arguments, const QString& out, const QStr
         printUnusable(file, *reason);
         return kExitUnusable;
     }
-    // The digits are drawn from the text as the map holds it, in UTF-16.
-    const QString text = QString::fromStdString(std::get<level::LevelInText>(read).text);
-    const std::u16string_view units = textView(text);
+    const level::LevelInText& level = std::get<level::LevelInText>(read);
     if (const std::optional<QString> failed =
-            writeLevelPicture(out, level::locateGrid(units), units, cellSize)) {
+            writeLevelPicture(out, level.grid, level.text, cellSize)) {
         printUnusable(out, failed->toStdString());
         return kExitUnusable;
     }
