@@ -101,16 +101,16 @@ private slots:
     {
         QBENCHMARK_ONCE
         {
-            m_form->openPage(m_path);
+            m_form->pageActions().open(m_path);
             memo().viewport()->repaint();
             QCoreApplication::processEvents();
         }
-        QCOMPARE(m_form->pagePath(), m_path);
+        QCOMPARE(m_form->pageActions().path(), m_path);
     }
 
     void saveFiveMegabytePage()
     {
-        QVERIFY(m_form->openPage(m_path));
+        QVERIFY(m_form->pageActions().open(m_path));
         QTextCursor(memo().document()).insertText(QStringLiteral("<!-- edited -->"));
         QBENCHMARK_ONCE
         {
@@ -122,7 +122,7 @@ private slots:
     // The level split into a grid: the save joins it on the way to the disk.
     void saveFiveMegabytePageWithGrid()
     {
-        QVERIFY(m_form->openPage(m_path));
+        QVERIFY(m_form->pageActions().open(m_path));
         QVERIFY(QMetaObject::invokeMethod(m_form.get(), "Button2Click"));
         QTextCursor(memo().document()).insertText(QStringLiteral("<!-- edited -->"));
         QBENCHMARK_ONCE
@@ -135,7 +135,7 @@ private slots:
     // F5 until the browser is handed the preview's URL, the level in grid form.
     void playFiveMegabytePageWithGrid()
     {
-        QVERIFY(m_form->openPage(m_path));
+        QVERIFY(m_form->pageActions().open(m_path));
         QVERIFY(QMetaObject::invokeMethod(m_form.get(), "Button2Click"));
         UrlCatcher browser;
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &browser, "open");

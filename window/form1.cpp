@@ -10,6 +10,7 @@
 #include "map/map_window.h"
 #include "memo_text.h"
 #include "page/page_actions.h"
+#include "page/page_changed_bar.h"
 #include "page/page_preview.h"
 #include "recovery/recovery_bar.h"
 #include "recovery/recovery_session.h"
@@ -17,6 +18,7 @@
 #include "size_setting.h"
 #include "split.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
@@ -27,11 +29,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QSpinBox>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <span>
 #include <utility>
 
 namespace {
@@ -75,20 +77,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), m_presentMessage(showMessageB
                                     kMemoFontHeight));
     setTabOrderOfControls();
     m_field = new FieldSettings(*UpDown1, *UpDown2, this);
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_M), this), &QShortcut::activated, this,
-            &TForm1::Button8Click);
     m_page =
-        new PageActions({this, Memo1, UpDown1, UpDown2, PageSizesLabel},
+        new PageActions({this, Memo1, UpDown1, UpDown2, PageSizesLabel, m_pageChangedBar},
                         [this](const level::Message& message) { m_presentMessage(this, message); });
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this), &QShortcut::activated, this,
-            &TForm1::Button9Click);
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this), &QShortcut::activated, this,
-            &TForm1::Button10Click);
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this),
-            &QShortcut::activated, m_page, &PageActions::saveAs);
 
-    connect(new QShortcut(QKeySequence(Qt::Key_F5), this), &QShortcut::activated, this,
-            &TForm1::playPage);
     // The caption names the page whenever one is opened or saved under a name.
     connect(this, &QWidget::windowTitleChanged, this, &TForm1::showPlayEnabled);
 
@@ -103,7 +95,7 @@ void TForm1::playPage()
         return;
     }
     const auto written = page_preview::write({.rawText = Memo1->document()->toRawText(),
-                                              .pagePath = pagePath(),
+                                              .pagePath = m_page->path(),
                                               .format = *format,
                                               .width = fieldWidth(),
                                               .height = fieldHeight()});
@@ -125,7 +117,7 @@ void TForm1::playPage()
 void TForm1::showPlayEnabled()
 {
     if (m_mapWindow != nullptr) {
-        m_mapWindow->setPlayEnabled(!pagePath().isEmpty());
+        m_mapWindow->setPlayEnabled(!m_page->path().isEmpty());
     }
 }
 
@@ -146,9 +138,7 @@ void TForm1::setMessagePresenter(MessagePresenter presenter)
 void TForm1::startRecovery(const QString& folder)
 {
     delete m_recovery;
-    m_recovery = new RecoverySession(
-        folder, *Memo1, *m_recoveryBar,
-        {[this] { return pagePath(); }, [this](const QString& path) { openPage(path); }}, this);
+    m_recovery = new RecoverySession(folder, *Memo1, *m_recoveryBar, *m_page, this);
 }
 
 TForm1::~TForm1()
@@ -204,58 +194,80 @@ void TForm1::createControls()
     PageSizesLabel = addLabel(*layout, QStringLiteral("PageSizesLabel"), QString(),
                               design::rect(1051, 70, 233, 18));
 
-    struct ButtonOptions {
-        QPushButton*& button;
+    // The window's commands, in the order their buttons are made. A button and a shortcut
+    // trigger the same action, so they cannot come to do different things.
+    struct Command {
+        QPushButton** button; // nullptr where the command has no button
         QString name;
         QString caption;
+        QKeySequence shortcut;
         QString hint;
         QRect geometry;
         Qt::Edges anchors;
         void (TForm1::*handler)();
     };
-    const ButtonOptions topButtons[] = {
-        {Button1, QStringLiteral("Button1"), QStringLiteral("Сгенерировать пустой"),
+    const QKeySequence noKey;
+    const QKeySequence openKey(Qt::CTRL | Qt::Key_O);
+    const QKeySequence saveKey(Qt::CTRL | Qt::Key_S);
+    const QKeySequence saveAsKey(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+    const auto keyText = [](const QKeySequence& key) {
+        return key.toString(QKeySequence::NativeText);
+    };
+    const Command commands[] = {
+        {&Button1, QStringLiteral("Button1"), QStringLiteral("Сгенерировать пустой"), noKey,
          QStringLiteral("Сгенерирует новый пустой уровень заданых размеров"),
          design::rect(1051, 96, 233, 33), kTopRight, &TForm1::Button1Click},
-        {Button2, QStringLiteral("Button2"), QStringLiteral("Разбить"),
+        {&Button2, QStringLiteral("Button2"), QStringLiteral("Разбить"), noKey,
          QStringLiteral("Переформирует массив уровня в строки для удобства редактирования"),
          design::rect(1051, 144, 105, 33), kTopRight, &TForm1::Button2Click},
-        {Button3, QStringLiteral("Button3"), QStringLiteral("Склеить"),
+        {&Button3, QStringLiteral("Button3"), QStringLiteral("Склеить"), noKey,
          QStringLiteral("Склеит массив игрого поля в одну строку для размещения в игре"),
          design::rect(1179, 144, 105, 33), kTopRight, &TForm1::Button3Click},
-        {Button9, QStringLiteral("Button9"), QStringLiteral("Открыть…"),
-         QStringLiteral("Откроет страницу игры (Ctrl+O)"), design::rect(1051, 192, 105, 33),
-         kTopRight, &TForm1::Button9Click},
-        {Button10, QStringLiteral("Button10"), QStringLiteral("Сохранить"),
-         QStringLiteral("Сохранит страницу игры (Ctrl+S; под другим именем Ctrl+Shift+S)"),
+        {&Button9, QStringLiteral("Button9"), QStringLiteral("Открыть…"), openKey,
+         QStringLiteral("Откроет страницу игры (%1)").arg(keyText(openKey)),
+         design::rect(1051, 192, 105, 33), kTopRight, &TForm1::Button9Click},
+        {&Button10, QStringLiteral("Button10"), QStringLiteral("Сохранить"), saveKey,
+         QStringLiteral("Сохранит страницу игры (%1; под другим именем %2)")
+             .arg(keyText(saveKey), keyText(saveAsKey)),
          design::rect(1179, 192, 105, 33), kTopRight, &TForm1::Button10Click},
-    };
-    const ButtonOptions otherButtons[] = {
-        {Button4, QStringLiteral("Button4"), QStringLiteral("Сгенерировать теги img"),
+        // The buttons above come before the text area among the window's children.
+        {&Button4, QStringLiteral("Button4"), QStringLiteral("Сгенерировать теги img"), noKey,
          QStringLiteral("Создаст строку тегов img заданного рамера ширины игрового поля "),
          design::rect(1056, 256, 225, 33), kTopRight, &TForm1::Button4Click},
-        {Button8, QStringLiteral("Button8"), QStringLiteral("Карта"),
+        {&Button8, QStringLiteral("Button8"), QStringLiteral("Карта"),
+         QKeySequence(Qt::CTRL | Qt::Key_M),
          QStringLiteral("Показать уровень картинкой и рисовать на нём"),
          design::rect(1056, 304, 225, 33), kTopRight, &TForm1::Button8Click},
-        {Button5, QStringLiteral("Button5"), QStringLiteral("Очистить"), QString(),
+        {&Button5, QStringLiteral("Button5"), QStringLiteral("Очистить"), noKey, QString(),
          design::rect(1192, 592, 89, 25), kBottomRight, &TForm1::Button5Click},
-        {Button6, QStringLiteral("Button6"), QStringLiteral("Миниподсказки"),
+        {&Button6, QStringLiteral("Button6"), QStringLiteral("Миниподсказки"), noKey,
          QStringLiteral("Выведет текст с описанием, какие числа что озанчают на поле"),
          design::rect(1136, 440, 147, 33), kBottomRight, &TForm1::Button6Click},
-        {Button7, QStringLiteral("Button7"), QStringLiteral("Помощь"), QString(),
+        {&Button7, QStringLiteral("Button7"), QStringLiteral("Помощь"), noKey, QString(),
          design::rect(1048, 440, 75, 33), kBottomRight, &TForm1::Button7Click},
+        {nullptr, QStringLiteral("SaveAs"), QStringLiteral("Сохранить как…"), saveAsKey, QString(),
+         QRect(), Qt::Edges(), &TForm1::saveAsClick},
+        {nullptr, QStringLiteral("Play"), QStringLiteral("Играть"), QKeySequence(Qt::Key_F5),
+         QString(), QRect(), Qt::Edges(), &TForm1::playPage},
     };
-    const auto addButton = [&](const ButtonOptions& options) {
-        options.button = new QPushButton(options.caption, this);
-        options.button->setObjectName(options.name);
-        options.button->setToolTip(options.hint);
-        options.button->setCursor(Qt::PointingHandCursor);
-        options.button->setAutoDefault(false);
-        layout->addAnchoredWidget(options.button, options.geometry, options.anchors);
-        connectButton(options.button, options.handler);
+    constexpr std::size_t kCommandsAboveText = 5;
+    const auto addCommandOf = [&](const Command& command) {
+        QAction* action = addCommand(command.caption, command.shortcut, command.handler);
+        action->setObjectName(command.name + QStringLiteral("Action"));
+        if (command.button == nullptr) {
+            return;
+        }
+        auto* button = new QPushButton(action->text(), this);
+        *command.button = button;
+        button->setObjectName(command.name);
+        button->setToolTip(command.hint);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setAutoDefault(false);
+        layout->addAnchoredWidget(button, command.geometry, command.anchors);
+        connect(button, &QPushButton::clicked, action, &QAction::trigger);
     };
-    for (const ButtonOptions& options : topButtons) {
-        addButton(options);
+    for (const Command& command : std::span(commands).first(kCommandsAboveText)) {
+        addCommandOf(command);
     }
 
     // The panel only frames the text area, which fills it.
@@ -277,12 +289,16 @@ void TForm1::createControls()
     panelLayout->addWidget(Memo1);
     showCellKinds(Memo1);
 
-    for (const ButtonOptions& options : otherButtons) {
-        addButton(options);
+    for (const Command& command : std::span(commands).subspan(kCommandsAboveText)) {
+        addCommandOf(command);
     }
 
     m_recoveryBar = new RecoveryBar(this);
     layout->addAnchoredWidget(m_recoveryBar, design::rect(1048, 344, 236, 88), kTopRight);
+
+    // In the free space between the help buttons and «Очистить».
+    m_pageChangedBar = new PageChangedBar(this);
+    layout->addAnchoredWidget(m_pageChangedBar, design::rect(1048, 484, 236, 64), kBottomRight);
 }
 
 QLabel* TForm1::addLabel(AnchorLayout& layout, const QString& name, const QString& caption,
@@ -305,14 +321,19 @@ void TForm1::setTabOrderOfControls()
     }
 }
 
-void TForm1::connectButton(QPushButton* button, void (TForm1::*handler)())
+QAction* TForm1::addCommand(const QString& caption, const QKeySequence& shortcut,
+                            void (TForm1::*handler)())
 {
-    connect(button, &QPushButton::clicked, this, [this, handler] {
+    auto* action = new QAction(caption, this);
+    action->setShortcut(shortcut);
+    addAction(action);
+    connect(action, &QAction::triggered, this, [this, handler] {
         // A half-typed size never takes effect, and the boxes say so.
         showLastValidValue(*UpDown1);
         showLastValidValue(*UpDown2);
         (this->*handler)();
     });
+    return action;
 }
 
 int TForm1::fieldWidth() const
@@ -371,26 +392,6 @@ void TForm1::Button7Click()
     memo::appendToText(*Memo1, level::appendHelpText);
 }
 
-QString TForm1::pagePath() const
-{
-    return m_page->path();
-}
-
-bool TForm1::openPage(const QString& path)
-{
-    return m_page->open(path);
-}
-
-void TForm1::setQuestionPresenter(QuestionPresenter presenter)
-{
-    m_page->setQuestionPresenter(std::move(presenter));
-}
-
-void TForm1::setFileNamePresenter(FileNamePresenter presenter)
-{
-    m_page->setFileNamePresenter(std::move(presenter));
-}
-
 void TForm1::Button9Click()
 {
     m_page->openAsked();
@@ -401,16 +402,20 @@ void TForm1::Button10Click()
     m_page->save();
 }
 
+void TForm1::saveAsClick()
+{
+    m_page->saveAs();
+}
+
 void TForm1::Button8Click()
 {
     if (m_mapWindow == nullptr) {
         m_mapWindow = new MapWindow(Memo1, *m_field, this);
-        connect(m_mapWindow, &MapWindow::splitRequested, this, [this] {
-            showLastValidValue(*UpDown1);
-            showLastValidValue(*UpDown2);
-            Button2Click();
-        });
-        connect(m_mapWindow, &MapWindow::playRequested, this, &TForm1::playPage);
+        // The same actions as the editor's own «Разбить» and F5.
+        connect(m_mapWindow, &MapWindow::splitRequested, Button2, &QPushButton::click);
+        connect(m_mapWindow, &MapWindow::playRequested,
+                findChild<QAction*>(QStringLiteral("PlayAction"), Qt::FindDirectChildrenOnly),
+                &QAction::trigger);
         showPlayEnabled();
     }
     m_mapWindow->show();

@@ -2,7 +2,7 @@
 
 #include "message_box.h"
 #include "outcome.h"
-#include "page/page_dialogs.h"
+#include "page/page_actions.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -11,11 +11,13 @@
 
 class AnchorLayout;
 class FieldSettings;
+class QAction;
+class QKeySequence;
 class QFrame;
 class QLabel;
 class MapWindow;
 class QLineEdit;
-class PageActions;
+class PageChangedBar;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
@@ -40,13 +42,8 @@ public:
     // sessions left there.
     void startRecovery(const QString& folder);
 
-    // The open page file's path; empty when no page is open.
-    [[nodiscard]] QString pagePath() const;
-    // Opens the page file at path into the text area, as «Открыть…» does.
-    bool openPage(const QString& path);
-    // Where the page files ask their questions and file names; real dialogs unless replaced.
-    void setQuestionPresenter(QuestionPresenter presenter);
-    void setFileNamePresenter(FileNamePresenter presenter);
+    // Opening, saving and closing the page shown in the text area.
+    [[nodiscard]] PageActions& pageActions() { return *m_page; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -62,6 +59,7 @@ private slots:
     void Button8Click();  // map window
     void Button9Click();  // open a page
     void Button10Click(); // save the page
+    void saveAsClick();   // save the page under another name
 
 private:
     using TextCommand = level::Outcome (*)(std::string_view text, int width, int height);
@@ -71,7 +69,8 @@ private:
     QLabel* addLabel(AnchorLayout& layout, const QString& name, const QString& caption,
                      QRect geometry);
     void setTabOrderOfControls();
-    void connectButton(QPushButton* button, void (TForm1::*handler)());
+    [[nodiscard]] QAction* addCommand(const QString& caption, const QKeySequence& shortcut,
+                                      void (TForm1::*handler)());
     void runTextCommand(TextCommand command);
     // F5: a copy of the page with its level as the game reads it, in the browser.
     void playPage();
@@ -105,5 +104,6 @@ private:
     // Guarded: whoever else deletes the map window leaves no dangling pointer here.
     QPointer<MapWindow> m_mapWindow;
     RecoveryBar* m_recoveryBar = nullptr;
+    PageChangedBar* m_pageChangedBar = nullptr;
     RecoverySession* m_recovery = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "form1.h"
 #include "long_text_memory.h"
 #include "page/command_line.h"
+#include "page/page_actions.h"
 #include "page/page_preview.h"
 #include "recovery/recovery_store.h"
 
@@ -97,7 +98,7 @@ int main(int argc, char* argv[])
     page_preview::removeOld();
     Form1.show();
     if (!page.isEmpty()) {
-        Form1.openPage(page);
+        Form1.pageActions().open(page);
     }
     return QApplication::exec();
 }

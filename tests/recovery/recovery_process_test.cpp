@@ -51,7 +51,7 @@ private slots:
         window.form().startRecovery(m_folder);
         window.click(QStringLiteral("RecoveryRestore"));
         QCOMPARE(memo::wholeText(window.memo()), text);
-        QCOMPARE(window.form().pagePath(), page);
+        QCOMPARE(window.form().pageActions().path(), page);
         QVERIFY(left_files::names(m_folder).size() == 1);
         window.form().close();
     }

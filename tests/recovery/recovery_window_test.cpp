@@ -3,6 +3,8 @@
 // that cannot be written.
 #include "left_files.h"
 #include "memo_text.h"
+#include "page/page_actions.h"
+#include "page/page_dialogs.h"
 #include "recovery/recovery_bar.h"
 #include "window_fixture.h"
 
@@ -120,8 +122,71 @@ private slots:
 
         m_window->click(QStringLiteral("RecoveryRestore"));
         QCOMPARE(memo::wholeText(m_window->memo()), kNewest);
-        QCOMPARE(m_window->form().pagePath(), pageExists ? page : QString());
+        QCOMPARE(m_window->form().pageActions().path(), pageExists ? page : QString());
         QVERIFY(m_window->messages().empty());
+    }
+
+    void textWhosePageIsGoneGoesIntoNoPage_data()
+    {
+        QTest::addColumn<bool>("edited");
+        QTest::addColumn<int>("answer"); // to the unsaved-changes question: 1 don't save, 2 cancel
+        QTest::addColumn<bool>("restored");
+        QTest::newRow("open page unchanged") << false << 2 << true;
+        QTest::newRow("open page changed, don't save") << true << 1 << true;
+        QTest::newRow("open page changed, cancel") << true << 2 << false;
+    }
+
+    // The restored text never lands in another page left open, where a save would write it.
+    void textWhosePageIsGoneGoesIntoNoPage()
+    {
+        QFETCH(bool, edited);
+        QFETCH(int, answer);
+        QFETCH(bool, restored);
+        const QString gone = m_dir->filePath(QStringLiteral("gone.html"));
+        const QString other = m_dir->filePath(QStringLiteral("other.html"));
+        {
+            QFile file(other);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("other\r\n");
+        }
+        const QString left = left_files::leaveText(m_folder, QStringLiteral("a"), kNewest,
+                                                   QDateTime::currentDateTimeUtc(), gone);
+        PageActions& pages = m_window->form().pageActions();
+        int questions = 0;
+        pages.setQuestionPresenter([&](QWidget*, const Question&) {
+            ++questions;
+            return answer;
+        });
+        pages.setFileNamePresenter(
+            [](QWidget*, FileDialogKind, const QString&) { return QString(); });
+        m_window->form().startRecovery(m_folder);
+        QVERIFY(pages.open(other));
+        if (edited) {
+            m_window->setText(QStringLiteral("typed"));
+        }
+
+        m_window->click(QStringLiteral("RecoveryRestore"));
+        QCOMPARE(questions, edited ? 1 : 0);
+        QVERIFY(bar().isVisible());
+        if (restored) {
+            QCOMPARE(memo::wholeText(m_window->memo()), kNewest);
+            QCOMPARE(pages.path(), QString());
+            QVERIFY2(label().text().contains(
+                         QStringLiteral("Страница «gone.html» не найдена; текст открыт без файла")),
+                     qPrintable(label().text()));
+            QVERIFY(!QFile::exists(left));
+            // Saving asks for a name (cancelled here) instead of writing into the other page.
+            m_window->click(QStringLiteral("Button10"));
+            QFile file(other);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), QByteArray("other\r\n"));
+        } else {
+            QCOMPARE(m_window->text(), QStringLiteral("typed"));
+            QCOMPARE(pages.path(), other);
+            QVERIFY(m_window->button(QStringLiteral("RecoveryRestore")).isVisible());
+            QVERIFY(QFile::exists(left));
+        }
+        pages.setQuestionPresenter([](QWidget*, const Question&) { return 1; });
     }
 
     void declineRemovesTheFileAndOffersTheNext()

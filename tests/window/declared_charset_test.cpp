@@ -1,6 +1,7 @@
 // A page of plain ASCII is saved in the encoding its <meta> declares, so that Cyrillic typed
 // into it reads in the browser as it was typed.
 #include "form1.h"
+#include "page/page_actions.h"
 #include "window_fixture.h"
 
 #include <QFile>
@@ -48,7 +49,7 @@ void TestDeclaredCharset::typedCyrillicIsSavedInTheDeclaredEncoding()
         QVERIFY(file.write(before + after) == before.size() + after.size());
     }
     WindowFixture window;
-    QVERIFY(window.form().openPage(path));
+    QVERIFY(window.form().pageActions().open(path));
     QVERIFY(window.messages().empty());
 
     QTextCursor cursor(window.memo().document());

@@ -70,7 +70,7 @@ private:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(gamePage());
         file.close();
-        QVERIFY(m_window->form().openPage(m_page));
+        QVERIFY(m_window->form().pageActions().open(m_page));
     }
     // Opens the page and splits its level into a grid.
     void openAndSplit()
@@ -108,14 +108,15 @@ private slots:
         m_questions.clear();
         m_answer = 1;
         m_browser.urls.clear();
-        m_window->form().setQuestionPresenter([this](QWidget*, const Question& question) {
-            m_questions.append(question);
-            return m_answer;
-        });
+        m_window->form().pageActions().setQuestionPresenter(
+            [this](QWidget*, const Question& question) {
+                m_questions.append(question);
+                return m_answer;
+            });
     }
     void cleanup()
     {
-        m_window->form().setQuestionPresenter(
+        m_window->form().pageActions().setQuestionPresenter(
             [](QWidget*, const Question& question) { return question.escapeAnswer; });
         m_window.reset();
         m_dir.reset();
@@ -133,7 +134,7 @@ private slots:
         openAndSplit();
         retypeFirstRowCell(5, QStringLiteral("11"));
         const QString grid = m_window->text();
-        m_window->form().setFileNamePresenter(
+        m_window->form().pageActions().setFileNamePresenter(
             [this](QWidget*, FileDialogKind, const QString&) { return m_page; });
         QVERIFY(m_window->activate());
         QTest::keyClick(&m_window->form(), Qt::Key_S,
@@ -236,7 +237,7 @@ private slots:
     void playWaitsForAPage()
     {
         m_window->click(QStringLiteral("Button8"));
-        auto* play = m_window->form().findChild<QAction*>(QStringLiteral("PlayAction"));
+        auto* play = m_window->form().findChild<QAction*>(QStringLiteral("MapPlayAction"));
         QVERIFY(play != nullptr);
         QCOMPARE(play->text(), QStringLiteral("Играть"));
         QVERIFY(!play->isEnabled());

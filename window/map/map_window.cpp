@@ -115,7 +115,7 @@ void MapWindow::createTools()
     size->setToolTip(QStringLiteral("Изменит ширину и высоту поля (Ctrl+Shift+R)"));
     connect(size, &QAction::triggered, this, &MapWindow::askFieldSize);
     m_play = toolBar->addAction(QStringLiteral("Играть"));
-    m_play->setObjectName(QStringLiteral("PlayAction"));
+    m_play->setObjectName(QStringLiteral("MapPlayAction"));
     m_play->setShortcut(QKeySequence(Qt::Key_F5));
     connect(m_play, &QAction::triggered, this, &MapWindow::playRequested);
     setPlayEnabled(false);

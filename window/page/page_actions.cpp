@@ -1,11 +1,13 @@
 #include "page_actions.h"
 
 #include "memo_text.h"
+#include "page_changed_bar.h"
 #include "page_level/save_join.h"
 #include "page_messages.h"
 #include "page_sizes.h"
 #include "text_view.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -80,6 +82,10 @@ PageActions::PageActions(const Controls& controls, Reporter report)
     m_controls.window->installEventFilter(this);
     // The text area takes dropped text itself; a dropped file is taken here first.
     m_controls.memo->viewport()->installEventFilter(this);
+
+    connect(&m_watcher, &PageWatcher::touched, this, &PageActions::pageTouched);
+    connect(m_controls.changedBar, &PageChangedBar::rereadClicked, this, &PageActions::reread);
+    connect(m_controls.changedBar, &PageChangedBar::keepClicked, this, &PageActions::keepText);
 }
 
 void PageActions::setQuestionPresenter(QuestionPresenter presenter)
@@ -121,24 +127,104 @@ bool PageActions::openAsked()
 
 bool PageActions::open(const QString& path)
 {
-    auto opened = PageFile::open(QFileInfo(path).absoluteFilePath());
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    // A file that cannot be opened is said at once: it cannot replace the text anyway.
+    auto opened = PageFile::open(absolute);
     if (const auto* failed = std::get_if<page::Failure>(&opened)) {
         m_report(error(failed->message));
         return false;
     }
-    if (!mayClose()) {
-        return false;
+    if (isModified()) {
+        if (!mayClose()) {
+            return false;
+        }
+        // The answer may have saved this very file: what is shown is the file as it is now.
+        opened = PageFile::open(absolute);
+        if (const auto* failed = std::get_if<page::Failure>(&opened)) {
+            m_report(error(failed->message));
+            return false;
+        }
     }
-    auto& [file, page] = std::get<PageFile::Opened>(opened);
+    show(std::get<PageFile::Opened>(std::move(opened)));
+    return true;
+}
+
+void PageActions::show(PageFile::Opened opened)
+{
+    auto& [file, page] = opened;
     QString shown = memo::replaceWholeText(*m_controls.memo, page.text);
     m_file = std::move(file);
     rememberSavedText(std::move(shown));
     takeSizes(page.text);
+    watchPage();
     if (!page.faults.empty()) {
         m_report({level::MessageKind::Warning,
                   page::messages::notByteForByte(page.faults, m_file->format().lineBreak)});
     }
-    return true;
+}
+
+void PageActions::closePage()
+{
+    m_file.reset();
+    m_savedText.clear();
+    showCaption(false);
+    watchPage();
+}
+
+void PageActions::watchPage()
+{
+    m_keptOver.reset();
+    m_controls.changedBar->hide();
+    m_watcher.watch(m_file ? m_file->path() : QString());
+}
+
+void PageActions::pageTouched()
+{
+    if (!m_file) {
+        return;
+    }
+    // A file gone for a moment, as in an atomic replace, is looked at when it is back.
+    const auto now = m_file->stateOnDisk();
+    if (!now) {
+        return;
+    }
+    if (m_file->isAsLastKnown(*now)) {
+        m_controls.changedBar->hide();
+    } else if (now != m_keptOver) {
+        m_controls.changedBar->show();
+    }
+}
+
+void PageActions::hideChangedBar()
+{
+    // Where the bar goes away under the user's click, they carry on in the text area.
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus != nullptr && m_controls.changedBar->isAncestorOf(focus)) {
+        m_controls.memo->setFocus();
+    }
+    m_controls.changedBar->hide();
+}
+
+void PageActions::reread()
+{
+    hideChangedBar();
+    if (!m_file) {
+        return;
+    }
+    auto opened = PageFile::open(m_file->path());
+    if (const auto* failed = std::get_if<page::Failure>(&opened)) {
+        m_report(error(failed->message));
+        return;
+    }
+    show(std::get<PageFile::Opened>(std::move(opened)));
+}
+
+void PageActions::keepText()
+{
+    hideChangedBar();
+    if (m_file) {
+        m_keptOver = m_file->stateOnDisk();
+    }
 }
 
 bool PageActions::save()
@@ -194,6 +280,10 @@ bool PageActions::writeTo(const QString& path)
     }
     m_savedText = std::move(raw);
     showCaption(false);
+    watchPage();
+    if (auto note = m_file->takeSaveNote()) {
+        m_report({level::MessageKind::Warning, std::move(*note)});
+    }
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "outcome.h"
 #include "page_dialogs.h"
 #include "page_file.h"
+#include "page_watcher.h"
 
 #include <QObject>
 #include <QString>
@@ -11,6 +12,7 @@
 #include <optional>
 #include <string_view>
 
+class PageChangedBar;
 class QLabel;
 class QPlainTextEdit;
 class QSpinBox;
@@ -29,6 +31,7 @@ public:
         QSpinBox* width;
         QSpinBox* height;
         QLabel* sizesLabel;
+        PageChangedBar* changedBar;
     };
     using Reporter = std::function<void(const level::Message& message)>;
 
@@ -45,22 +48,31 @@ public:
     // Whether the text differs from the page as opened or last saved.
     [[nodiscard]] bool isModified() const;
 
-    // Each gives whether it was done; nothing changes where it was not.
+    // Each gives whether it was done; nothing changes where it was not. Opening a page while
+    // the text has unsaved changes asks about them first.
     bool openAsked();
     bool open(const QString& path);
     bool save();
     bool saveAs();
     // Asks about unsaved changes; false when the user chose to stay.
     [[nodiscard]] bool mayClose();
+    // Leaves the page: the text stays, with no file, and is not asked about.
+    void closePage();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void show(PageFile::Opened opened);
     [[nodiscard]] bool writeTo(const QString& path);
     // What the file receives for rawText: the level joined where it is a grid. None where
     // the join refuses the grid and the user chose not to save it as it is.
     [[nodiscard]] std::optional<QString> gameForm(const QString& rawText);
+    void watchPage();
+    void pageTouched();
+    void hideChangedBar();
+    void reread();
+    void keepText();
     void takeSizes(std::string_view text);
     void rememberSavedText(QString rawText);
     void showCaption(bool modified);
@@ -70,6 +82,9 @@ private:
     QuestionPresenter m_ask;
     FileNamePresenter m_askFileName;
     std::optional<PageFile> m_file;
+    PageWatcher m_watcher;
+    // The change on disk the user chose to keep their text over: not told of again.
+    std::optional<PageFile::DiskState> m_keptOver;
     QString m_savedText; // the document's raw text as opened or last saved
     QString m_baseTitle;
     // Coalesces the changes of one command or stroke into one look at the caption.

@@ -83,6 +83,13 @@ std::optional<QString> writeAtomically(const QString& path, const QByteArray& by
     return reason;
 }
 
+// Said where NAME.bak is a link that cannot be replaced.
+std::string noBackupKept(const std::string& backupPath)
+{
+    return "Копия файла не сохранена:\n" + backupPath +
+           "\nЭто ссылка на другой файл, и заменить её не удалось. Файл сохранён без копии.";
+}
+
 } // namespace
 
 std::variant<PageFile::Opened, page::Failure> PageFile::open(const QString& path)
@@ -114,6 +121,15 @@ PageFile::DiskState PageFile::stateOf(const QByteArray& bytes)
     return {.size = bytes.size(), .hash = qHash(QByteArrayView(bytes))};
 }
 
+std::optional<PageFile::DiskState> PageFile::stateOnDisk() const
+{
+    const auto read = readRegularFile(m_path);
+    if (const auto* bytes = std::get_if<QByteArray>(&read)) {
+        return stateOf(*bytes);
+    }
+    return std::nullopt;
+}
+
 bool PageFile::changedOnDisk() const
 {
     if (!m_onDisk) {
@@ -123,9 +139,8 @@ bool PageFile::changedOnDisk() const
     if (!info.isFile() || info.size() != m_onDisk->size) {
         return true;
     }
-    const auto read = readRegularFile(m_path);
-    return !std::holds_alternative<QByteArray>(read) ||
-           !(stateOf(std::get<QByteArray>(read)) == *m_onDisk);
+    const auto now = stateOnDisk();
+    return !now || !isAsLastKnown(*now);
 }
 
 std::optional<page::Failure> PageFile::save(const QString& rawText)
@@ -158,7 +173,11 @@ std::optional<page::Failure> PageFile::write(const QString& path, const QString&
         QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
     if (keepBackup) {
         const QString backupPath = path + QStringLiteral(".bak");
-        if (const auto reason = writeAtomically(backupPath, *m_asOpened)) {
+        // The atomic write would write through a link to wherever it points: the link goes
+        // first. Where it cannot, the page is still saved, without the copy.
+        if (QFileInfo(backupPath).isSymLink() && !QFile::remove(backupPath)) {
+            m_saveNote = noBackupKept(shown(backupPath));
+        } else if (const auto reason = writeAtomically(backupPath, *m_asOpened)) {
             return failure(page::messages::backupFailed(shown(backupPath), utf8(*reason)));
         }
     }

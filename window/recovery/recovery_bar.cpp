@@ -101,3 +101,15 @@ void RecoveryBar::hideOffer()
 {
     hide();
 }
+
+void RecoveryBar::showNote(const QString& note)
+{
+    if (!isVisible()) {
+        m_label->clear();
+        m_label->setToolTip(QString());
+        m_restore->hide();
+        m_decline->hide();
+    }
+    m_label->setText(m_label->text().isEmpty() ? note : m_label->text() + QLatin1Char('\n') + note);
+    show();
+}

@@ -21,6 +21,8 @@ public:
     // Says that nothing is being kept, since folder cannot be written.
     void showRecoveryOff(const QString& folder);
     void hideOffer();
+    // Adds note below whatever the bar says, and shows the bar.
+    void showNote(const QString& note);
 
     [[nodiscard]] static QString offerText(const RecoveryText& recovery, qsizetype more);
 

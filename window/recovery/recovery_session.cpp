@@ -1,6 +1,7 @@
 #include "recovery_session.h"
 
 #include "memo_text.h"
+#include "page/page_actions.h"
 #include "recovery_bar.h"
 
 #include <QApplication>
@@ -9,9 +10,8 @@
 #include <QTextDocument>
 
 RecoverySession::RecoverySession(const QString& folder, QPlainTextEdit& memo, RecoveryBar& bar,
-                                 PageFile pageFile, QObject* parent)
-    : QObject(parent), m_store(folder), m_memo(memo), m_bar(bar), m_pageFile(std::move(pageFile)),
-      m_writer(m_store)
+                                 PageActions& pages, QObject* parent)
+    : QObject(parent), m_store(folder), m_memo(memo), m_bar(bar), m_pages(pages), m_writer(m_store)
 {
     m_keepTimer.setSingleShot(true);
     m_keepTimer.setInterval(kKeepDelayMs);
@@ -45,7 +45,7 @@ void RecoverySession::keepChanges()
         return;
     }
     m_changed = false;
-    m_writer.write(memo::wholeText(m_memo), m_pageFile.path());
+    m_writer.write(memo::wholeText(m_memo), m_pages.path());
 }
 
 void RecoverySession::keepNow()
@@ -75,13 +75,18 @@ void RecoverySession::restore()
     if (m_offers.empty()) {
         return;
     }
+    // The text goes into its own page or into none, never into another page left open
+    // where a save would write it. A cancel here keeps the offer.
+    if (!m_pages.mayClose()) {
+        return;
+    }
     RecoveryOffer offer = std::move(m_offers.front());
     m_offers.erase(m_offers.begin());
 
-    const QString& pagePath = offer.recovery.pagePath;
-    if (!pagePath.isEmpty() && QFileInfo(pagePath).isFile()) {
-        m_pageFile.reopen(pagePath);
-    }
+    const QString pagePath = offer.recovery.pagePath;
+    m_pages.closePage();
+    const bool reopened =
+        !pagePath.isEmpty() && QFileInfo(pagePath).isFile() && m_pages.open(pagePath);
     memo::replaceWholeText(m_memo, offer.recovery.text);
     // The earlier file goes only once this editor's own file holds the text.
     m_changed = true;
@@ -90,6 +95,10 @@ void RecoverySession::restore()
         RecoveryStore::dismiss(std::move(offer));
     }
     offerNext();
+    if (!pagePath.isEmpty() && !reopened) {
+        m_bar.showNote(QStringLiteral("Страница «%1» не найдена; текст открыт без файла.")
+                           .arg(QFileInfo(pagePath).fileName()));
+    }
 }
 
 void RecoverySession::decline()

@@ -5,9 +5,9 @@
 
 #include <QObject>
 #include <QTimer>
-#include <functional>
 #include <vector>
 
+class PageActions;
 class QPlainTextEdit;
 class RecoveryBar;
 
@@ -21,17 +21,11 @@ class RecoverySession : public QObject {
     Q_OBJECT
 
 public:
-    struct PageFile {
-        // The page file open in the editor, empty when none is.
-        std::function<QString()> path;
-        // Opens the page file a restored text belonged to.
-        std::function<void(const QString& path)> reopen;
-    };
-
     static constexpr int kKeepDelayMs = 1000;
 
+    // pages names the page each kept text belongs to, and reopens it when a text is restored.
     RecoverySession(const QString& folder, QPlainTextEdit& memo, RecoveryBar& bar,
-                    PageFile pageFile, QObject* parent);
+                    PageActions& pages, QObject* parent);
 
     // Writes the text now when it changed since it was last kept, and waits until it is
     // written.
@@ -47,7 +41,7 @@ private:
     RecoveryStore m_store;
     QPlainTextEdit& m_memo;
     RecoveryBar& m_bar;
-    PageFile m_pageFile;
+    PageActions& m_pages;
     QTimer m_keepTimer;
     bool m_changed = false;
     std::vector<RecoveryOffer> m_offers;

@@ -1,0 +1,91 @@
+// Closing the window over an open page: the question about unsaved changes, answered
+// through the seam and in the real box.
+#include "page/page_actions.h"
+#include "page/page_dialogs.h"
+#include "page_test_base.h"
+
+#include <QMessageBox>
+#include <QtTest>
+
+using namespace page_test;
+
+class PageCloseTest : public PageTestBase {
+    Q_OBJECT
+
+private slots:
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
+
+    void closingAsksAboutUnsavedChanges_data();
+    void closingAsksAboutUnsavedChanges();
+    void realQuestionBoxOffersTheAnswers();
+};
+
+void PageCloseTest::closingAsksAboutUnsavedChanges_data()
+{
+    QTest::addColumn<bool>("pageOpen");
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<int>("answer"); // 0 save, 1 don't save, 2 cancel
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("written");
+
+    QTest::newRow("no page, text typed") << false << true << 2 << false << true << false;
+    QTest::newRow("page unchanged") << true << false << 2 << false << true << false;
+    QTest::newRow("changed, save") << true << true << 0 << true << true << true;
+    QTest::newRow("changed, don't save") << true << true << 1 << true << true << false;
+    QTest::newRow("changed, cancel") << true << true << 2 << true << false << false;
+}
+
+void PageCloseTest::closingAsksAboutUnsavedChanges()
+{
+    QFETCH(bool, pageOpen);
+    QFETCH(bool, edited);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, closed);
+    QFETCH(bool, written);
+    const QByteArray original("abc\r\n");
+    const QString filePath = writePage(QStringLiteral("game1.htm"), original);
+    if (pageOpen) {
+        QVERIFY(m_window->form().pageActions().open(filePath));
+    }
+    if (edited) {
+        insertText(0, QStringLiteral("x"));
+    }
+
+    m_answers = {answer};
+    QCOMPARE(m_window->form().close(), closed);
+    QCOMPARE(m_questions.size(), asked ? 1 : 0);
+    if (asked) {
+        QCOMPARE(m_questions.front(),
+                 QStringLiteral("В файле «game1.htm» есть несохранённые изменения. Сохранить "
+                                "их? [Сохранить/Не сохранять/Отмена]"));
+    }
+    QCOMPARE(contents(filePath), written ? QByteArray("xabc\r\n") : original);
+}
+
+void PageCloseTest::realQuestionBoxOffersTheAnswers()
+{
+    const QString filePath = openedPage(QStringLiteral("game1.htm"), "abc\n");
+    insertText(0, QStringLiteral("x"));
+    m_window->form().pageActions().setQuestionPresenter(showQuestionBox);
+    bool closed = false;
+    // The box's first answer, «Сохранить», is clicked.
+    QVERIFY(inspectMessageBox([&] { closed = m_window->form().close(); },
+                              [](QMessageBox& box) {
+                                  QCOMPARE(box.windowTitle(), QStringLiteral("Confirm"));
+                                  QStringList answers;
+                                  for (QAbstractButton* button : box.buttons()) {
+                                      answers.append(button->text());
+                                  }
+                                  QCOMPARE(answers, (QStringList{QStringLiteral("Сохранить"),
+                                                                 QStringLiteral("Не сохранять"),
+                                                                 QStringLiteral("Отмена")}));
+                              }));
+    QVERIFY(closed);
+    QCOMPARE(contents(filePath), QByteArray("xabc\n"));
+}
+
+QTEST_MAIN(PageCloseTest)
+#include "page_close_test.moc"
