@@ -3,8 +3,10 @@
 // says so, and F5 hands the browser a copy of the page with the level joined and a <base>
 // for the page's folder, leaving the page file as it was.
 #include "page/page_dialogs.h"
+#include "page/page_preview.h"
 #include "window_fixture.h"
 
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -148,6 +150,9 @@ private slots:
         QVERIFY(m_questions.isEmpty());
         QCOMPARE(m_window->text(), grid);
         QVERIFY(!m_window->form().windowTitle().endsWith(QLatin1Char('*')));
+        // The joined file is the editor's own writing, not a change made by someone else.
+        QTest::qWait(300);
+        QVERIFY(!m_window->control(QStringLiteral("PageChangedBar")).isVisible());
     }
 
     void refusedGridAsksFirst_data()
@@ -232,6 +237,30 @@ private slots:
         QCOMPARE(m_window->messages().size(), std::size_t{1});
         QCOMPARE(m_window->messages().front().text,
                  m_window->coreOutcome(QStringLiteral("Button3")).message().text);
+    }
+
+    void copiesOlderThanADayGo()
+    {
+        const QString folder = page_preview::folder();
+        QVERIFY(!folder.isEmpty());
+        const auto copyAged = [&folder](const QString& name, qint64 seconds) {
+            QFile copy(QDir(folder).filePath(name));
+            if (!copy.open(QIODevice::WriteOnly) ||
+                !copy.setFileTime(QDateTime::currentDateTime().addSecs(-seconds),
+                                  QFileDevice::FileModificationTime)) {
+                qFatal("Cannot make the copy %s", qPrintable(name));
+            }
+            return copy.fileName();
+        };
+        const QString old = copyAged(QStringLiteral("preview-test-old.htm"), 25 * 60 * 60);
+        const QString fresh = copyAged(QStringLiteral("preview-test-new.htm"), 23 * 60 * 60);
+        const QString other = copyAged(QStringLiteral("test-notes.txt"), 25 * 60 * 60);
+        page_preview::removeOld();
+        QVERIFY(!QFileInfo::exists(old));
+        QVERIFY(QFileInfo::exists(fresh));
+        QVERIFY(QFileInfo::exists(other));
+        QFile::remove(fresh);
+        QFile::remove(other);
     }
 
     void playWaitsForAPage()
