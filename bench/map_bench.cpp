@@ -1,8 +1,8 @@
 // The map window on the largest level (230 x 150 cells): a full repaint, one painted cell,
 // a drag stroke, a key typed in the text area (also with the level check's panel), a flood
 // fill of the whole field and its undo, the region commands (a mirror and a replace of the
-// whole field, a paste of 100 x 100 cells, a 50 x 50 selection dragged and dropped), each
-// up to the map drawn again. Run offscreen:
+// whole field, a paste of 100 x 100 cells, a 50 x 50 selection dragged and dropped), a resize
+// of the whole field, each up to the map drawn again. Run offscreen:
 //   QT_QPA_PLATFORM=offscreen build/bin/map_bench
 #include "form1.h"
 #include "map/check_panel.h"
@@ -106,6 +106,22 @@ private slots:
               view().viewport()->width(), view().viewport()->height());
         QBENCHMARK
         {
+            view().viewport()->repaint();
+        }
+    }
+
+    void resizeOfTheLargestField()
+    {
+        open(true);
+        // Shrunk by one row and column about the centre and grown back, in turn: each
+        // rewrites the whole field as one undo step, up to the map drawn again.
+        bool shrink = true;
+        QBENCHMARK
+        {
+            m_map->resizeField(shrink ? kWidth - 1 : kWidth, shrink ? kHeight - 1 : kHeight,
+                               level::FieldAnchor::Centre);
+            shrink = !shrink;
+            QApplication::processEvents();
             view().viewport()->repaint();
         }
     }

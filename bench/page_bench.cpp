@@ -11,10 +11,12 @@
 #include "page_codec.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTextCursor>
+#include <QUrl>
 #include <QtTest>
 #include <memory>
 #include <string>
@@ -55,6 +57,17 @@ QByteArray pageBytes()
     const std::string bytes = std::get<std::string>(page::writePage(pageText(), kGameFormat));
     return {bytes.data(), static_cast<qsizetype>(bytes.size())};
 }
+
+// Catches the URL handed to the browser.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl& url) { urls.append(url); }
+};
 
 } // namespace
 
@@ -104,6 +117,37 @@ private slots:
             QVERIFY(QMetaObject::invokeMethod(m_form.get(), "Button10Click"));
         }
         QVERIFY(QFile(m_path).size() == m_bytes.size() + 15);
+    }
+
+    // The level split into a grid: the save joins it on the way to the disk.
+    void saveFiveMegabytePageWithGrid()
+    {
+        QVERIFY(m_form->pageActions().open(m_path));
+        QVERIFY(QMetaObject::invokeMethod(m_form.get(), "Button2Click"));
+        QTextCursor(memo().document()).insertText(QStringLiteral("<!-- edited -->"));
+        QBENCHMARK_ONCE
+        {
+            QVERIFY(QMetaObject::invokeMethod(m_form.get(), "Button10Click"));
+        }
+        QVERIFY(QFile(m_path).size() > m_bytes.size());
+    }
+
+    // F5 until the browser is handed the preview's URL, the level in grid form.
+    void playFiveMegabytePageWithGrid()
+    {
+        QVERIFY(m_form->pageActions().open(m_path));
+        QVERIFY(QMetaObject::invokeMethod(m_form.get(), "Button2Click"));
+        UrlCatcher browser;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &browser, "open");
+        m_form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        QBENCHMARK_ONCE
+        {
+            QTest::keyClick(m_form.get(), Qt::Key_F5);
+        }
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QCOMPARE(browser.urls.size(), 1);
+        QFile::remove(browser.urls.front().toLocalFile());
     }
 
     void decodeFiveMegabytePage()

@@ -3,7 +3,9 @@
 #include <QSpinBox>
 
 FieldSettings::FieldSettings(QSpinBox& width, QSpinBox& height, QObject* parent)
-    : QObject(parent), m_width(width.value()), m_height(height.value())
+    : QObject(parent), m_width(width.value()), m_height(height.value()),
+      m_widthRange(width.minimum(), width.maximum()),
+      m_heightRange(height.minimum(), height.maximum())
 {
     connect(&width, &QSpinBox::valueChanged, this, &FieldSettings::setWidth);
     connect(&height, &QSpinBox::valueChanged, this, &FieldSettings::setHeight);

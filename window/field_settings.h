@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <utility>
 
 class QSpinBox;
 
@@ -16,6 +17,9 @@ public:
 
     [[nodiscard]] int width() const noexcept { return m_width; }
     [[nodiscard]] int height() const noexcept { return m_height; }
+    // The boxes' ranges.
+    [[nodiscard]] std::pair<int, int> widthRange() const noexcept { return m_widthRange; }
+    [[nodiscard]] std::pair<int, int> heightRange() const noexcept { return m_heightRange; }
     void setWidth(int width);
     void setHeight(int height);
 
@@ -25,4 +29,6 @@ signals:
 private:
     int m_width;
     int m_height;
+    std::pair<int, int> m_widthRange;
+    std::pair<int, int> m_heightRange;
 };

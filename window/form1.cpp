@@ -11,6 +11,7 @@
 #include "memo_text.h"
 #include "page/page_actions.h"
 #include "page/page_changed_bar.h"
+#include "page/page_preview.h"
 #include "recovery/recovery_bar.h"
 #include "recovery/recovery_session.h"
 #include "reference_texts.h"
@@ -19,6 +20,8 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
@@ -27,6 +30,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <span>
@@ -77,8 +81,44 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), m_presentMessage(showMessageB
         new PageActions({this, Memo1, UpDown1, UpDown2, PageSizesLabel, m_pageChangedBar},
                         [this](const level::Message& message) { m_presentMessage(this, message); });
 
+    // The caption names the page whenever one is opened or saved under a name.
+    connect(this, &QWidget::windowTitleChanged, this, &TForm1::showPlayEnabled);
+
     resize(design::size(kClientWidth, kClientHeight));
     placeOnScreen();
+}
+
+void TForm1::playPage()
+{
+    const std::optional<page::PageFormat> format = m_page->format();
+    if (!format) {
+        return;
+    }
+    const auto written = page_preview::write({.rawText = Memo1->document()->toRawText(),
+                                              .pagePath = m_page->path(),
+                                              .format = *format,
+                                              .width = fieldWidth(),
+                                              .height = fieldHeight()});
+    if (const auto* message = std::get_if<level::Message>(&written)) {
+        m_presentMessage(this, *message);
+        return;
+    }
+    const QString& preview = std::get<QString>(written);
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(preview))) {
+        // No browser to hand it to: the copy is there all the same, and the user is told where.
+        m_presentMessage(this, {level::MessageKind::Warning,
+                                QStringLiteral("Не удалось открыть браузер. Страница для "
+                                               "просмотра записана в %1")
+                                    .arg(QDir::toNativeSeparators(preview))
+                                    .toStdString()});
+    }
+}
+
+void TForm1::showPlayEnabled()
+{
+    if (m_mapWindow != nullptr) {
+        m_mapWindow->setPlayEnabled(!m_page->path().isEmpty());
+    }
 }
 
 void TForm1::placeOnScreen()
@@ -207,6 +247,8 @@ void TForm1::createControls()
          design::rect(1048, 440, 75, 33), kBottomRight, &TForm1::Button7Click},
         {nullptr, QStringLiteral("SaveAs"), QStringLiteral("Сохранить как…"), saveAsKey, QString(),
          QRect(), Qt::Edges(), &TForm1::saveAsClick},
+        {nullptr, QStringLiteral("Play"), QStringLiteral("Играть"), QKeySequence(Qt::Key_F5),
+         QString(), QRect(), Qt::Edges(), &TForm1::playPage},
     };
     constexpr std::size_t kCommandsAboveText = 5;
     const auto addCommandOf = [&](const Command& command) {
@@ -369,6 +411,12 @@ void TForm1::Button8Click()
 {
     if (m_mapWindow == nullptr) {
         m_mapWindow = new MapWindow(Memo1, *m_field, this);
+        // The same actions as the editor's own «Разбить» and F5.
+        connect(m_mapWindow, &MapWindow::splitRequested, Button2, &QPushButton::click);
+        connect(m_mapWindow, &MapWindow::playRequested,
+                findChild<QAction*>(QStringLiteral("PlayAction"), Qt::FindDirectChildrenOnly),
+                &QAction::trigger);
+        showPlayEnabled();
     }
     m_mapWindow->show();
     m_mapWindow->raise();

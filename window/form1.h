@@ -72,6 +72,9 @@ private:
     [[nodiscard]] QAction* addCommand(const QString& caption, const QKeySequence& shortcut,
                                       void (TForm1::*handler)());
     void runTextCommand(TextCommand command);
+    // F5: a copy of the page with its level as the game reads it, in the browser.
+    void playPage();
+    void showPlayEnabled();
     [[nodiscard]] int fieldWidth() const;
     [[nodiscard]] int fieldHeight() const;
 

@@ -4,6 +4,7 @@
 #include "long_text_memory.h"
 #include "page/command_line.h"
 #include "page/page_actions.h"
+#include "page/page_preview.h"
 #include "recovery/recovery_store.h"
 
 #include <QApplication>
@@ -94,6 +95,7 @@ int main(int argc, char* argv[])
 
     TForm1 Form1;
     Form1.startRecovery(RecoveryStore::defaultFolder());
+    page_preview::removeOld();
     Form1.show();
     if (!page.isEmpty()) {
         Form1.pageActions().open(page);

@@ -8,6 +8,8 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QScreen>
+#include <QSettings>
 #include <QToolBar>
 #include <QWheelEvent>
 #include <memory>
@@ -87,6 +89,30 @@ private slots:
         QCOMPARE(editor->form().findChildren<MapWindow*>().size(), 1);
         delete editor->form().findChild<MapWindow*>(QStringLiteral("MapWindow"));
         editor.reset();
+    }
+
+    void opensBesideTheEditorThenWhereItWasLeft()
+    {
+        keepSettingsApart();
+        QSettings().clear();
+        QRect left;
+        {
+            MapFixture map;
+            const QRect editor = map.editor().form().frameGeometry();
+            const QRect shown = map.window().frameGeometry();
+            QVERIFY2(!shown.intersects(editor) ||
+                         shown.width() + editor.width() >
+                             map.window().screen()->availableGeometry().width(),
+                     "the map covers the editor");
+            map.window().resize(640, 480);
+            map.window().move(shown.topLeft() + QPoint(7, 5));
+            QApplication::processEvents();
+            left = map.window().geometry();
+            map.window().close();
+        }
+        MapFixture again;
+        QCOMPARE(again.window().geometry(), left);
+        QSettings().clear();
     }
 
     void button8StandsInTheFreeSpace()

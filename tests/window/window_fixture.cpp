@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <string>
 
@@ -24,7 +26,22 @@ template <typename T> T& findControl(QWidget& form, const QString& name)
 
 } // namespace
 
-WindowFixture::WindowFixture() : m_form(std::make_unique<TForm1>())
+// The windows keep their places in settings: the tests' go to a folder of their own, never
+// to the user's.
+void keepSettingsApart()
+{
+    static QTemporaryDir folder;
+    static const bool kept = [] {
+        QCoreApplication::setOrganizationName(QStringLiteral("krimby-editor-tests"));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+        QSettings().clear();
+        return true;
+    }();
+    Q_UNUSED(kept);
+}
+
+WindowFixture::WindowFixture() : m_form((keepSettingsApart(), std::make_unique<TForm1>()))
 {
     m_form->setMessagePresenter(
         [this](QWidget*, const level::Message& message) { m_messages.push_back(message); });

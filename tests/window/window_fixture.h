@@ -56,5 +56,9 @@ private:
 bool inspectMessageBox(const std::function<void()>& action,
                        const std::function<void(QMessageBox&)>& inspect);
 
+// Points the settings (where the windows keep their places) at a folder of the tests' own,
+// never the user's; done by every fixture before its window is made.
+void keepSettingsApart();
+
 // The message's text as the window shows it.
 [[nodiscard]] QString messageText(const level::Message& message);

@@ -8,13 +8,20 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QPushButton>
 #include <QTreeView>
 #include <QVBoxLayout>
 
 CheckPanel::CheckPanel(GridDocument& model, const FieldSettings& field, QWidget* parent)
     : QWidget(parent), m_model(model), m_field(field), m_summary(new QLabel(this)),
-      m_list(new QTreeView(this)), m_findings(new CheckListModel(this)), m_detail(new QLabel(this))
+      m_list(new QTreeView(this)), m_findings(new CheckListModel(this)), m_detail(new QLabel(this)),
+      m_writeSizes(new QPushButton(QStringLiteral("Записать размеры в страницу"), this))
 {
+    m_writeSizes->setObjectName(QStringLiteral("WriteSizesButton"));
+    m_writeSizes->setToolTip(QStringLiteral(
+        "Запишет размеры поля в poleLen и poleVs страницы, а ins1() — для новой ширины"));
+    m_writeSizes->hide();
+    connect(m_writeSizes, &QPushButton::clicked, this, &CheckPanel::writeSizesRequested);
     setObjectName(QStringLiteral("CheckPanel"));
     m_summary->setObjectName(QStringLiteral("CheckSummary"));
     m_summary->setWordWrap(true);
@@ -48,6 +55,7 @@ CheckPanel::CheckPanel(GridDocument& model, const FieldSettings& field, QWidget*
     layout->addWidget(m_summary);
     layout->addWidget(m_list, 1);
     layout->addWidget(m_detail);
+    layout->addWidget(m_writeSizes);
 
     m_pending.setSingleShot(true);
     m_pending.setInterval(0);
@@ -107,6 +115,11 @@ void CheckPanel::refresh()
     m_summary->setText(grid.empty()
                            ? map_status::noGrid()
                            : QString::fromStdString(level::checkSummary(m_findings->findings())));
+    m_writeSizes->setVisible(std::any_of(m_findings->findings().begin(),
+                                         m_findings->findings().end(),
+                                         [](const level::Finding& finding) {
+                                             return finding.rule == level::CheckRule::SizeChanged;
+                                         }));
     emit findingsChanged();
 }
 

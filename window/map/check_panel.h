@@ -13,6 +13,7 @@ class FieldSettings;
 class GridDocument;
 class QLabel;
 class QModelIndex;
+class QPushButton;
 class QTreeView;
 
 // «Проверка уровня»: what the level in the grid lacks to work in the game, as a list that
@@ -36,6 +37,8 @@ signals:
     void findingsChanged();
     // A finding was chosen; cell is its cell (its row's first for a finding of a row).
     void cellChosen(level::CellPosition cell);
+    // «Записать размеры в страницу»: the page's poleLen and poleVs are to take the grid's size.
+    void writeSizesRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -50,6 +53,8 @@ private:
     QTreeView* m_list;
     CheckListModel* m_findings;
     QLabel* m_detail;
+    // Shown while the grid's size is not the page's.
+    QPushButton* m_writeSizes;
     // The finding the user chose last, kept selected while it is in the list.
     std::optional<level::Finding> m_chosen;
     bool m_refreshing = false;

@@ -1,6 +1,7 @@
 #include "grid_document.h"
 
 #include "cells/cell_digits.h"
+#include "field/edge_cells.h"
 #include "text_view.h"
 
 #include <QTextCursor>
@@ -131,6 +132,21 @@ bool GridDocument::lastStepIsOurs() const
 bool GridDocument::apply(const std::vector<level::CellEdit>& edits, Step step)
 {
     locateIfStale();
+    std::vector<level::CellEdit> kept = edits;
+    if (level::keepEdgeCells(m_grid, kept)) {
+        emit edgeCellsKept();
+    }
+    return write(kept, step);
+}
+
+bool GridDocument::rewriteField(const std::vector<level::CellEdit>& edits)
+{
+    locateIfStale();
+    return write(edits, Step::New);
+}
+
+bool GridDocument::write(const std::vector<level::CellEdit>& edits, Step step)
+{
     if (edits.empty()) {
         return false;
     }

@@ -65,12 +65,18 @@ public:
     // Writes edits, made from grid() and text() as they are now, into the document: one
     // undo step. Returns false, changing nothing, when there is nothing to write or when
     // an edit does not match the text (it was made from an older text). Every edit of the
-    // map passes through here.
+    // map passes through here. The grid's first cell stays 02 and its last 04: edits that
+    // would write anything else there are dropped, and edgeCellsKept() says so.
     bool apply(const std::vector<level::CellEdit>& edits, Step step = Step::New);
+    // Writes edits that rewrite the whole field (its new size) and the page around it, in
+    // text order, as one undo step. Their new field starts with 02 and ends with 04 itself.
+    bool rewriteField(const std::vector<level::CellEdit>& edits);
 
 signals:
     // The document's text changed; the grid is located again when next asked for.
     void changed(GridRows rows);
+    // An apply dropped the edits that would have overwritten the first or the last cell.
+    void edgeCellsKept();
 
 private:
     explicit GridDocument(QTextDocument* document);
@@ -78,6 +84,7 @@ private:
     [[nodiscard]] bool lastStepIsOurs() const;
     // Applies edits as a step of its own, or as part of the open stroke.
     bool edit(const std::vector<level::CellEdit>& edits);
+    bool write(const std::vector<level::CellEdit>& edits, Step step);
 
     QTextDocument* m_document;
     QString m_text;

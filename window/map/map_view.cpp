@@ -2,9 +2,11 @@
 
 #include "map_painter.h"
 #include "map_status.h"
+#include "markers.h"
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <climits>
@@ -32,8 +34,14 @@ int asInt(std::size_t count)
 
 MapView::MapView(GridDocument& model, QWidget* parent)
     : QAbstractScrollArea(parent), m_model(model), m_toolEntry(&mapTools().front()),
-      m_tool(m_toolEntry->make(*this))
+      m_tool(m_toolEntry->make(*this)), m_splitButton(new QPushButton(QStringLiteral("Разбить")))
 {
+    m_splitButton->setParent(viewport());
+    m_splitButton->setObjectName(QStringLiteral("MapSplitButton"));
+    m_splitButton->setToolTip(
+        QStringLiteral("Переформирует массив уровня в строки для удобства редактирования"));
+    m_splitButton->hide();
+    connect(m_splitButton, &QPushButton::clicked, this, &MapView::splitRequested);
     setObjectName(QStringLiteral("MapView"));
     setAccessibleName(QStringLiteral("Карта уровня"));
     setFocusPolicy(Qt::StrongFocus);
@@ -221,11 +229,28 @@ void MapView::redo()
     m_model.document()->redo();
 }
 
+void MapView::updateSplitButton()
+{
+    const bool offer =
+        m_model.grid().empty() &&
+        QStringView(m_model.text())
+            .contains(QLatin1String(level::markers::kArrayStart.data(),
+                                    static_cast<qsizetype>(level::markers::kArrayStart.size())));
+    if (offer) {
+        m_splitButton->adjustSize();
+        const QRect area = viewport()->rect();
+        m_splitButton->move(area.center().x() - m_splitButton->width() / 2,
+                            area.center().y() + 2 * fontMetrics().height());
+    }
+    m_splitButton->setVisible(offer);
+}
+
 void MapView::gridChanged(GridRows rows)
 {
     if (!isVisible()) {
         return; // looked at again when shown
     }
+    updateSplitButton();
     const level::LocatedGrid& grid = m_model.grid();
     if (!grid.empty()) {
         m_cursor.row = std::min(m_cursor.row, grid.height() - 1);
@@ -305,6 +330,7 @@ void MapView::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
     updateScrollBars();
+    updateSplitButton();
 }
 
 void MapView::showEvent(QShowEvent* event)

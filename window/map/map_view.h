@@ -13,6 +13,8 @@
 #include <memory>
 #include <optional>
 
+class QPushButton;
+
 // The field as a picture that the mouse and the keys paint on: the view keeps the zoom,
 // the scrolling, the cell cursor, the selection, a block being pasted and the eyedropper (the
 // right button), and gives the left button to the tool chosen. Every change goes through the grid
@@ -97,6 +99,8 @@ signals:
     void message(const QString& text);
     // Ctrl+H: the window asks which code to replace.
     void replaceAsked();
+    // The empty map's «Разбить» was pressed: the text holds an array to split.
+    void splitRequested();
 
 protected:
     bool event(QEvent* event) override;
@@ -140,6 +144,8 @@ private:
     void cancelPastePreview();
     [[nodiscard]] std::optional<level::CellArea> selectionOrField();
     void drawRegionMarks(QPainter& painter, const MapGeometry& geometry) const;
+    // Shows «Разбить» below the empty map's message where the text holds an array.
+    void updateSplitButton();
 
     GridDocument& m_model;
     MapSelection m_selection;
@@ -161,4 +167,5 @@ private:
     std::optional<level::CellPosition> m_dragCell;
     // The grid's size when last drawn, to tell whether a change of some rows moved others.
     QSize m_drawnSize;
+    QPushButton* m_splitButton;
 };

@@ -2,27 +2,32 @@
 
 #include "check_panel.h"
 #include "field_settings.h"
+#include "field_size_dialog.h"
 #include "grid_document.h"
 #include "map_palette.h"
 #include "map_status.h"
 #include "map_view.h"
+#include "messages.h"
+#include "page_level/page_size_edits.h"
 #include "picture_saver.h"
 #include "region/cell_area.h"
 #include "replace_code_dialog.h"
 
 #include <QActionGroup>
+#include <QCloseEvent>
 #include <QDockWidget>
 #include <QEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QSettings>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>
 #include <algorithm>
 #include <array>
 
-MapWindow::MapWindow(QPlainTextEdit* memo, const FieldSettings& field, QWidget* parent)
+MapWindow::MapWindow(QPlainTextEdit* memo, FieldSettings& field, QWidget* parent)
     : QMainWindow(parent, Qt::Window), m_memo(memo), m_field(field),
       m_model(GridDocument::of(memo->document())), m_view(new MapView(m_model, this)),
       m_palette(new MapPalette(this)), m_cellStatus(new QLabel(this)),
@@ -46,6 +51,7 @@ MapWindow::MapWindow(QPlainTextEdit* memo, const FieldSettings& field, QWidget* 
     addDockWidget(Qt::RightDockWidgetArea, checkDock, Qt::Vertical);
     connect(check, &CheckPanel::findingsChanged, m_view,
             [this, check] { m_view->setFindingMarks(findingMarks(check->findings())); });
+    connect(check, &CheckPanel::writeSizesRequested, this, &MapWindow::writeSizesToPage);
     connect(check, &CheckPanel::cellChosen, this, [this](level::CellPosition cell) {
         m_view->setCellCursor(cell);
         moveTextCursorTo(cell);
@@ -77,6 +83,10 @@ MapWindow::MapWindow(QPlainTextEdit* memo, const FieldSettings& field, QWidget* 
     });
     connect(m_memo, &QPlainTextEdit::cursorPositionChanged, this, &MapWindow::followTextCursor);
     connect(&m_model, &GridDocument::changed, this, &MapWindow::followTextCursor);
+    connect(&m_model, &GridDocument::edgeCellsKept, this, [this] {
+        statusBar()->showMessage(QString::fromStdString(level::messages::edgeCellsKept()), 8000);
+    });
+    connect(m_view, &MapView::splitRequested, this, &MapWindow::splitRequested);
 
     parent->installEventFilter(this);
     resize(900, 640);
@@ -106,6 +116,78 @@ void MapWindow::createTools()
     m_pictureSaver = new PictureSaver(
         m_model, [this] { return m_view->cellSize(); }, this);
     toolBar->addAction(m_pictureSaver->action());
+    toolBar->addSeparator();
+    QAction* size = toolBar->addAction(QStringLiteral("Размер поля…"));
+    size->setObjectName(QStringLiteral("FieldSizeAction"));
+    size->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
+    size->setToolTip(QStringLiteral("Изменит ширину и высоту поля (Ctrl+Shift+R)"));
+    connect(size, &QAction::triggered, this, &MapWindow::askFieldSize);
+    m_play = toolBar->addAction(QStringLiteral("Играть"));
+    m_play->setObjectName(QStringLiteral("MapPlayAction"));
+    m_play->setShortcut(QKeySequence(Qt::Key_F5));
+    connect(m_play, &QAction::triggered, this, &MapWindow::playRequested);
+    setPlayEnabled(false);
+}
+
+void MapWindow::setPlayEnabled(bool enabled)
+{
+    m_play->setEnabled(enabled);
+    m_play->setToolTip(enabled ? QStringLiteral("Откроет страницу с этим уровнем в браузере (F5)")
+                               : QStringLiteral("Сначала откройте страницу игры (Ctrl+O)"));
+}
+
+void MapWindow::askFieldSize()
+{
+    const level::LocatedGrid& grid = m_model.grid();
+    if (grid.empty()) {
+        statusBar()->showMessage(map_status::noGrid(), 8000);
+        return;
+    }
+    const auto [widthMin, widthMax] = m_field.widthRange();
+    const auto [heightMin, heightMax] = m_field.heightRange();
+    FieldSizeDialog dialog({widthMin, widthMax, static_cast<int>(grid.width())},
+                           {heightMin, heightMax, static_cast<int>(grid.height())}, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        resizeField(dialog.fieldWidth(), dialog.fieldHeight(), dialog.anchor());
+    }
+}
+
+void MapWindow::resizeField(int width, int height, level::FieldAnchor anchor)
+{
+    std::optional<level::CellEdit> resized =
+        level::resizeGrid(m_model.grid(), m_model.text(), width, height, anchor);
+    if (!resized) {
+        statusBar()->showMessage(map_status::noGrid(), 8000);
+        return;
+    }
+    rewriteWithPageSizes({std::move(*resized)}, width, height);
+}
+
+void MapWindow::writeSizesToPage()
+{
+    const level::LocatedGrid& grid = m_model.grid();
+    if (!grid.empty()) {
+        rewriteWithPageSizes({}, static_cast<int>(grid.width()), static_cast<int>(grid.height()));
+    }
+}
+
+void MapWindow::rewriteWithPageSizes(std::vector<level::CellEdit> edits, int width, int height)
+{
+    level::PageSizeEdits page = level::pageSizeEdits(m_model.text(), width, height);
+    edits.insert(edits.end(), std::make_move_iterator(page.edits.begin()),
+                 std::make_move_iterator(page.edits.end()));
+    std::sort(edits.begin(), edits.end(), [](const level::CellEdit& a, const level::CellEdit& b) {
+        return a.offset < b.offset;
+    });
+    m_model.rewriteField(edits);
+    m_field.setWidth(width);
+    m_field.setHeight(height);
+    if (page.ins1 == level::Ins1Form::Other) {
+        statusBar()->showMessage(
+            QStringLiteral("Функция ins1() страницы написана иначе: замените её для новой ширины "
+                           "вручную («Сгенерировать теги img»)"),
+            12000);
+    }
 }
 
 void MapWindow::createCommands()
@@ -223,26 +305,60 @@ void MapWindow::showStatus()
 
 void MapWindow::placeBesideEditor()
 {
-    // Beside the editor's window: on its right where the screen has room, else on its left
-    // (over it where neither side has room).
+    // Beside the editor's window: on its right where the screen has room, else on its left;
+    // where neither side has room for the whole window, on the roomier side made narrower
+    // (over the editor only where even that side is too narrow to work in).
     const QWidget* editor = parentWidget();
     const QRect available = editor->screen()->availableGeometry();
     const QRect beside = editor->frameGeometry();
     const int gap = 8;
-    int x = beside.right() + 1 + gap;
-    if (x + width() > available.right() + 1) {
-        x = std::max(available.left(), beside.left() - gap - width());
+    const int frame = frameGeometry().width() - width();
+    const int roomRight = available.right() - beside.right() - gap - frame;
+    const int roomLeft = beside.left() - available.left() - gap - frame;
+    const bool right = width() <= roomRight || (width() > roomLeft && roomRight >= roomLeft);
+    const int room = right ? roomRight : roomLeft;
+    if (width() > room && room >= kNarrowest) {
+        resize(room, height());
     }
+    int x = right ? beside.right() + 1 + gap : beside.left() - gap - frameGeometry().width();
+    x = std::clamp(x, available.left(),
+                   std::max(available.left(), available.right() + 1 - frameGeometry().width()));
     const int y = std::clamp(beside.top(), available.top(),
                              std::max(available.top(), available.bottom() + 1 - height()));
     move(x, y);
+}
+
+namespace {
+
+const QString kGeometryKey = QStringLiteral("map/geometry");
+
+} // namespace
+
+void MapWindow::keepPlace()
+{
+    QSettings().setValue(kGeometryKey, saveGeometry());
+}
+
+void MapWindow::closeEvent(QCloseEvent* event)
+{
+    keepPlace();
+    QMainWindow::closeEvent(event);
+}
+
+void MapWindow::hideEvent(QHideEvent* event)
+{
+    keepPlace();
+    QMainWindow::hideEvent(event);
 }
 
 void MapWindow::showEvent(QShowEvent* event)
 {
     if (!m_placed) {
         m_placed = true;
-        placeBesideEditor();
+        // Where the user left it last time, else beside the editor.
+        if (!restoreGeometry(QSettings().value(kGeometryKey).toByteArray())) {
+            placeBesideEditor();
+        }
     }
     QMainWindow::showEvent(event);
     followTextCursor();

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "field/field_resize.h"
+#include "grid/cell_edits.h"
 #include "grid/located_grid.h"
 
 #include <QMainWindow>
+#include <vector>
 
 class FieldSettings;
 class GridDocument;
 class MapPalette;
 class MapView;
+class QAction;
 class PictureSaver;
 class QLabel;
 class QPlainTextEdit;
@@ -21,15 +25,31 @@ class MapWindow : public QMainWindow {
 public:
     // Shows memo's grid and compares it with the field's settings. parent (the editor's
     // window) owns it.
-    MapWindow(QPlainTextEdit* memo, const FieldSettings& field, QWidget* parent);
+    MapWindow(QPlainTextEdit* memo, FieldSettings& field, QWidget* parent);
 
     [[nodiscard]] MapView& view() const { return *m_view; }
     [[nodiscard]] MapPalette& palette() const { return *m_palette; }
     [[nodiscard]] PictureSaver& pictureSaver() const { return *m_pictureSaver; }
 
+    // «Играть» (F5): enabled only while a page file is open.
+    void setPlayEnabled(bool enabled);
+    // Rewrites the field as width x height cells, the old field placed at anchor, and gives
+    // the settings and the page's poleLen, poleVs and ins1() the new size: one undo step.
+    void resizeField(int width, int height, level::FieldAnchor anchor);
+    // Gives the page's poleLen, poleVs and ins1() the grid's size, and the settings too.
+    void writeSizesToPage();
+
+signals:
+    // The empty map's «Разбить»: the split as the editor's button runs it.
+    void splitRequested();
+    // «Играть» or F5: the page with its level, in the browser.
+    void playRequested();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void createTools();
@@ -41,14 +61,22 @@ private:
     void moveTextCursorTo(level::CellPosition cell);
     void showStatus();
     void placeBesideEditor();
+    // Narrower than this, the map beside the editor would be of no use.
+    static constexpr int kNarrowest = 480;
+    void keepPlace();
+    void askFieldSize();
+    // Writes the edits, the page's size edits for width x height added, as one undo step,
+    // and gives the settings that size.
+    void rewriteWithPageSizes(std::vector<level::CellEdit> edits, int width, int height);
 
     QPlainTextEdit* m_memo;
-    const FieldSettings& m_field;
+    FieldSettings& m_field;
     GridDocument& m_model;
     MapView* m_view;
     MapPalette* m_palette;
     QLabel* m_cellStatus;
     QLabel* m_sizesStatus;
+    QAction* m_play = nullptr;
     PictureSaver* m_pictureSaver = nullptr;
     // The selection's size, or what a region command said last.
     QLabel* m_regionStatus;

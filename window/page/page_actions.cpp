@@ -2,8 +2,10 @@
 
 #include "memo_text.h"
 #include "page_changed_bar.h"
+#include "page_level/save_join.h"
 #include "page_messages.h"
 #include "page_sizes.h"
+#include "text_view.h"
 
 #include <QApplication>
 #include <QDir>
@@ -99,6 +101,11 @@ void PageActions::setFileNamePresenter(FileNamePresenter presenter)
 QString PageActions::path() const
 {
     return m_file ? m_file->path() : QString();
+}
+
+std::optional<page::PageFormat> PageActions::format() const
+{
+    return m_file ? std::optional(m_file->format()) : std::nullopt;
 }
 
 bool PageActions::isModified() const
@@ -253,12 +260,17 @@ bool PageActions::saveAs()
 
 bool PageActions::writeTo(const QString& path)
 {
+    QString raw = m_controls.memo->document()->toRawText();
+    const std::optional<QString> written = gameForm(raw);
+    if (!written) {
+        return false;
+    }
     const bool newPage = !m_file;
     if (newPage) {
         m_file.emplace(path, kNewPageFormat);
     }
-    QString raw = m_controls.memo->document()->toRawText();
-    const auto failed = path == m_file->path() ? m_file->save(raw) : m_file->saveAs(path, raw);
+    const auto failed =
+        path == m_file->path() ? m_file->save(*written) : m_file->saveAs(path, *written);
     if (failed) {
         if (newPage) {
             m_file.reset();
@@ -273,6 +285,31 @@ bool PageActions::writeTo(const QString& path)
         m_report({level::MessageKind::Warning, std::move(*note)});
     }
     return true;
+}
+
+std::optional<QString> PageActions::gameForm(const QString& rawText)
+{
+    // The game reads its level only as an array: a grid is joined on the way to the disk,
+    // and the text area keeps it.
+    level::SaveJoin joined = level::joinForSave(textView(rawText), m_controls.width->value(),
+                                                m_controls.height->value());
+    switch (joined.result) {
+    case level::SaveJoin::Result::NoGrid:
+        return rawText;
+    case level::SaveJoin::Result::Joined:
+        return QString::fromStdU16String(joined.text);
+    case level::SaveJoin::Result::Refused:
+        break;
+    }
+    const Question question{
+        .text = fromUtf8(joined.message.text),
+        .answers = {QStringLiteral("Сохранить как есть"), QStringLiteral("Отмена")},
+        .escapeAnswer = 1,
+        .defaultAnswer = 1};
+    if (m_ask(m_controls.window, question) != 0) {
+        return std::nullopt;
+    }
+    return rawText;
 }
 
 bool PageActions::mayClose()

@@ -43,6 +43,8 @@ public:
 
     // The open page's path; empty when no page is open.
     [[nodiscard]] QString path() const;
+    // How the open page is written; none when no page is open.
+    [[nodiscard]] std::optional<page::PageFormat> format() const;
     // Whether the text differs from the page as opened or last saved.
     [[nodiscard]] bool isModified() const;
 
@@ -63,6 +65,9 @@ protected:
 private:
     void show(PageFile::Opened opened);
     [[nodiscard]] bool writeTo(const QString& path);
+    // What the file receives for rawText: the level joined where it is a grid. None where
+    // the join refuses the grid and the user chose not to save it as it is.
+    [[nodiscard]] std::optional<QString> gameForm(const QString& rawText);
     void watchPage();
     void pageTouched();
     void hideChangedBar();

@@ -16,8 +16,8 @@ int showQuestionBox(QWidget* parent, const Question& question)
     for (const QString& answer : question.answers) {
         buttons.append(box.addButton(answer, QMessageBox::ActionRole));
     }
-    if (!buttons.isEmpty()) {
-        box.setDefaultButton(buttons.first());
+    if (question.defaultAnswer >= 0 && question.defaultAnswer < buttons.size()) {
+        box.setDefaultButton(buttons.at(question.defaultAnswer));
     }
     if (question.escapeAnswer >= 0 && question.escapeAnswer < buttons.size()) {
         box.setEscapeButton(buttons.at(question.escapeAnswer));

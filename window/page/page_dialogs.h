@@ -11,8 +11,9 @@ class QWidget;
 
 struct Question {
     QString text;
-    QStringList answers; // the buttons, in order
-    int escapeAnswer;    // what closing the box or Escape answers
+    QStringList answers;   // the buttons, in order
+    int escapeAnswer;      // what closing the box or Escape answers
+    int defaultAnswer = 0; // what Enter answers
 };
 
 // Asks question and gives the index of the answer chosen.
