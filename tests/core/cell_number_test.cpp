@@ -102,6 +102,9 @@ struct ZerosCase {
     const char* name;
     std::string text;
     std::string expected;
+    // Zeros put before `text` when the test runs: a case's values are copied many times while
+    // GoogleTest registers the cases, in every process the test command starts.
+    std::size_t zerosBefore = 0;
 
     friend void PrintTo(const ZerosCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -110,7 +113,8 @@ class StripLeadingZerosTest : public testing::TestWithParam<ZerosCase> {};
 
 TEST_P(StripLeadingZerosTest, KeepsAtLeastOneCharacter)
 {
-    EXPECT_EQ(level::stripLeadingZeros(GetParam().text), GetParam().expected);
+    const ZerosCase& c = GetParam();
+    EXPECT_EQ(level::stripLeadingZeros(std::string(c.zerosBefore, '0') + c.text), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -119,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ZerosCase{"DoubleZero", "00", "0"}, ZerosCase{"OneZero", "07", "7"},
                     ZerosCase{"TwoZeros", "007", "7"}, ZerosCase{"InnerZeroKept", "0100", "100"},
                     ZerosCase{"HexPrefix", "0x1A", "x1A"}, ZerosCase{"SignFirst", "+07", "+07"},
-                    ZerosCase{"ManyZeros", std::string(1000000, '0'), "0"}),
+                    ZerosCase{"ManyZeros", "", "0", 1000000}),
     caseName);
 
 } // namespace

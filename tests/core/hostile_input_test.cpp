@@ -102,7 +102,12 @@ std::string largestGrid()
     return gridForm(mixedCells(kWidest, kHighest), kWidest);
 }
 
-const std::string kTenMegabytes(10 * kMegabyte, '5');
+// Made when a case first needs it, not in every process the test command starts.
+const std::string& tenMegabytes()
+{
+    static const std::string digits(10 * kMegabyte, '5');
+    return digits;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Pastes, HostileInputTest,
@@ -117,14 +122,14 @@ INSTANTIATE_TEST_SUITE_P(
 
         // One cell of 10 MB.
         HostileCase{"SplitKeepsTenMegabyteDigitCell", Command::Split, 3, 1,
-                    [] { return "urr=array (2," + kTenMegabytes + ",4,999)"; },
-                    [] { return Expected::changed("02," + kTenMegabytes + ",04,999"); }},
+                    [] { return "urr=array (2," + tenMegabytes() + ",4,999)"; },
+                    [] { return Expected::changed("02," + tenMegabytes() + ",04,999"); }},
         HostileCase{"SplitQuotesTenMegabyteJunkCell", Command::Split, 3, 1,
-                    [] { return "urr=array (2," + kTenMegabytes + "x,4,999)"; },
-                    [] { return expectedOf(messages::unrecognisedCell(kTenMegabytes + "x")); }},
+                    [] { return "urr=array (2," + tenMegabytes() + "x,4,999)"; },
+                    [] { return expectedOf(messages::unrecognisedCell(tenMegabytes() + "x")); }},
         HostileCase{"JoinRefusesTenMegabyteNumber", Command::Join, 3, 1,
-                    [] { return "02," + kTenMegabytes + ",04,999"; },
-                    [] { return expectedOf(messages::notANumber(kTenMegabytes)); }},
+                    [] { return "02," + tenMegabytes() + ",04,999"; },
+                    [] { return expectedOf(messages::notANumber(tenMegabytes())); }},
         HostileCase{"JoinReadsTenMegabytesOfZerosThenSeven", Command::Join, 3, 1,
                     [] { return "02," + std::string(10 * kMegabyte, '0') + "7,04,999"; },
                     [] { return Expected::changed("urr=array (2,7,4,999)"); }},

@@ -60,6 +60,9 @@ struct RefusalCase {
     const char* name;
     std::u16string text;
     std::string refusal;
+    // Ones put before `text` when the test runs: a case's values are copied many times while
+    // GoogleTest registers the cases, in every process the test command starts.
+    std::size_t onesBefore = 0;
 
     friend void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -69,7 +72,8 @@ class RefusedBlockTextTest : public testing::TestWithParam<RefusalCase> {};
 TEST_P(RefusedBlockTextTest, SaysWhyInTheStatusLine)
 {
     const RefusalCase& c = GetParam();
-    const level::BlockReading reading = level::readBlockText(c.text);
+    const level::BlockReading reading =
+        level::readBlockText(std::u16string(c.onesBefore, u'1') + c.text);
     EXPECT_FALSE(reading.block.has_value());
     EXPECT_EQ(reading.refusal, c.refusal);
 }
@@ -103,8 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusalCase{"AGridsEndValue", u"02,01,\n02,04,999", overNinetyNine(2)},
                     RefusalCase{"ThreeDigits", u"\n\n100,", overNinetyNine(3)},
                     RefusalCase{"ManyDigits", u"12345678901234567890,", overNinetyNine(1)},
-                    RefusalCase{"OneLongRow", std::u16string(300000, u'1') + u",",
-                                overNinetyNine(1)}),
+                    RefusalCase{"OneLongRow", u",", overNinetyNine(1), 300000}),
     caseName);
 
 TEST(ReadBlockText, RefusesMoreCellsThanTheMost)
