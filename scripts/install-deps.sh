@@ -7,13 +7,13 @@
 set -euo pipefail
 
 editor=(
-    cmake ninja-build g++ pkg-config
+    cmake ninja-build clang pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-dejavu-core
 )
 tests=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    clang libclang-rt-14-dev
+    libclang-rt-14-dev # the sanitizers' and libFuzzer's runtimes
     dpkg-dev file # cpack reads the Qt libraries the package depends on with these
     # the package's check validates its .desktop entry, AppStream file and manual page
     desktop-file-utils appstream groff-base man-db
