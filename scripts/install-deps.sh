@@ -14,6 +14,7 @@ editor=(
 tests=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libclang-rt-14-dev # the sanitizers' and libFuzzer's runtimes
+    lld # links the tests faster; any linker will do
     dpkg-dev file # cpack reads the Qt libraries the package depends on with these
     # the package's check validates its .desktop entry, AppStream file and manual page
     desktop-file-utils appstream groff-base man-db
