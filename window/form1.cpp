@@ -416,6 +416,11 @@ void TForm1::Button8Click()
         connect(m_mapWindow, &MapWindow::playRequested,
                 findChild<QAction*>(QStringLiteral("PlayAction"), Qt::FindDirectChildrenOnly),
                 &QAction::trigger);
+        // Ctrl+S and Ctrl+Shift+S save from the map as well: the editor's own actions.
+        for (const QString& name :
+             {QStringLiteral("Button10Action"), QStringLiteral("SaveAsAction")}) {
+            m_mapWindow->addAction(findChild<QAction*>(name, Qt::FindDirectChildrenOnly));
+        }
         showPlayEnabled();
     }
     m_mapWindow->show();

@@ -127,19 +127,33 @@ private slots:
     void savedGridReachesTheDiskJoined_data()
     {
         QTest::addColumn<bool>("underAName"); // Ctrl+Shift+S onto the same file
-        QTest::newRow("Ctrl+S") << false;
-        QTest::newRow("Ctrl+Shift+S") << true;
+        QTest::addColumn<bool>("inTheMap");   // the keys pressed in the map window
+        QTest::newRow("Ctrl+S") << false << false;
+        QTest::newRow("Ctrl+Shift+S") << true << false;
+        QTest::newRow("Ctrl+S in the map") << false << true;
+        QTest::newRow("Ctrl+Shift+S in the map") << true << true;
     }
     void savedGridReachesTheDiskJoined()
     {
         QFETCH(bool, underAName);
+        QFETCH(bool, inTheMap);
         openAndSplit();
         retypeFirstRowCell(5, QStringLiteral("11"));
         const QString grid = m_window->text();
         m_window->form().pageActions().setFileNamePresenter(
             [this](QWidget*, FileDialogKind, const QString&) { return m_page; });
-        QVERIFY(m_window->activate());
-        QTest::keyClick(&m_window->form(), Qt::Key_S,
+        QWidget* keysTo = &m_window->form();
+        if (inTheMap) {
+            m_window->click(QStringLiteral("Button8"));
+            keysTo = m_window->form().findChild<QWidget*>(QStringLiteral("MapWindow"));
+            QVERIFY(keysTo != nullptr);
+            QVERIFY(QTest::qWaitForWindowExposed(keysTo));
+            keysTo->activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), keysTo);
+        } else {
+            QVERIFY(m_window->activate());
+        }
+        QTest::keyClick(keysTo, Qt::Key_S,
                         underAName ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
         // The sixth cell, "1," at first, is the one whose bytes differ.
         QByteArray expected = gamePage();
