@@ -40,9 +40,9 @@ private slots:
         QAction* action = saver().action();
         QCOMPARE(action->text(), QStringLiteral("Сохранить картинку…"));
         QCOMPARE(action->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
-        auto* tools = m_map.window().findChild<QToolBar*>(QStringLiteral("MapTools"));
-        QVERIFY(tools != nullptr);
-        QVERIFY(tools->actions().contains(action));
+        auto* level = m_map.window().findChild<QToolBar*>(QStringLiteral("MapLevel"));
+        QVERIFY(level != nullptr);
+        QVERIFY(level->actions().contains(action));
     }
 
     void savesTheMapsCellSize_data()

@@ -201,6 +201,26 @@ private slots:
         QVERIFY(onlyThisChecked());
     }
 
+    // At the map window's own width (900 pixels) no command hides behind a toolbar's »».
+    void everyToolbarCommandShowsAtTheUsualWidth()
+    {
+        MapFixture map;
+        map.window().resize(900, 640);
+        const auto hidden = [&map] {
+            QStringList captions;
+            for (const QToolBar* toolBar : map.window().findChildren<QToolBar*>()) {
+                for (QAction* action : toolBar->actions()) {
+                    const QWidget* button = toolBar->widgetForAction(action);
+                    if (!action->isSeparator() && (button == nullptr || !button->isVisible())) {
+                        captions.append(action->text());
+                    }
+                }
+            }
+            return captions;
+        };
+        QTRY_COMPARE(hidden(), QStringList());
+    }
+
     void textCursorAndCellCursorFollowEachOther()
     {
         MapFixture map;

@@ -66,6 +66,7 @@ MapWindow::MapWindow(QPlainTextEdit* memo, FieldSettings& field, QWidget* parent
 
     createTools();
     createCommands();
+    createLevelCommands();
     createShortcuts();
     connect(&m_view->selection(), &MapSelection::changed, this, &MapWindow::showSelectionSize);
     connect(m_view, &MapView::message, m_regionStatus, &QLabel::setText);
@@ -108,7 +109,16 @@ void MapWindow::createTools()
         connect(m_view, &MapView::toolChanged, action,
                 [this, action, &entry] { action->setChecked(&entry == &m_view->tool()); });
     }
-    toolBar->addSeparator();
+}
+
+void MapWindow::createLevelCommands()
+{
+    // A row of their own below the tools and the edits, so that at the map's usual width none
+    // of them hides behind the toolbar's »» (before, «Размер поля…» and «Играть» did).
+    addToolBarBreak();
+    QToolBar* toolBar = addToolBar(QStringLiteral("Уровень"));
+    toolBar->setObjectName(QStringLiteral("MapLevel"));
+    toolBar->setMovable(false);
     QAction* fit = toolBar->addAction(QStringLiteral("Целиком (Ctrl+0)"));
     fit->setObjectName(QStringLiteral("FitMap"));
     connect(fit, &QAction::triggered, m_view, &MapView::fitToWindow);

@@ -54,6 +54,7 @@ protected:
 private:
     void createTools();
     void createCommands();
+    void createLevelCommands();
     void askReplace();
     void showSelectionSize();
     void createShortcuts();
