@@ -1,0 +1,1 @@
+// The target that compiles a shared precompiled header needs one source file.
