@@ -13,6 +13,15 @@ MapFixture::MapFixture()
     }
 }
 
+std::unique_ptr<MapFixture> MapFixture::focusedOn(const QStringList& rows, const QString& before,
+                                                  const QString& after)
+{
+    auto map = std::make_unique<MapFixture>();
+    map->setGrid(rows, before, after);
+    map->view().setFocus();
+    return map;
+}
+
 MapWindow& MapFixture::window()
 {
     return *m_window;
@@ -21,7 +30,7 @@ MapWindow& MapFixture::window()
 void MapFixture::setGrid(const QStringList& rows, const QString& before, const QString& after,
                          int cellSize)
 {
-    m_editor.setText(before + rows.join(QLatin1Char('\n')) + after);
+    m_editor.setText(gridText(rows, before, after));
     view().zoomTo(cellSize, QPoint(0, 0));
     view().horizontalScrollBar()->setValue(0);
     view().verticalScrollBar()->setValue(0);
@@ -122,6 +131,11 @@ QString oddTextBefore()
 QString oddTextAfter()
 {
     return QStringLiteral(");\n  function start() { ins1(); }\n");
+}
+
+QString gridText(const QStringList& rows, const QString& before, const QString& after)
+{
+    return before + rows.join(QLatin1Char('\n')) + after;
 }
 
 QStringList smallField()

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QStringList>
 #include <initializer_list>
+#include <memory>
 #include <tuple>
 
 // The editor's window with its map window open, as the map's tests drive them: cells
@@ -15,6 +16,10 @@
 class MapFixture {
 public:
     MapFixture();
+    // A map holding rows between before and after (see setGrid), its view focused: where the
+    // painting, region and page tests start.
+    [[nodiscard]] static std::unique_ptr<MapFixture>
+    focusedOn(const QStringList& rows, const QString& before, const QString& after);
 
     [[nodiscard]] WindowFixture& editor() { return m_editor; }
     [[nodiscard]] MapWindow& window();
@@ -45,6 +50,10 @@ private:
     WindowFixture m_editor;
     MapWindow* m_window = nullptr;
 };
+
+// The text setGrid puts into the text area: rows, one a line, between before and after.
+[[nodiscard]] QString gridText(const QStringList& rows, const QString& before = {},
+                               const QString& after = {});
 
 // Eight by six cells, one a line: walls around, free space, a small stone at (1, 4),
 // bushes at (2, 2), (2, 3) and (3, 2), the big bug at (3, 4).

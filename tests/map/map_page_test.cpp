@@ -99,12 +99,7 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        m_map = std::make_unique<MapFixture>();
-        m_map->setGrid(kRows, kBefore, kAfter);
-        m_map->view().setFocus();
-    }
+    void init() { m_map = MapFixture::focusedOn(kRows, kBefore, kAfter); }
     void cleanup() { m_map.reset(); }
 
     void edgeCellsStayMarkers_data()
@@ -183,7 +178,7 @@ private slots:
             m_map->key(Qt::Key_6);
             break;
         }
-        QCOMPARE(m_map->editor().text(), kBefore + painted.join(QLatin1Char('\n')) + kAfter);
+        QCOMPARE(m_map->editor().text(), gridText(painted, kBefore, kAfter));
         QCOMPARE(statusMessage(), QString::fromStdString(level::messages::edgeCellsKept()));
     }
 
@@ -194,8 +189,7 @@ private slots:
         m_map->choosePaletteEntry(QStringLiteral("11"));
         m_map->click(1, 1);
         QCOMPARE(m_map->editor().text(),
-                 kBefore + withCell(kRows, 1, 1, QStringLiteral("11")).join(QLatin1Char('\n')) +
-                     kAfter);
+                 gridText(withCell(kRows, 1, 1, QStringLiteral("11")), kBefore, kAfter));
         QCOMPARE(statusMessage(), QString());
     }
 

@@ -35,10 +35,7 @@ class MapPaintingTest : public QObject {
 private:
     std::unique_ptr<MapFixture> m_map;
 
-    QString textOf(const QStringList& rows)
-    {
-        return kBefore + rows.join(QLatin1Char('\n')) + kAfter;
-    }
+    QString textOf(const QStringList& rows) { return gridText(rows, kBefore, kAfter); }
     void moveCursorTo(int row, int column) { m_map->moveCursorTo(row, column); }
     void perform(Action action)
     {
@@ -87,12 +84,7 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        m_map = std::make_unique<MapFixture>();
-        m_map->setGrid(kRows, kBefore, kAfter);
-        m_map->view().setFocus();
-    }
+    void init() { m_map = MapFixture::focusedOn(kRows, kBefore, kAfter); }
     void cleanup() { m_map.reset(); }
 
     void eachChangeIsOneUndoStep_data()
@@ -269,7 +261,7 @@ private slots:
 
         m_map->choosePaletteEntry(QStringLiteral("11"));
         m_map->click(1, 3); // a cell the row lacks
-        QCOMPARE(m_map->editor().text(), kBefore + ragged.join(QLatin1Char('\n')) + kAfter);
+        QCOMPARE(m_map->editor().text(), gridText(ragged, kBefore, kAfter));
         m_map->chooseTool(QStringLiteral("RectangleTool"));
         m_map->drag(0, 3, 2, 1);
         QCOMPARE(m_map->editor().text(), kBefore +

@@ -45,10 +45,7 @@ class MapRegionsTest : public QObject {
 private:
     std::unique_ptr<MapFixture> m_map;
 
-    static QString textOf(const QStringList& rows)
-    {
-        return kBefore + rows.join(QLatin1Char('\n')) + kAfter;
-    }
+    static QString textOf(const QStringList& rows) { return gridText(rows, kBefore, kAfter); }
     QString regionStatus()
     {
         return m_map->window().findChild<QLabel*>(QStringLiteral("RegionStatus"))->text();
@@ -167,12 +164,7 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        m_map = std::make_unique<MapFixture>();
-        m_map->setGrid(kRows, kBefore, kAfter);
-        m_map->view().setFocus();
-    }
+    void init() { m_map = MapFixture::focusedOn(kRows, kBefore, kAfter); }
     void cleanup() { m_map.reset(); }
 
     void eachEditIsOneUndoStep_data()
