@@ -1,9 +1,9 @@
 // The cost of showing cells by kind in the text area: the split of the largest level
 // shown, one keystroke inside it, and a 20 MB paste, each with the colouring off and on.
 // Run: QT_QPA_PLATFORM=offscreen build/bin/cell_view_bench
-#include "cell_view.h"
-#include "level_texts.h"
-#include "split.h"
+#include "level/commands/split.h"
+#include "testkit/level_texts.h"
+#include "window/text_area/cell_view.h"
 
 #include <QApplication>
 #include <QClipboard>

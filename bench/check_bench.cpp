@@ -1,10 +1,10 @@
 // The level check of the largest level (230 x 150), on its own and with the grid located
 // first, as the check panel runs it after every change of the text.
 
-#include "check/level_check.h"
-#include "grid/located_grid.h"
-#include "level_texts.h"
-#include "utf16_text.h"
+#include "level/check/level_check.h"
+#include "level/grid/located_grid.h"
+#include "testkit/level_texts.h"
+#include "testkit/utf16_text.h"
 
 #include <benchmark/benchmark.h>
 #include <string>

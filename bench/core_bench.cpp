@@ -1,11 +1,11 @@
 // Speed of the core commands on the largest level (230 x 150), alone and behind 20 MB of
 // other text, against a plain copy of the same text as the yardstick.
 
-#include "blank_level.h"
-#include "join.h"
-#include "level_texts.h"
-#include "split.h"
-#include "yardstick.h"
+#include "bench/yardstick.h"
+#include "level/commands/blank_level.h"
+#include "level/commands/join.h"
+#include "level/commands/split.h"
+#include "testkit/level_texts.h"
 
 #include <benchmark/benchmark.h>
 #include <string>

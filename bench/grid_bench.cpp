@@ -1,11 +1,11 @@
 // The map's core on the largest level (230 x 150): locating the grid in the text, the flood
 // fill of the whole field and a painted stroke, beside a plain copy of the text.
 
-#include "grid/cell_edits.h"
-#include "grid/located_grid.h"
-#include "level_texts.h"
-#include "utf16_text.h"
-#include "yardstick.h"
+#include "bench/yardstick.h"
+#include "level/grid/cell_edits.h"
+#include "level/grid/located_grid.h"
+#include "testkit/level_texts.h"
+#include "testkit/utf16_text.h"
 
 #include <benchmark/benchmark.h>
 #include <string>

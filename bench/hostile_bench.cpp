@@ -2,11 +2,11 @@
 // each beside a plain copy of the same text as the yardstick: every command reads its text
 // a bounded number of times, so each should stay within a small multiple of the copy.
 
-#include "hostile_texts.h"
-#include "join.h"
-#include "level_texts.h"
-#include "split.h"
-#include "yardstick.h"
+#include "bench/yardstick.h"
+#include "level/commands/join.h"
+#include "level/commands/split.h"
+#include "testkit/hostile_texts.h"
+#include "testkit/level_texts.h"
 
 #include <benchmark/benchmark.h>
 #include <string>

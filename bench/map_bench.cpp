@@ -4,11 +4,11 @@
 // whole field, a paste of 100 x 100 cells, a 50 x 50 selection dragged and dropped), a resize
 // of the whole field, each up to the map drawn again. Run offscreen:
 //   QT_QPA_PLATFORM=offscreen build/bin/map_bench
-#include "form1.h"
-#include "map/check_panel.h"
-#include "map/map_view.h"
-#include "map/map_window.h"
-#include "region/cell_area.h"
+#include "level/region/cell_area.h"
+#include "window/form1.h"
+#include "window/map/check_panel.h"
+#include "window/map/map_view.h"
+#include "window/map/map_window.h"
 
 #include <QApplication>
 #include <QClipboard>

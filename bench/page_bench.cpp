@@ -6,9 +6,9 @@
 // runs.
 //
 // Run: QT_QPA_PLATFORM=offscreen build/bin/page_bench [-median N]
-#include "form1.h"
-#include "long_text_memory.h"
-#include "page_codec.h"
+#include "app/long_text_memory.h"
+#include "page/page_codec.h"
+#include "window/form1.h"
 
 #include <QApplication>
 #include <QDesktopServices>

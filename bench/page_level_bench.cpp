@@ -1,12 +1,12 @@
 // What saving, resizing and previewing cost on the largest level (230 x 150) inside a page
 // of 5 MB, in the form the text area holds it (UTF-16, each line break one U+2029).
 
-#include "field/field_resize.h"
-#include "grid/located_grid.h"
-#include "level_texts.h"
-#include "page_level/page_size_edits.h"
-#include "page_level/save_join.h"
-#include "preview_base.h"
+#include "level/field/field_resize.h"
+#include "level/grid/located_grid.h"
+#include "level/page_level/page_size_edits.h"
+#include "level/page_level/save_join.h"
+#include "page/preview_base.h"
+#include "testkit/level_texts.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

@@ -3,12 +3,12 @@
 // and a keystroke in that level with recovery on and off.
 //
 // Run: QT_QPA_PLATFORM=offscreen build/bin/recovery_bench
-#include "blank_level.h"
-#include "form1.h"
-#include "memo_text.h"
-#include "recovery/recovery_file.h"
-#include "recovery/recovery_store.h"
-#include "recovery/recovery_writer.h"
+#include "level/commands/blank_level.h"
+#include "window/document/memo_text.h"
+#include "window/form1.h"
+#include "window/recovery/recovery_file.h"
+#include "window/recovery/recovery_store.h"
+#include "window/recovery/recovery_writer.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>

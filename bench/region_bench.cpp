@@ -1,13 +1,13 @@
 // The region commands on the largest level (230 x 150), on a grid already located, as the
 // map calls them: the edits only, without applying them to the document.
 
-#include "grid/located_grid.h"
-#include "level_texts.h"
-#include "region/block_move.h"
-#include "region/block_text.h"
-#include "region/cell_block.h"
-#include "region/mirror.h"
-#include "region/replace_code.h"
+#include "level/grid/located_grid.h"
+#include "level/region/block_move.h"
+#include "level/region/block_text.h"
+#include "level/region/cell_block.h"
+#include "level/region/mirror.h"
+#include "level/region/replace_code.h"
+#include "testkit/level_texts.h"
 
 #include <benchmark/benchmark.h>
 #include <string>

@@ -3,8 +3,8 @@
 // to 5 MB of text. Each figure is the median of several runs of one click.
 //
 // Run: QT_QPA_PLATFORM=offscreen build/bin/window_bench [-median N]
-#include "form1.h"
-#include "level_texts.h"
+#include "testkit/level_texts.h"
+#include "window/form1.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level_texts.h"
+#include "testkit/level_texts.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,7 +1,7 @@
 // The join of any text with any field size gives the array or one described message.
-#include "fuzz_input.h"
-#include "join.h"
-#include "level_properties.h"
+#include "fuzz/fuzz_input.h"
+#include "fuzz/level_properties.h"
+#include "level/commands/join.h"
 
 #include <cstddef>
 #include <cstdint>

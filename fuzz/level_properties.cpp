@@ -1,11 +1,11 @@
-#include "level_properties.h"
+#include "fuzz/level_properties.h"
 
-#include "cell_number.h"
-#include "join.h"
-#include "level_texts.h"
-#include "markers.h"
-#include "messages.h"
-#include "split.h"
+#include "level/commands/cell_number.h"
+#include "level/commands/join.h"
+#include "level/commands/messages.h"
+#include "level/commands/split.h"
+#include "level/markers.h"
+#include "testkit/level_texts.h"
 
 #include <cstdint>
 #include <cstdio>

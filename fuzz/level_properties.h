@@ -1,7 +1,7 @@
 #pragma once
 
-#include "fuzz_input.h"
-#include "outcome.h"
+#include "fuzz/fuzz_input.h"
+#include "level/commands/outcome.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
 // PosFrom finds the first occurrence at or after the start position, within the text,
 // for any bytes and any offset; IsAllDigits is true for exactly the all-digit texts.
-#include "strutil.h"
+#include "strutil/strutil.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,14 +4,14 @@
 // moving, copying, clearing, mirroring and replacing name digits that stand in the grid,
 // in text order, and once applied leave the grid's rows as they were, holding what the
 // command put there.
-#include "fuzz_input.h"
-#include "level_properties.h"
-#include "region/block_move.h"
-#include "region/block_text.h"
-#include "region/cell_block.h"
-#include "region/mirror.h"
-#include "region/outline.h"
-#include "region/replace_code.h"
+#include "fuzz/fuzz_input.h"
+#include "fuzz/level_properties.h"
+#include "level/region/block_move.h"
+#include "level/region/block_text.h"
+#include "level/region/cell_block.h"
+#include "level/region/mirror.h"
+#include "level/region/outline.h"
+#include "level/region/replace_code.h"
 
 #include <algorithm>
 #include <array>

@@ -1,11 +1,11 @@
 // Every array of W x H codes 0..99 that begins with 2 and ends with 4 splits into its
 // canonical grid and joins back to the same array, with the text around it unchanged.
-#include "fuzz_input.h"
-#include "join.h"
-#include "level_properties.h"
-#include "level_texts.h"
-#include "markers.h"
-#include "split.h"
+#include "fuzz/fuzz_input.h"
+#include "fuzz/level_properties.h"
+#include "level/commands/join.h"
+#include "level/commands/split.h"
+#include "level/markers.h"
+#include "testkit/level_texts.h"
 
 #include <cstddef>
 #include <cstdint>

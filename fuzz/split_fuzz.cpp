@@ -1,7 +1,7 @@
 // The split of any text with any field size gives the grid or one described message.
-#include "fuzz_input.h"
-#include "level_properties.h"
-#include "split.h"
+#include "fuzz/fuzz_input.h"
+#include "fuzz/level_properties.h"
+#include "level/commands/split.h"
 
 #include <cstddef>
 #include <cstdint>

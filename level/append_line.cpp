@@ -1,4 +1,4 @@
-#include "append_line.h"
+#include "level/append_line.h"
 
 namespace level {
 

@@ -1,4 +1,4 @@
-#include "counted.h"
+#include "level/counted.h"
 
 namespace level {
 

@@ -1,4 +1,4 @@
-#include "declared_charset.h"
+#include "page/declared_charset.h"
 
 #include <array>
 #include <cstddef>

@@ -1,6 +1,6 @@
-#include "encoding.h"
+#include "page/encoding.h"
 
-#include "declared_charset.h"
+#include "page/declared_charset.h"
 
 #include <algorithm>
 #include <array>

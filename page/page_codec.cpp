@@ -1,7 +1,7 @@
-#include "page_codec.h"
+#include "page/page_codec.h"
 
-#include "encoding.h"
-#include "page_messages.h"
+#include "page/encoding.h"
+#include "page/page_messages.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "line_breaks.h"
-#include "page_format.h"
+#include "page/line_breaks.h"
+#include "page/page_format.h"
 
 #include <string>
 #include <string_view>

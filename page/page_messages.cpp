@@ -1,6 +1,6 @@
-#include "page_messages.h"
+#include "page/page_messages.h"
 
-#include "encoding.h"
+#include "page/encoding.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "line_breaks.h"
+#include "page/line_breaks.h"
 
 #include <cstddef>
 #include <cstdint>

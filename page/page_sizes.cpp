@@ -1,7 +1,7 @@
-#include "page_sizes.h"
+#include "page/page_sizes.h"
 
-#include "page_messages.h"
-#include "strutil.h"
+#include "page/page_messages.h"
+#include "strutil/strutil.h"
 
 #include <charconv>
 

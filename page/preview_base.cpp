@@ -1,6 +1,6 @@
-#include "preview_base.h"
+#include "page/preview_base.h"
 
-#include "encoding.h"
+#include "page/encoding.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "strutil.h"
+#include "strutil/strutil.h"
 
 #include <algorithm>
 #include <string.h> // memmem

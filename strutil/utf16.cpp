@@ -1,4 +1,4 @@
-#include "utf16.h"
+#include "strutil/utf16.h"
 
 #include <cstddef>
 

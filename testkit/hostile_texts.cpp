@@ -1,6 +1,6 @@
-#include "hostile_texts.h"
+#include "testkit/hostile_texts.h"
 
-#include "level_texts.h"
+#include "testkit/level_texts.h"
 
 namespace testkit {
 

@@ -1,4 +1,4 @@
-#include "level_texts.h"
+#include "testkit/level_texts.h"
 
 #include <cstddef>
 

@@ -1,6 +1,6 @@
-#include "utf16_text.h"
+#include "testkit/utf16_text.h"
 
-#include "utf16.h"
+#include "strutil/utf16.h"
 
 #include <cstddef>
 

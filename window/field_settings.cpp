@@ -1,4 +1,4 @@
-#include "field_settings.h"
+#include "window/field_settings.h"
 
 #include <QSpinBox>
 

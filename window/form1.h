@@ -1,8 +1,8 @@
 #pragma once
 
-#include "message_box.h"
-#include "outcome.h"
-#include "page/page_actions.h"
+#include "level/commands/outcome.h"
+#include "window/message_box.h"
+#include "window/open_save/page_actions.h"
 
 #include <QPointer>
 #include <QWidget>

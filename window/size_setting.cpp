@@ -1,4 +1,4 @@
-#include "size_setting.h"
+#include "window/size_setting.h"
 
 #include <QLineEdit>
 #include <QSpinBox>

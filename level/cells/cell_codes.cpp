@@ -1,4 +1,4 @@
-#include "cell_codes.h"
+#include "level/cells/cell_codes.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cell_kind.h"
+#include "level/cells/cell_kind.h"
 
 #include <span>
 #include <string_view>

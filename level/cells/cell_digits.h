@@ -1,6 +1,6 @@
 #pragma once
 
-#include "strutil.h"
+#include "strutil/strutil.h"
 
 #include <optional>
 #include <string_view>

@@ -1,6 +1,6 @@
-#include "check/check_messages.h"
+#include "level/check/check_messages.h"
 
-#include "counted.h"
+#include "level/counted.h"
 
 #include <initializer_list>
 

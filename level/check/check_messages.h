@@ -1,6 +1,6 @@
 #pragma once
 
-#include "page_level/ins1_form.h"
+#include "level/page_level/ins1_form.h"
 
 #include <cstddef>
 #include <string>

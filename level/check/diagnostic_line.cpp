@@ -1,4 +1,4 @@
-#include "check/diagnostic_line.h"
+#include "level/check/diagnostic_line.h"
 
 #include <array>
 

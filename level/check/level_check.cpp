@@ -1,12 +1,12 @@
-#include "check/level_check.h"
+#include "level/check/level_check.h"
 
-#include "cell_kind.h"
-#include "cells/cell_digits.h"
-#include "check/check_messages.h"
-#include "field/edge_cells.h"
-#include "grid/cell_edits.h"
-#include "page_level/ins1_form.h"
-#include "page_sizes.h"
+#include "level/cells/cell_digits.h"
+#include "level/cells/cell_kind.h"
+#include "level/check/check_messages.h"
+#include "level/field/edge_cells.h"
+#include "level/grid/cell_edits.h"
+#include "level/page_level/ins1_form.h"
+#include "page/page_sizes.h"
 
 #include <array>
 

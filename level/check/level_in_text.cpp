@@ -1,8 +1,8 @@
-#include "check/level_in_text.h"
+#include "level/check/level_in_text.h"
 
-#include "check/check_messages.h"
-#include "split.h"
-#include "utf16.h"
+#include "level/check/check_messages.h"
+#include "level/commands/split.h"
+#include "strutil/utf16.h"
 
 #include <charconv>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "check/level_check.h"
+#include "level/check/level_check.h"
 
 #include <optional>
 #include <string>

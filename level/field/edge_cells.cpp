@@ -1,4 +1,4 @@
-#include "field/edge_cells.h"
+#include "level/field/edge_cells.h"
 
 #include <algorithm>
 

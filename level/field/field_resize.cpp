@@ -1,9 +1,9 @@
-#include "field/field_resize.h"
+#include "level/field/field_resize.h"
 
-#include "append_line.h"
-#include "field/edge_cells.h"
-#include "markers.h"
-#include "text_builder.h"
+#include "level/append_line.h"
+#include "level/field/edge_cells.h"
+#include "level/markers.h"
+#include "level/text_builder.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "grid/cell_edits.h"
-#include "grid/located_grid.h"
+#include "level/grid/cell_edits.h"
+#include "level/grid/located_grid.h"
 
 #include <array>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "grid/cell_edits.h"
+#include "level/grid/cell_edits.h"
 
-#include "cells/cell_digits.h"
+#include "level/cells/cell_digits.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "grid/cell_line.h"
+#include "level/grid/cell_line.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "grid/located_grid.h"
+#include "level/grid/located_grid.h"
 
 #include <algorithm>
 

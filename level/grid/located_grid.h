@@ -1,6 +1,6 @@
 #pragma once
 
-#include "grid_row.h"
+#include "level/grid/grid_row.h"
 
 #include <cstddef>
 #include <optional>

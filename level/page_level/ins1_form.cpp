@@ -1,6 +1,6 @@
-#include "page_level/ins1_form.h"
+#include "level/page_level/ins1_form.h"
 
-#include "image_row.h"
+#include "level/commands/image_row.h"
 
 #include <algorithm>
 #include <string>

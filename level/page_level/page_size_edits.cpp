@@ -1,8 +1,8 @@
-#include "page_level/page_size_edits.h"
+#include "level/page_level/page_size_edits.h"
 
-#include "image_row.h"
-#include "page_level/ins1_form.h"
-#include "page_sizes.h"
+#include "level/commands/image_row.h"
+#include "level/page_level/ins1_form.h"
+#include "page/page_sizes.h"
 
 #include <algorithm>
 #include <string>

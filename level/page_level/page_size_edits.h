@@ -1,7 +1,7 @@
 #pragma once
 
-#include "grid/cell_edits.h"
-#include "page_level/ins1_form.h"
+#include "level/grid/cell_edits.h"
+#include "level/page_level/ins1_form.h"
 
 #include <cstddef>
 #include <string_view>

@@ -1,11 +1,11 @@
-#include "page_level/save_join.h"
+#include "level/page_level/save_join.h"
 
-#include "append_line.h"
-#include "encoding.h"
-#include "grid/located_grid.h"
-#include "join.h"
-#include "markers.h"
-#include "messages.h"
+#include "level/append_line.h"
+#include "level/commands/join.h"
+#include "level/commands/messages.h"
+#include "level/grid/located_grid.h"
+#include "level/markers.h"
+#include "page/encoding.h"
 
 #include <algorithm>
 

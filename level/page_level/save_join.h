@@ -1,6 +1,6 @@
 #pragma once
 
-#include "outcome.h"
+#include "level/commands/outcome.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
-#include "region/block_move.h"
+#include "level/region/block_move.h"
 
-#include "region/cell_block.h"
+#include "level/region/cell_block.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,4 +1,4 @@
-#include "region/block_text.h"
+#include "level/region/block_text.h"
 
 #include <algorithm>
 #include <variant>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "region/cell_block.h"
+#include "level/region/cell_block.h"
 
 #include <optional>
 #include <string>

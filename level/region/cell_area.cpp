@@ -1,4 +1,4 @@
-#include "region/cell_area.h"
+#include "level/region/cell_area.h"
 
 #include <algorithm>
 #include <cstdint>

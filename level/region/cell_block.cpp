@@ -1,6 +1,6 @@
-#include "region/cell_block.h"
+#include "level/region/cell_block.h"
 
-#include "cells/cell_digits.h"
+#include "level/cells/cell_digits.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "grid/cell_edits.h"
-#include "grid/located_grid.h"
-#include "region/cell_area.h"
+#include "level/grid/cell_edits.h"
+#include "level/grid/located_grid.h"
+#include "level/region/cell_area.h"
 
 #include <cstddef>
 #include <string_view>

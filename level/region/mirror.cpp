@@ -1,4 +1,4 @@
-#include "region/mirror.h"
+#include "level/region/mirror.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "grid/cell_edits.h"
-#include "region/cell_area.h"
-#include "region/cell_block.h"
-#include "region/mirror_codes.h"
+#include "level/grid/cell_edits.h"
+#include "level/region/cell_area.h"
+#include "level/region/cell_block.h"
+#include "level/region/mirror_codes.h"
 
 #include <string>
 #include <string_view>

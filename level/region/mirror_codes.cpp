@@ -1,4 +1,4 @@
-#include "region/mirror_codes.h"
+#include "level/region/mirror_codes.h"
 
 #include <optional>
 #include <utility>

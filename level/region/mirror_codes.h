@@ -1,6 +1,6 @@
 #pragma once
 
-#include "grid/cell_edits.h"
+#include "level/grid/cell_edits.h"
 
 #include <array>
 #include <cstddef>

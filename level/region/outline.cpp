@@ -1,6 +1,6 @@
-#include "region/outline.h"
+#include "level/region/outline.h"
 
-#include "grid/cell_edits.h"
+#include "level/grid/cell_edits.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "region/replace_code.h"
+#include "level/region/replace_code.h"
 
-#include "counted.h"
-#include "region/cell_block.h"
+#include "level/counted.h"
+#include "level/region/cell_block.h"
 
 namespace level {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "grid/cell_edits.h"
-#include "region/cell_area.h"
+#include "level/grid/cell_edits.h"
+#include "level/region/cell_area.h"
 
 #include <string_view>
 #include <vector>

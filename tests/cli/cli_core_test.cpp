@@ -1,10 +1,10 @@
 // The command line's plain parts: the field size option, finding lines as compilers write
 // them, and the level a file's text holds.
-#include "case_name.h"
-#include "check/check_messages.h"
-#include "check/diagnostic_line.h"
-#include "check/level_in_text.h"
-#include "level_texts.h"
+#include "level/check/check_messages.h"
+#include "level/check/diagnostic_line.h"
+#include "level/check/level_in_text.h"
+#include "testkit/level_texts.h"
+#include "tests/core/case_name.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The real program run from a terminal with no display: --check prints its findings as
 // compilers do and answers with its exit status, --export-png writes the map's picture.
-#include "cell_kind.h"
-#include "check/check_messages.h"
-#include "level_texts.h"
-#include "map/cell_image.h"
+#include "level/cells/cell_kind.h"
+#include "level/check/check_messages.h"
+#include "picture/cell_image.h"
+#include "testkit/level_texts.h"
 
 #include <QImage>
 #include <QProcess>

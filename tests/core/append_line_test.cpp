@@ -1,5 +1,5 @@
-#include "append_line.h"
-#include "case_name.h"
+#include "level/append_line.h"
+#include "tests/core/case_name.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

@@ -1,6 +1,6 @@
-#include "blank_level.h"
-#include "join.h"
-#include "level_texts.h"
+#include "level/commands/blank_level.h"
+#include "level/commands/join.h"
+#include "testkit/level_texts.h"
 
 #include <gtest/gtest.h>
 #include <string>

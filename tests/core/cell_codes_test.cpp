@@ -1,7 +1,7 @@
-#include "cells/cell_codes.h"
-#include "cells/cell_digits.h"
-#include "grid_row.h"
-#include "reference_texts.h"
+#include "level/cells/cell_codes.h"
+#include "level/cells/cell_digits.h"
+#include "level/commands/reference_texts.h"
+#include "level/grid/grid_row.h"
 
 #include <charconv>
 #include <gtest/gtest.h>

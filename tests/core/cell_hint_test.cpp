@@ -1,5 +1,5 @@
-#include "cell_hint.h"
-#include "reference_texts.h"
+#include "level/cells/cell_hint.h"
+#include "level/commands/reference_texts.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

@@ -1,4 +1,4 @@
-#include "cell_kind.h"
+#include "level/cells/cell_kind.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

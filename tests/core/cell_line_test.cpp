@@ -1,5 +1,5 @@
-#include "case_name.h"
-#include "grid/cell_line.h"
+#include "level/grid/cell_line.h"
+#include "tests/core/case_name.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

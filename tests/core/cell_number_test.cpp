@@ -1,5 +1,5 @@
-#include "case_name.h"
-#include "cell_number.h"
+#include "level/commands/cell_number.h"
+#include "tests/core/case_name.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "cell_number.h"
-#include "cell_reader.h"
+#include "level/commands/cell_number.h"
+#include "level/commands/cell_reader.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "case_name.h"
-#include "field/edge_cells.h"
-#include "grid/cell_edits.h"
-#include "messages.h"
+#include "level/commands/messages.h"
+#include "level/field/edge_cells.h"
+#include "level/grid/cell_edits.h"
+#include "tests/core/case_name.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "case_name.h"
-#include "field/field_resize.h"
+#include "level/field/field_resize.h"
+#include "tests/core/case_name.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "case_name.h"
-#include "grid/cell_edits.h"
-#include "utf16_text.h"
+#include "level/grid/cell_edits.h"
+#include "testkit/utf16_text.h"
+#include "tests/core/case_name.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

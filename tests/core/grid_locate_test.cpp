@@ -1,6 +1,6 @@
-#include "case_name.h"
-#include "grid/located_grid.h"
-#include "utf16_text.h"
+#include "level/grid/located_grid.h"
+#include "testkit/utf16_text.h"
+#include "tests/core/case_name.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "cell_kind.h"
-#include "grid_row.h"
-#include "reference_texts.h"
-#include "utf16_text.h"
+#include "level/cells/cell_kind.h"
+#include "level/commands/reference_texts.h"
+#include "level/grid/grid_row.h"
+#include "testkit/utf16_text.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

@@ -2,14 +2,14 @@
 // degenerate. Each gives the new text or the one message, never anything else; their
 // speed is measured in bench/hostile_bench.cpp.
 
-#include "case_name.h"
-#include "hostile_texts.h"
-#include "join.h"
-#include "level_texts.h"
-#include "messages.h"
-#include "outcome_expectations.h"
-#include "split.h"
-#include "strutil.h"
+#include "level/commands/join.h"
+#include "level/commands/messages.h"
+#include "level/commands/split.h"
+#include "strutil/strutil.h"
+#include "testkit/hostile_texts.h"
+#include "testkit/level_texts.h"
+#include "tests/core/case_name.h"
+#include "tests/core/outcome_expectations.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

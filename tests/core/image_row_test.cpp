@@ -1,5 +1,5 @@
-#include "case_name.h"
-#include "image_row.h"
+#include "level/commands/image_row.h"
+#include "tests/core/case_name.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

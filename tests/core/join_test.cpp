@@ -1,5 +1,5 @@
-#include "join.h"
-#include "outcome_expectations.h"
+#include "level/commands/join.h"
+#include "tests/core/outcome_expectations.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,6 +1,6 @@
-#include "case_name.h"
-#include "check/level_check.h"
-#include "utf16_text.h"
+#include "level/check/level_check.h"
+#include "testkit/utf16_text.h"
+#include "tests/core/case_name.h"
 
 #include <gtest/gtest.h>
 #include <optional>

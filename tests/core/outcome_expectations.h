@@ -1,7 +1,7 @@
 #pragma once
 
-#include "case_name.h"
-#include "outcome.h"
+#include "level/commands/outcome.h"
+#include "tests/core/case_name.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "case_name.h"
-#include "document_text.h"
-#include "page_level/page_size_edits.h"
+#include "level/page_level/page_size_edits.h"
+#include "tests/core/case_name.h"
+#include "tests/core/document_text.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

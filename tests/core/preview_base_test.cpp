@@ -1,7 +1,7 @@
-#include "case_name.h"
-#include "document_text.h"
-#include "page_codec.h"
-#include "preview_base.h"
+#include "page/page_codec.h"
+#include "page/preview_base.h"
+#include "tests/core/case_name.h"
+#include "tests/core/document_text.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

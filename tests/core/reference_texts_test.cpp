@@ -1,6 +1,6 @@
-#include "join.h"
-#include "level_texts.h"
-#include "reference_texts.h"
+#include "level/commands/join.h"
+#include "level/commands/reference_texts.h"
+#include "testkit/level_texts.h"
 
 #include <gtest/gtest.h>
 #include <string>

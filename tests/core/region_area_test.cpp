@@ -1,6 +1,6 @@
-#include "case_name.h"
-#include "region/cell_area.h"
-#include "region_kit.h"
+#include "level/region/cell_area.h"
+#include "tests/core/case_name.h"
+#include "tests/core/region_kit.h"
 
 #include <gtest/gtest.h>
 #include <optional>

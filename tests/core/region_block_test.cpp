@@ -1,7 +1,7 @@
-#include "case_name.h"
-#include "region/block_move.h"
-#include "region/cell_block.h"
-#include "region_kit.h"
+#include "level/region/block_move.h"
+#include "level/region/cell_block.h"
+#include "tests/core/case_name.h"
+#include "tests/core/region_kit.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "grid/cell_edits.h"
-#include "region/cell_area.h"
-#include "region/cell_block.h"
+#include "level/grid/cell_edits.h"
+#include "level/region/cell_area.h"
+#include "level/region/cell_block.h"
 
 #include <initializer_list>
 #include <ostream>

@@ -1,6 +1,6 @@
-#include "case_name.h"
-#include "region/mirror.h"
-#include "region_kit.h"
+#include "level/region/mirror.h"
+#include "tests/core/case_name.h"
+#include "tests/core/region_kit.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,7 +1,7 @@
-#include "case_name.h"
-#include "region/outline.h"
-#include "region/replace_code.h"
-#include "region_kit.h"
+#include "level/region/outline.h"
+#include "level/region/replace_code.h"
+#include "tests/core/case_name.h"
+#include "tests/core/region_kit.h"
 
 #include <gtest/gtest.h>
 #include <string>

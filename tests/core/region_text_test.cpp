@@ -1,6 +1,6 @@
-#include "case_name.h"
-#include "region/block_text.h"
-#include "region_kit.h"
+#include "level/region/block_text.h"
+#include "tests/core/case_name.h"
+#include "tests/core/region_kit.h"
 
 #include <gtest/gtest.h>
 #include <string>

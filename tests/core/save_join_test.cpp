@@ -1,11 +1,11 @@
-#include "case_name.h"
-#include "document_text.h"
-#include "encoding.h"
-#include "join.h"
-#include "line_breaks.h"
-#include "page_codec.h"
-#include "page_level/save_join.h"
-#include "split.h"
+#include "level/commands/join.h"
+#include "level/commands/split.h"
+#include "level/page_level/save_join.h"
+#include "page/encoding.h"
+#include "page/line_breaks.h"
+#include "page/page_codec.h"
+#include "tests/core/case_name.h"
+#include "tests/core/document_text.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

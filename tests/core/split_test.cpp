@@ -1,6 +1,6 @@
-#include "level_texts.h"
-#include "outcome_expectations.h"
-#include "split.h"
+#include "level/commands/split.h"
+#include "testkit/level_texts.h"
+#include "tests/core/outcome_expectations.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,5 +1,5 @@
-#include "case_name.h"
-#include "strutil.h"
+#include "strutil/strutil.h"
+#include "tests/core/case_name.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

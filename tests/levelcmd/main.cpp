@@ -8,13 +8,13 @@
 // A changed text is written byte for byte, exit 0. A message is written as its text,
 // exit 3 for a warning and 4 for an error. Wrong arguments: usage on stderr, exit 2.
 
-#include "blank_level.h"
-#include "image_row.h"
-#include "join.h"
-#include "outcome.h"
-#include "reference_texts.h"
-#include "split.h"
-#include "strutil.h"
+#include "level/commands/blank_level.h"
+#include "level/commands/image_row.h"
+#include "level/commands/join.h"
+#include "level/commands/outcome.h"
+#include "level/commands/reference_texts.h"
+#include "level/commands/split.h"
+#include "strutil/strutil.h"
 
 #include <charconv>
 #include <cstdint>

@@ -2,10 +2,10 @@
 // grid with their kind, text and place, the summary, a finding's cell one click or Enter
 // away, the list following the text and the size settings without losing its selection,
 // and the cells of findings marked on the map.
-#include "check/check_messages.h"
-#include "map/check_list_model.h"
-#include "map/check_panel.h"
-#include "map_fixture.h"
+#include "level/check/check_messages.h"
+#include "tests/map/map_fixture.h"
+#include "window/map/check_list_model.h"
+#include "window/map/check_panel.h"
 
 #include <QDockWidget>
 #include <QLabel>

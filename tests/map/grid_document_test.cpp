@@ -1,6 +1,6 @@
 // The one model over the text area's document: edits as one undo step, never applied to
 // a text they were not made from, each telling which rows it wrote.
-#include "map/grid_document.h"
+#include "window/document/grid_document.h"
 
 #include <QPlainTextEdit>
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "map_fixture.h"
+#include "tests/map/map_fixture.h"
 
 #include <QAction>
 #include <QListWidget>

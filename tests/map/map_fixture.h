@@ -1,9 +1,9 @@
 #pragma once
 
-#include "map/map_palette.h"
-#include "map/map_view.h"
-#include "map/map_window.h"
-#include "window_fixture.h"
+#include "tests/window/window_fixture.h"
+#include "window/map/map_palette.h"
+#include "window/map/map_view.h"
+#include "window/map/map_window.h"
 
 #include <QImage>
 #include <QStringList>

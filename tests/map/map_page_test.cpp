@@ -1,9 +1,9 @@
 // The map and the game's page: the field's first and last cells stay its markers whatever
 // paints over them, the empty map splits an array, and a new field size carries the page's
 // poleLen, poleVs and ins1() along in the same undo step.
-#include "image_row.h"
-#include "map_fixture.h"
-#include "messages.h"
+#include "level/commands/image_row.h"
+#include "level/commands/messages.h"
+#include "tests/map/map_fixture.h"
 
 #include <QAction>
 #include <QApplication>

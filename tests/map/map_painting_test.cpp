@@ -1,7 +1,7 @@
 // Painting on the map with the mouse and the keys: every change lands in the text area's
 // text as the cells' digits alone, and is one step of its undo stack from either window.
-#include "map/cell_image.h"
-#include "map_fixture.h"
+#include "picture/cell_image.h"
+#include "tests/map/map_fixture.h"
 
 #include <QAccessible>
 #include <QLabel>

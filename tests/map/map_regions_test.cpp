@@ -2,8 +2,8 @@
 // moving and copying by drag, mirroring, replacing, lines and frames. Every edit lands in the
 // text area's text as the changed cells' digits alone, and is one step of its undo stack
 // from either window.
-#include "map/cell_image.h"
-#include "map_fixture.h"
+#include "picture/cell_image.h"
+#include "tests/map/map_fixture.h"
 
 #include <QAction>
 #include <QClipboard>

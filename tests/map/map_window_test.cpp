@@ -1,10 +1,10 @@
 // The map window as the user opens it and reads it: Button8 and Ctrl+M, its status line,
 // the text area's cursor and the map's cell cursor following each other, and the zoom.
-#include "cell_hint.h"
-#include "design_scale.h"
-#include "map/cell_image.h"
-#include "map_fixture.h"
-#include "test_levels.h"
+#include "level/cells/cell_hint.h"
+#include "picture/cell_image.h"
+#include "tests/map/map_fixture.h"
+#include "tests/window/test_levels.h"
+#include "window/design_scale.h"
 
 #include <QAction>
 #include <QLabel>

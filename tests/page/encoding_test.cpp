@@ -1,4 +1,4 @@
-#include "encoding.h"
+#include "page/encoding.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,5 +1,5 @@
-#include "page_codec.h"
-#include "page_messages.h"
+#include "page/page_codec.h"
+#include "page/page_messages.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,4 +1,4 @@
-#include "page_sizes.h"
+#include "page/page_sizes.h"
 
 #include <gtest/gtest.h>
 #include <string>

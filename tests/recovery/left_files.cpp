@@ -1,4 +1,4 @@
-#include "left_files.h"
+#include "tests/recovery/left_files.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "recovery/recovery_file.h"
+#include "window/recovery/recovery_file.h"
 
 #include <QByteArray>
 #include <QDateTime>

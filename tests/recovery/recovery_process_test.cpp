@@ -1,10 +1,10 @@
 // The real program killed with SIGKILL and started again: the text it held comes back byte
 // for byte. Each run has its own data folder through XDG_DATA_HOME.
-#include "blank_level.h"
-#include "left_files.h"
-#include "memo_text.h"
-#include "recovery/recovery_store.h"
-#include "window_fixture.h"
+#include "level/commands/blank_level.h"
+#include "tests/recovery/left_files.h"
+#include "tests/window/window_fixture.h"
+#include "window/document/memo_text.h"
+#include "window/recovery/recovery_store.h"
 
 #include <QLockFile>
 #include <QProcess>

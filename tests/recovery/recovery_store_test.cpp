@@ -1,8 +1,8 @@
 // The recovery store as a class: its file format, atomic owner-only writes, the locks that
 // keep running editors apart, an unwritable folder, and which files are offered or removed.
-#include "left_files.h"
-#include "recovery/recovery_file.h"
-#include "recovery/recovery_store.h"
+#include "tests/recovery/left_files.h"
+#include "window/recovery/recovery_file.h"
+#include "window/recovery/recovery_store.h"
 
 #include <QDir>
 #include <QFile>

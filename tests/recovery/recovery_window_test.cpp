@@ -1,12 +1,12 @@
 // Recovery in the editor window: the bar that offers back earlier texts, restoring as one
 // undo step, declining, the text kept after changes and at a clean close, and a folder
 // that cannot be written.
-#include "left_files.h"
-#include "memo_text.h"
-#include "page/page_actions.h"
-#include "page/page_dialogs.h"
-#include "recovery/recovery_bar.h"
-#include "window_fixture.h"
+#include "tests/recovery/left_files.h"
+#include "tests/window/window_fixture.h"
+#include "window/document/memo_text.h"
+#include "window/open_save/page_actions.h"
+#include "window/open_save/page_dialogs.h"
+#include "window/recovery/recovery_bar.h"
 
 #include <QApplication>
 #include <QLabel>

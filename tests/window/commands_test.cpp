@@ -1,9 +1,9 @@
 // The seven buttons through the real window: each command's result or message, the
 // reference texts around a grid, and undo and redo of every command.
-#include "level_texts.h"
-#include "reference_texts.h"
-#include "test_levels.h"
-#include "window_fixture.h"
+#include "level/commands/reference_texts.h"
+#include "testkit/level_texts.h"
+#include "tests/window/test_levels.h"
+#include "tests/window/window_fixture.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
 // A page of plain ASCII is saved in the encoding its <meta> declares, so that Cyrillic typed
 // into it reads in the browser as it was typed.
-#include "form1.h"
-#include "page/page_actions.h"
-#include "window_fixture.h"
+#include "tests/window/window_fixture.h"
+#include "window/form1.h"
+#include "window/open_save/page_actions.h"
 
 #include <QFile>
 #include <QTemporaryDir>

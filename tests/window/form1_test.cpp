@@ -1,6 +1,6 @@
 // The window as it opens: its controls, their layout at 96 pixels per inch, anchors,
 // captions, hints, fonts, tab order and accessible names.
-#include "window_fixture.h"
+#include "tests/window/window_fixture.h"
 
 #include <QAccessible>
 #include <QFontMetricsF>
@@ -258,11 +258,11 @@ private slots:
         m_window->upDown(QStringLiteral("UpDown1")).setFocus();
         QStringList visited{QApplication::focusWidget()->objectName()};
         const QStringList expected{
-            QStringLiteral("UpDown1"), QStringLiteral("UpDown2"), QStringLiteral("Button1"),
-            QStringLiteral("Button2"), QStringLiteral("Button3"), QStringLiteral("Button9"),
-            QStringLiteral("Button10"), QStringLiteral("Memo1"), QStringLiteral("Button4"),
-            QStringLiteral("Button8"), QStringLiteral("Button5"), QStringLiteral("Button6"),
-            QStringLiteral("Button7"), QStringLiteral("UpDown1")};
+            QStringLiteral("UpDown1"),  QStringLiteral("UpDown2"), QStringLiteral("Button1"),
+            QStringLiteral("Button2"),  QStringLiteral("Button3"), QStringLiteral("Button9"),
+            QStringLiteral("Button10"), QStringLiteral("Memo1"),   QStringLiteral("Button4"),
+            QStringLiteral("Button8"),  QStringLiteral("Button5"), QStringLiteral("Button6"),
+            QStringLiteral("Button7"),  QStringLiteral("UpDown1")};
         for (qsizetype i = 1; i < expected.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visited.append(QApplication::focusWidget()->objectName());

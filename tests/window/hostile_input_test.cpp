@@ -1,7 +1,7 @@
 // The window under what users paste: whole pages, tens of megabytes, and cells as long
 // as a page. Nothing may crash, hang or lose the text.
-#include "test_levels.h"
-#include "window_fixture.h"
+#include "tests/window/test_levels.h"
+#include "tests/window/window_fixture.h"
 
 #include <QAbstractButton>
 #include <QClipboard>

@@ -1,7 +1,7 @@
 // The real message box: kind, caption, icon, text and its one button, centred on the
 // screen; and how much of a very long message it shows.
-#include "message_box.h"
-#include "window_fixture.h"
+#include "tests/window/window_fixture.h"
+#include "window/message_box.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>

@@ -1,8 +1,8 @@
 // Closing the window over an open page: the question about unsaved changes, answered
 // through the seam and in the real box.
-#include "page/page_actions.h"
-#include "page/page_dialogs.h"
-#include "page_test_base.h"
+#include "tests/window/page_test_base.h"
+#include "window/open_save/page_actions.h"
+#include "window/open_save/page_dialogs.h"
 
 #include <QMessageBox>
 #include <QtTest>

@@ -1,7 +1,7 @@
 // Opening the game's page through the real window, in temporary folders: what cannot be
 // opened, the undo step, the caption, the sizes taken from the page, the shortcuts and a drop.
-#include "page/page_actions.h"
-#include "page_test_base.h"
+#include "tests/window/page_test_base.h"
+#include "window/open_save/page_actions.h"
 
 #include <QDir>
 #include <QDragEnterEvent>

@@ -2,9 +2,9 @@
 // form (the text area keeps the grid), a grid the join refuses is saved only when the user
 // says so, and F5 hands the browser a copy of the page with the level joined and a <base>
 // for the page's folder, leaving the page file as it was.
-#include "page/page_dialogs.h"
-#include "page/page_preview.h"
-#include "window_fixture.h"
+#include "files/page_preview.h"
+#include "tests/window/window_fixture.h"
+#include "window/open_save/page_dialogs.h"
 
 #include <QDateTime>
 #include <QDesktopServices>

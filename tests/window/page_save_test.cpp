@@ -1,7 +1,7 @@
 // Saving the game's page through the real window, in temporary folders: written back byte
 // for byte, the copy kept in NAME.bak, what cannot be written, and a file changed meanwhile.
-#include "page/page_actions.h"
-#include "page_test_base.h"
+#include "tests/window/page_test_base.h"
+#include "window/open_save/page_actions.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "page_test_base.h"
+#include "tests/window/page_test_base.h"
 
-#include "level_texts.h"
-#include "page/page_actions.h"
-#include "page/page_dialogs.h"
+#include "testkit/level_texts.h"
+#include "window/open_save/page_actions.h"
+#include "window/open_save/page_dialogs.h"
 
 #include <QFile>
 #include <QTextCursor>

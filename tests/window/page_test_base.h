@@ -1,7 +1,7 @@
 #pragma once
 
-#include "form1.h"
-#include "window_fixture.h"
+#include "tests/window/window_fixture.h"
+#include "window/form1.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,7 +1,7 @@
 // The open page changed on disk by another program while the editor runs: the bar that
 // says so, reading the page again, keeping the text, and the editor's own saves.
-#include "page/page_actions.h"
-#include "page_test_base.h"
+#include "tests/window/page_test_base.h"
+#include "window/open_save/page_actions.h"
 
 #include <QFile>
 #include <QLabel>

@@ -1,9 +1,9 @@
 // krimby-screenshot: draws the editor's window holding a split level, with the level's
 // map window beside it, into a PNG file for the README. Run offscreen:
 // scripts/make-screenshot.sh.
-#include "form1.h"
-#include "map/map_window.h"
-#include "test_levels.h"
+#include "tests/window/test_levels.h"
+#include "window/form1.h"
+#include "window/map/map_window.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,7 +1,7 @@
 // The field width and height settings: their ranges, typed values valid and not, and the
 // arrows stopping at the bounds.
-#include "field_settings.h"
-#include "window_fixture.h"
+#include "tests/window/window_fixture.h"
+#include "window/field_settings.h"
 
 #include <QLineEdit>
 #include <QStyle>

@@ -1,4 +1,4 @@
-#include "test_levels.h"
+#include "tests/window/test_levels.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
-#include "window_fixture.h"
+#include "tests/window/window_fixture.h"
 
-#include "join.h"
-#include "message_box.h"
-#include "split.h"
+#include "level/commands/join.h"
+#include "level/commands/split.h"
+#include "window/message_box.h"
 
 #include <QAbstractButton>
 #include <QApplication>

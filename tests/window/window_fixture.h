@@ -1,7 +1,7 @@
 #pragma once
 
-#include "form1.h"
-#include "outcome.h"
+#include "level/commands/outcome.h"
+#include "window/form1.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -1,7 +1,7 @@
-#include "block_preview.h"
+#include "window/map/block_preview.h"
 
-#include "cell_image.h"
-#include "map_painter.h"
+#include "picture/cell_image.h"
+#include "window/map/map_painter.h"
 
 #include <QPainter>
 

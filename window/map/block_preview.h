@@ -1,8 +1,8 @@
 #pragma once
 
-#include "map_geometry.h"
-#include "region/cell_area.h"
-#include "region/cell_block.h"
+#include "level/region/cell_area.h"
+#include "level/region/cell_block.h"
+#include "picture/map_geometry.h"
 
 #include <vector>
 

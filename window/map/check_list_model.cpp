@@ -1,4 +1,4 @@
-#include "check_list_model.h"
+#include "window/map/check_list_model.h"
 
 #include <QApplication>
 #include <QStyle>

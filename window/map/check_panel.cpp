@@ -1,9 +1,9 @@
-#include "check_panel.h"
+#include "window/map/check_panel.h"
 
-#include "check_list_model.h"
-#include "field_settings.h"
-#include "grid_document.h"
-#include "map_status.h"
+#include "window/document/grid_document.h"
+#include "window/field_settings.h"
+#include "window/map/check_list_model.h"
+#include "window/map/map_status.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>

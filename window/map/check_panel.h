@@ -1,7 +1,7 @@
 #pragma once
 
-#include "check/level_check.h"
-#include "grid/located_grid.h"
+#include "level/check/level_check.h"
+#include "level/grid/located_grid.h"
 
 #include <QTimer>
 #include <QWidget>

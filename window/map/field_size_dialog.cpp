@@ -1,4 +1,4 @@
-#include "field_size_dialog.h"
+#include "window/map/field_size_dialog.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "field/field_resize.h"
+#include "level/field/field_resize.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
-#include "map_painter.h"
+#include "window/map/map_painter.h"
 
-#include "grid_document.h"
-#include "level_picture.h"
+#include "picture/level_picture.h"
+#include "window/document/grid_document.h"
 
 #include <QPainter>
 #include <QVector>

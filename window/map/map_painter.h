@@ -1,7 +1,7 @@
 #pragma once
 
-#include "check/level_check.h"
-#include "map_geometry.h"
+#include "level/check/level_check.h"
+#include "picture/map_geometry.h"
 
 #include <functional>
 #include <optional>

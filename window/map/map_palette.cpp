@@ -1,7 +1,7 @@
-#include "map_palette.h"
+#include "window/map/map_palette.h"
 
-#include "cell_image.h"
-#include "cells/cell_codes.h"
+#include "level/cells/cell_codes.h"
+#include "picture/cell_image.h"
 
 #include <QLabel>
 #include <QListWidget>

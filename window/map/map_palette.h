@@ -1,6 +1,6 @@
 #pragma once
 
-#include "paint_choice.h"
+#include "window/document/paint_choice.h"
 
 #include <QWidget>
 

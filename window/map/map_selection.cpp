@@ -1,4 +1,4 @@
-#include "map_selection.h"
+#include "window/map/map_selection.h"
 
 void MapSelection::select(std::optional<level::CellArea> area)
 {

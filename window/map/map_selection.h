@@ -1,6 +1,6 @@
 #pragma once
 
-#include "region/cell_area.h"
+#include "level/region/cell_area.h"
 
 #include <QObject>
 #include <optional>

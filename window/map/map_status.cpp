@@ -1,7 +1,7 @@
-#include "map_status.h"
+#include "window/map/map_status.h"
 
-#include "cell_hint.h"
-#include "grid_document.h"
+#include "level/cells/cell_hint.h"
+#include "window/document/grid_document.h"
 
 namespace map_status {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "grid/located_grid.h"
+#include "level/grid/located_grid.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "map_view.h"
+#include "window/map/map_view.h"
 
-#include "map_painter.h"
-#include "map_status.h"
-#include "markers.h"
+#include "level/markers.h"
+#include "window/map/map_painter.h"
+#include "window/map/map_status.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "grid_document.h"
-#include "map_geometry.h"
-#include "map_painter.h"
-#include "map_selection.h"
-#include "paint_choice.h"
-#include "region/cell_block.h"
-#include "region/mirror_codes.h"
-#include "tools/map_tools.h"
+#include "level/region/cell_block.h"
+#include "level/region/mirror_codes.h"
+#include "picture/map_geometry.h"
+#include "window/document/grid_document.h"
+#include "window/document/paint_choice.h"
+#include "window/map/map_painter.h"
+#include "window/map/map_selection.h"
+#include "window/map/tools/map_tools.h"
 
 #include <QAbstractScrollArea>
 #include <memory>

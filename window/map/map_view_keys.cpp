@@ -2,7 +2,7 @@
 // (from the table of tools), the keys the tool chosen takes, the region commands' keys
 // (map_view_regions.cpp), undo and redo, and the zoom, so that the map is fully usable
 // without a mouse.
-#include "map_view.h"
+#include "window/map/map_view.h"
 
 #include <QKeyEvent>
 

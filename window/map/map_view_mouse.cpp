@@ -1,6 +1,6 @@
 // The map's mouse: the left button for the tool chosen, the eyedropper on the right
 // button, the cell under the mouse, and Ctrl+wheel zoom.
-#include "map_view.h"
+#include "window/map/map_view.h"
 
 #include <QMouseEvent>
 #include <QWheelEvent>

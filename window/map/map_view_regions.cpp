@@ -1,11 +1,11 @@
 // The map's region commands: the selection made from the keyboard, the clipboard, the
 // paste that follows the mouse, mirroring and replacing. Each edit is one undo step.
-#include "block_preview.h"
-#include "map_view.h"
-#include "region/block_move.h"
-#include "region/block_text.h"
-#include "region/mirror.h"
-#include "region/replace_code.h"
+#include "level/region/block_move.h"
+#include "level/region/block_text.h"
+#include "level/region/mirror.h"
+#include "level/region/replace_code.h"
+#include "window/map/block_preview.h"
+#include "window/map/map_view.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

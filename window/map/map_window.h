@@ -1,8 +1,8 @@
 #pragma once
 
-#include "field/field_resize.h"
-#include "grid/cell_edits.h"
-#include "grid/located_grid.h"
+#include "level/field/field_resize.h"
+#include "level/grid/cell_edits.h"
+#include "level/grid/located_grid.h"
 
 #include <QMainWindow>
 #include <vector>

@@ -1,8 +1,8 @@
-#include "picture_saver.h"
+#include "window/map/picture_saver.h"
 
-#include "grid_document.h"
-#include "map_status.h"
-#include "picture_file.h"
+#include "picture/picture_file.h"
+#include "window/document/grid_document.h"
+#include "window/map/map_status.h"
 
 #include <QAction>
 #include <QDir>

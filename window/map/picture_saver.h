@@ -1,6 +1,6 @@
 #pragma once
 
-#include "message_box.h"
+#include "window/message_box.h"
 
 #include <QObject>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "replace_code_dialog.h"
+#include "window/map/replace_code_dialog.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

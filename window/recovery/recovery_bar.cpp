@@ -1,7 +1,7 @@
-#include "recovery_bar.h"
+#include "window/recovery/recovery_bar.h"
 
-#include "counted.h"
-#include "recovery_file.h"
+#include "level/counted.h"
+#include "window/recovery/recovery_file.h"
 
 #include <QDir>
 #include <QGridLayout>

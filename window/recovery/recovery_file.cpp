@@ -1,4 +1,4 @@
-#include "recovery_file.h"
+#include "window/recovery/recovery_file.h"
 
 #include <QCryptographicHash>
 #include <QUrl>

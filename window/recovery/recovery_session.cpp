@@ -1,8 +1,8 @@
-#include "recovery_session.h"
+#include "window/recovery/recovery_session.h"
 
-#include "memo_text.h"
-#include "page/page_actions.h"
-#include "recovery_bar.h"
+#include "window/document/memo_text.h"
+#include "window/open_save/page_actions.h"
+#include "window/recovery/recovery_bar.h"
 
 #include <QApplication>
 #include <QFileInfo>

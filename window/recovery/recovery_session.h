@@ -1,7 +1,7 @@
 #pragma once
 
-#include "recovery_store.h"
-#include "recovery_writer.h"
+#include "window/recovery/recovery_store.h"
+#include "window/recovery/recovery_writer.h"
 
 #include <QObject>
 #include <QTimer>

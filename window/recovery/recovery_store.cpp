@@ -1,4 +1,4 @@
-#include "recovery_store.h"
+#include "window/recovery/recovery_store.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "recovery_writer.h"
+#include "window/recovery/recovery_writer.h"
 
-#include "recovery_store.h"
+#include "window/recovery/recovery_store.h"
 
 RecoveryWriter::RecoveryWriter(RecoveryStore& store, QObject* parent)
     : QObject(parent), m_store(store), m_on(store.isOn()), m_thread([this] { run(); })

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "grid/cell_line.h"
-#include "map/grid_document.h"
-#include "map_tool.h"
+#include "level/grid/cell_line.h"
+#include "window/document/grid_document.h"
+#include "window/map/tools/map_tool.h"
 
 #include <optional>
 

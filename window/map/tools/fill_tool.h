@@ -1,7 +1,7 @@
 #pragma once
 
-#include "map/grid_document.h"
-#include "map_tool.h"
+#include "window/document/grid_document.h"
+#include "window/map/tools/map_tool.h"
 
 // «Заливка»: paints the region of cells of the pressed cell's code.
 class FillTool : public MapTool {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "grid/cell_line.h"
-#include "shape_tool.h"
+#include "level/grid/cell_line.h"
+#include "window/map/tools/shape_tool.h"
 
 // «Линия»: a drag draws a straight line, the same line a brush stroke paints.
 class LineTool : public ShapeTool {

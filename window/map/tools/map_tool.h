@@ -1,8 +1,8 @@
 #pragma once
 
-#include "grid/located_grid.h"
-#include "map/map_geometry.h"
-#include "map/paint_choice.h"
+#include "level/grid/located_grid.h"
+#include "picture/map_geometry.h"
+#include "window/document/paint_choice.h"
 
 #include <Qt>
 

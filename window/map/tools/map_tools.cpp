@@ -1,13 +1,13 @@
 // The table of tools, from which the toolbar and the map's keys are made. A tool is a class
 // in a file of its own and a row here.
-#include "map_tools.h"
+#include "window/map/tools/map_tools.h"
 
-#include "brush_tool.h"
-#include "fill_tool.h"
-#include "line_tool.h"
-#include "outline_tool.h"
-#include "rectangle_tool.h"
-#include "select_tool.h"
+#include "window/map/tools/brush_tool.h"
+#include "window/map/tools/fill_tool.h"
+#include "window/map/tools/line_tool.h"
+#include "window/map/tools/outline_tool.h"
+#include "window/map/tools/rectangle_tool.h"
+#include "window/map/tools/select_tool.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "map_tool.h"
+#include "window/map/tools/map_tool.h"
 
 #include <QString>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "region/outline.h"
-#include "shape_tool.h"
+#include "level/region/outline.h"
+#include "window/map/tools/shape_tool.h"
 
 // «Рамка»: a drag draws only the edge cells of the rectangle between its two corners.
 class OutlineTool : public ShapeTool {

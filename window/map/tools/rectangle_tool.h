@@ -1,8 +1,8 @@
 #pragma once
 
-#include "map/grid_document.h"
-#include "map/map_painter.h"
-#include "map_tool.h"
+#include "window/document/grid_document.h"
+#include "window/map/map_painter.h"
+#include "window/map/tools/map_tool.h"
 
 #include <QColor>
 #include <algorithm>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "map/block_preview.h"
-#include "map/grid_document.h"
-#include "map/map_selection.h"
-#include "map_tool.h"
-#include "region/block_move.h"
+#include "level/region/block_move.h"
+#include "window/document/grid_document.h"
+#include "window/map/block_preview.h"
+#include "window/map/map_selection.h"
+#include "window/map/tools/map_tool.h"
 
 #include <optional>
 #include <utility>

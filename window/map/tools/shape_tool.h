@@ -1,8 +1,8 @@
 #pragma once
 
-#include "map/block_preview.h"
-#include "map/grid_document.h"
-#include "map_tool.h"
+#include "window/document/grid_document.h"
+#include "window/map/block_preview.h"
+#include "window/map/tools/map_tool.h"
 
 #include <optional>
 #include <utility>

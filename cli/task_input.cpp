@@ -1,0 +1,51 @@
+#include "cli/task_input.h"
+
+#include "files/page_file.h"
+
+#include <cstdio>
+
+int usageError(const QString& text)
+{
+    std::fflush(stdout);
+    printLine(stderr, "krimby-editor: " + text.toStdString());
+    return kExitUnusable;
+}
+
+void printLine(std::FILE* stream, std::string_view line)
+{
+    std::fwrite(line.data(), 1, line.size(), stream);
+    std::fputc('\n', stream);
+}
+
+void printUnusable(const QString& file, std::string_view reason)
+{
+    std::string line = file.toStdString() + ": error: ";
+    for (const char c : reason) {
+        line += c == '\n' ? ' ' : c;
+    }
+    std::fflush(stdout); // keeps the lines in order where both go to one place
+    printLine(stderr, line);
+}
+
+SizeOption sizeOption(const QString& given)
+{
+    if (given.isEmpty()) {
+        return {};
+    }
+    const std::optional<level::FieldSizes> size = level::parseFieldSize(given.toStdString());
+    return {.size = size, .valid = size.has_value()};
+}
+
+std::variant<level::LevelInText, std::string> readLevelFile(const QString& path,
+                                                            std::optional<level::FieldSizes> size)
+{
+    auto opened = PageFile::open(path);
+    if (auto* failed = std::get_if<page::Failure>(&opened)) {
+        return std::move(failed->message);
+    }
+    auto found = level::levelInText(std::move(std::get<PageFile::Opened>(opened).page.text), size);
+    if (auto* none = std::get_if<level::NoLevel>(&found)) {
+        return std::move(none->reason);
+    }
+    return std::move(std::get<level::LevelInText>(found));
+}

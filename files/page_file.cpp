@@ -1,0 +1,190 @@
+#include "files/page_file.h"
+
+#include "files/text_bridge.h"
+#include "page/page_messages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHashFunctions>
+#include <QSaveFile>
+
+namespace {
+
+std::string utf8(const QString& text)
+{
+    return text.toStdString();
+}
+
+page::Failure failure(std::string message)
+{
+    return page::Failure{std::move(message)};
+}
+
+std::string shown(const QString& path)
+{
+    return utf8(QDir::toNativeSeparators(path));
+}
+
+// The bytes of the regular file at path, at most PageFile::kLargestFile of them. Only a
+// regular file is opened: a pipe or a device could block the window or never end.
+std::variant<QByteArray, page::Failure> readRegularFile(const QString& path)
+{
+    const QFileInfo info(path);
+    const std::string shownPath = shown(path);
+    if (!info.exists()) {
+        return failure(page::messages::fileNotFound(shownPath));
+    }
+    if (info.isDir()) {
+        return failure(page::messages::isAFolder(shownPath));
+    }
+    if (!info.isFile()) {
+        return failure(page::messages::notARegularFile(shownPath));
+    }
+    if (info.size() > PageFile::kLargestFile) {
+        return failure(page::messages::tooLarge(shownPath, PageFile::kLargestFile));
+    }
+    if (!info.isReadable()) {
+        return failure(page::messages::noPermissionToRead(shownPath));
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return failure(page::messages::readFailed(shownPath, utf8(file.errorString())));
+    }
+    QByteArray bytes = file.read(info.size());
+    // The file may have grown since it was looked at.
+    constexpr qint64 kChunk = 1024 * 1024;
+    while (file.error() == QFileDevice::NoError && bytes.size() <= PageFile::kLargestFile) {
+        const QByteArray more = file.read(kChunk);
+        if (more.isEmpty()) {
+            break;
+        }
+        bytes += more;
+    }
+    if (file.error() != QFileDevice::NoError) {
+        return failure(page::messages::readFailed(shownPath, utf8(file.errorString())));
+    }
+    if (bytes.size() > PageFile::kLargestFile) {
+        return failure(page::messages::tooLarge(shownPath, PageFile::kLargestFile));
+    }
+    return bytes;
+}
+
+// Writes through a temporary file renamed over path, so that a crash or a full disk in the
+// middle leaves the old file whole. Gives the reason where it fails.
+std::optional<QString> writeAtomically(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) {
+        return std::nullopt;
+    }
+    QString reason = file.errorString();
+    file.cancelWriting();
+    return reason;
+}
+
+// Said where NAME.bak is a link that cannot be replaced.
+std::string noBackupKept(const std::string& backupPath)
+{
+    return "Копия файла не сохранена:\n" + backupPath +
+           "\nЭто ссылка на другой файл, и заменить её не удалось. Файл сохранён без копии.";
+}
+
+} // namespace
+
+std::variant<PageFile::Opened, page::Failure> PageFile::open(const QString& path)
+{
+    auto read = readRegularFile(path);
+    if (auto* failed = std::get_if<page::Failure>(&read)) {
+        return std::move(*failed);
+    }
+    QByteArray& bytes = std::get<QByteArray>(read);
+    auto decoded =
+        page::readPage(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (auto* failed = std::get_if<page::Failure>(&decoded)) {
+        return failure(page::messages::notOpened(shown(path), failed->message));
+    }
+    page::OpenedPage& opened = std::get<page::OpenedPage>(decoded);
+    PageFile file(path, opened.format);
+    file.m_onDisk = stateOf(bytes);
+    file.m_asOpened = std::move(bytes);
+    return Opened{std::move(file), std::move(opened)};
+}
+
+PageFile::PageFile(QString path, page::PageFormat format)
+    : m_path(std::move(path)), m_format(format)
+{
+}
+
+PageFile::DiskState PageFile::stateOf(const QByteArray& bytes)
+{
+    return {.size = bytes.size(), .hash = qHash(QByteArrayView(bytes))};
+}
+
+std::optional<PageFile::DiskState> PageFile::stateOnDisk() const
+{
+    const auto read = readRegularFile(m_path);
+    if (const auto* bytes = std::get_if<QByteArray>(&read)) {
+        return stateOf(*bytes);
+    }
+    return std::nullopt;
+}
+
+bool PageFile::changedOnDisk() const
+{
+    if (!m_onDisk) {
+        return QFileInfo::exists(m_path);
+    }
+    const QFileInfo info(m_path);
+    if (!info.isFile() || info.size() != m_onDisk->size) {
+        return true;
+    }
+    const auto now = stateOnDisk();
+    return !now || !isAsLastKnown(*now);
+}
+
+std::optional<page::Failure> PageFile::save(const QString& rawText)
+{
+    return write(m_path, rawText, m_asOpened.has_value());
+}
+
+std::optional<page::Failure> PageFile::saveAs(const QString& path, const QString& rawText)
+{
+    const bool samePath = QFileInfo(path) == QFileInfo(m_path);
+    auto failed = write(path, rawText, samePath && m_asOpened.has_value());
+    if (!failed && !samePath) {
+        m_path = path;
+        // NAME.bak keeps the file as it was opened; the new file was never opened.
+        m_asOpened.reset();
+    }
+    return failed;
+}
+
+std::optional<page::Failure> PageFile::write(const QString& path, const QString& rawText,
+                                             bool keepBackup)
+{
+    auto encoded = page::writeParagraphs(textView(rawText), m_format);
+    if (auto* failed = std::get_if<page::Failure>(&encoded)) {
+        return std::move(*failed);
+    }
+    const std::string& bytes = std::get<std::string>(encoded);
+    // Written and hashed while bytes holds them: no copy of a long page.
+    const QByteArray data =
+        QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    if (keepBackup) {
+        const QString backupPath = path + QStringLiteral(".bak");
+        // The atomic write would write through a link to wherever it points: the link goes
+        // first. Where it cannot, the page is still saved, without the copy.
+        if (QFileInfo(backupPath).isSymLink() && !QFile::remove(backupPath)) {
+            m_saveNote = noBackupKept(shown(backupPath));
+        } else if (const auto reason = writeAtomically(backupPath, *m_asOpened)) {
+            return failure(page::messages::backupFailed(shown(backupPath), utf8(*reason)));
+        }
+    }
+    if (const auto reason = writeAtomically(path, data)) {
+        return failure(page::messages::writeFailed(shown(path), utf8(*reason)));
+    }
+    m_asOpened.reset();
+    m_onDisk = stateOf(data);
+    return std::nullopt;
+}

@@ -1,0 +1,114 @@
+#include "level/commands/messages.h"
+
+namespace level::messages {
+namespace {
+
+constexpr std::string_view kErrorPrefix = "Ошибка! ";
+
+std::string concat(std::initializer_list<std::string_view> pieces)
+{
+    std::size_t size = 0;
+    for (const auto piece : pieces) {
+        size += piece.size();
+    }
+    std::string text;
+    text.reserve(size);
+    for (const auto piece : pieces) {
+        text.append(piece);
+    }
+    return text;
+}
+
+std::string sizes(std::int64_t width, std::int64_t height)
+{
+    return std::to_string(width) + " x " + std::to_string(height);
+}
+
+} // namespace
+
+Outcome noArrayStart()
+{
+    return Outcome::warning("Неразбитый уровень не найден. Всякий неразбитый уровень начинается "
+                            "со строки \"urr=array (2,\"");
+}
+
+Outcome noArrayEnd()
+{
+    return Outcome::warning(concat({kErrorPrefix, "Признак конца неразбитого уровня не найден. "
+                                                  "Всякий неразбитый уровень заканчивается "
+                                                  "строкой \",4,999)\""}));
+}
+
+Outcome arraySmallerThanSettings(std::int64_t width, std::int64_t height)
+{
+    return Outcome::warning(
+        concat({kErrorPrefix, "Размеры уровня меньше заданных в текущих настройках ",
+                sizes(width, height)}));
+}
+
+Outcome unrecognisedCell(std::string_view cell)
+{
+    return Outcome::error(concat({kErrorPrefix, "Неопознаное значение \"", cell,
+                                  "\" игрового поля. Значения поля должны задаваться только "
+                                  "целыми числами от 0 до 99."}));
+}
+
+Outcome arrayLargerThanSettings(std::int64_t width, std::int64_t height)
+{
+    return Outcome::error(
+        concat({kErrorPrefix, "Игровое поле больше заданного в текущих настройках ",
+                sizes(width, height), "!"}));
+}
+
+Outcome noGridStart()
+{
+    return Outcome::warning("Уровень не найден. Всякий разбитый на строки уровень начинается с "
+                            "симовлов \"02,\"");
+}
+
+Outcome noGridEnd()
+{
+    return Outcome::warning(concat({kErrorPrefix, "Признак конца уровня не найден. Всякий "
+                                                  "разбитый на строки уровень заканчивается "
+                                                  "строкой \",04,999\""}));
+}
+
+Outcome emptyCell()
+{
+    return Outcome::error(concat({kErrorPrefix, "Число не задано (сдвоенная запятая)", "."}));
+}
+
+Outcome notANumber(std::string_view cell)
+{
+    return Outcome::error(concat({kErrorPrefix, "Неправильное число \"", cell, "\"", "."}));
+}
+
+Outcome numberOutOfRange(std::string_view cell)
+{
+    return Outcome::error(concat({kErrorPrefix, "Некорректное число \"", cell, "\"", "."}));
+}
+
+Outcome wrongCellCount(std::int64_t width, std::int64_t height, std::int64_t count)
+{
+    return Outcome::error(
+        concat({kErrorPrefix, "Неправльное число элементов. Для уровня ", sizes(width, height),
+                " элементов должно быть ", std::to_string(width * height), ", а найдено ",
+                std::to_string(count), "."}));
+}
+
+Outcome gridLeftAfterJoin(std::int64_t line)
+{
+    return Outcome::error(
+        concat({kErrorPrefix, "В строке ", std::to_string(line),
+                " после уровня стоит ещё один разбитый на строки уровень, а "
+                "склейка соединяет только первый. Склейте или удалите "
+                "второй, иначе он попадёт в файл разбитым, и игра его не прочтёт."}));
+}
+
+std::string edgeCellsKept()
+{
+    return "Первая клетка поля остаётся 02, а последняя 04: по ним склейка и разбивка находят "
+           "уровень.";
+}
+
+} // namespace level::messages

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "level/commands/outcome.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Every message the split, the join and the saving of a level can show, in one place.
+namespace level::messages {
+
+// Split
+[[nodiscard]] Outcome noArrayStart();
+[[nodiscard]] Outcome noArrayEnd();
+[[nodiscard]] Outcome arraySmallerThanSettings(std::int64_t width, std::int64_t height);
+[[nodiscard]] Outcome unrecognisedCell(std::string_view cell);
+[[nodiscard]] Outcome arrayLargerThanSettings(std::int64_t width, std::int64_t height);
+
+// Join
+[[nodiscard]] Outcome noGridStart();
+[[nodiscard]] Outcome noGridEnd();
+[[nodiscard]] Outcome emptyCell();
+[[nodiscard]] Outcome notANumber(std::string_view cell);
+[[nodiscard]] Outcome numberOutOfRange(std::string_view cell);
+[[nodiscard]] Outcome wrongCellCount(std::int64_t width, std::int64_t height, std::int64_t count);
+
+// Save: a second level in grid form stands after the joined one, from line (1-based).
+[[nodiscard]] Outcome gridLeftAfterJoin(std::int64_t line);
+
+// Map: why a paint left the first or the last cell as it was (the status line's text).
+[[nodiscard]] std::string edgeCellsKept();
+
+} // namespace level::messages

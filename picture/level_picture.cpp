@@ -1,0 +1,146 @@
+#include "picture/level_picture.h"
+
+#include "picture/cell_image.h"
+#include "picture/cell_palette.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <utility>
+
+namespace level_picture {
+namespace {
+
+constexpr QRgb kMarked = 0xFFC00000;
+
+// Pixels: the largest field the game has (230 x 150) at 64 pixels a cell fits; a pasted
+// heap of one-cell rows does not take gigabytes.
+constexpr qint64 kLargestPicture = 160LL * 1000 * 1000;
+
+bool isMarked(level::CellKind kind)
+{
+    return kind == level::CellKind::NotToBePlaced || kind == level::CellKind::NoMeaning;
+}
+
+void hatchMissingCells(QPainter& painter, const level::LocatedGrid& grid,
+                       const MapGeometry& geometry, QRect cells)
+{
+    const QBrush hatch(QColor(0x60, 0x60, 0x60), Qt::BDiagPattern);
+    for (int row = cells.top(); row <= cells.bottom(); ++row) {
+        const int length = static_cast<int>(grid.rows[static_cast<std::size_t>(row)].cells.size());
+        if (length <= cells.right()) {
+            const int from = std::max(length, cells.left());
+            painter.fillRect(geometry.rectOf(QRect(from, row, cells.right() - from + 1, 1)), hatch);
+        }
+    }
+}
+
+// Each code's digits drawn once into a tile of one cell and copied to every cell that holds
+// them: a field holds few distinct codes, and laying out text costs far more than a copy.
+class DigitTiles {
+public:
+    DigitTiles(const QPainter& painter, int cellSize)
+        : m_cellSize(cellSize), m_pixelRatio(painter.device()->devicePixelRatioF()),
+          m_font(painter.font())
+    {
+        m_font.setPixelSize(std::max(6, cellSize * 9 / 20));
+    }
+
+    const QImage& of(std::u16string_view digits, const QTextCharFormat& look)
+    {
+        const QString text =
+            QString::fromUtf16(digits.data(), static_cast<qsizetype>(digits.size()));
+        const auto [at, added] = m_tiles.try_emplace({text, &look});
+        if (added) {
+            at->second = drawn(text, look);
+        }
+        return at->second;
+    }
+
+private:
+    QImage drawn(const QString& text, const QTextCharFormat& look)
+    {
+        const auto side = static_cast<int>(std::ceil(m_cellSize * m_pixelRatio));
+        QImage tile(side, side, QImage::Format_ARGB32_Premultiplied);
+        tile.setDevicePixelRatio(m_pixelRatio);
+        tile.fill(Qt::transparent);
+        QPainter painter(&tile);
+        QFont font = m_font;
+        font.setBold(look.fontWeight() >= QFont::Bold);
+        font.setUnderline(look.fontUnderline());
+        painter.setFont(font);
+        painter.setPen(look.hasProperty(QTextFormat::ForegroundBrush) ? look.foreground().color()
+                                                                      : QColor(Qt::black));
+        painter.drawText(QRect(0, 0, m_cellSize, m_cellSize), Qt::AlignCenter, text);
+        return tile;
+    }
+
+    int m_cellSize;
+    qreal m_pixelRatio;
+    QFont m_font;
+    std::map<std::pair<QString, const QTextCharFormat*>, QImage> m_tiles;
+};
+
+// The digits in the cell's own look from the text area (bold underlined red for the
+// marked codes); below that size only a red square marks a marked code.
+void drawCodes(QPainter& painter, const level::LocatedGrid& grid, std::u16string_view text,
+               const MapGeometry& geometry, QRect cells)
+{
+    const bool digits = geometry.cellSize >= kDigitsFrom;
+    DigitTiles tiles(painter, geometry.cellSize);
+    for (int row = cells.top(); row <= cells.bottom(); ++row) {
+        const level::LocatedRow& located = grid.rows[static_cast<std::size_t>(row)];
+        const auto last =
+            std::min(located.cells.size(), static_cast<std::size_t>(cells.right()) + 1);
+        for (auto column = static_cast<std::size_t>(cells.left()); column < last; ++column) {
+            const level::GridCell& cell = located.cells[column];
+            const QRect rect = geometry.rectOf({static_cast<std::size_t>(row), column});
+            if (!digits) {
+                if (isMarked(cell.code.kind)) {
+                    const int inset = geometry.cellSize / 4;
+                    painter.fillRect(rect.adjusted(inset, inset, -inset, -inset), QColor(kMarked));
+                }
+                continue;
+            }
+            const std::u16string_view cellDigits = text.substr(
+                located.lineOffset + cell.offset, std::min<std::size_t>(cell.length, 4));
+            painter.drawImage(rect.topLeft(),
+                              tiles.of(cellDigits, cell_palette::digitsFormatFor(cell.code)));
+        }
+    }
+}
+
+} // namespace
+
+void paintCells(QPainter& painter, const level::LocatedGrid& grid, std::u16string_view text,
+                const MapGeometry& geometry, QRect cells)
+{
+    painter.drawImage(geometry.rectOf(cells), cell_image::of(grid, cells));
+    hatchMissingCells(painter, grid, geometry, cells);
+    drawCodes(painter, grid, text, geometry, cells);
+}
+
+QImage of(const level::LocatedGrid& grid, std::u16string_view text, int cellSize)
+{
+    const MapGeometry geometry{.cellSize = cellSize,
+                               .origin = {},
+                               .columns = static_cast<int>(grid.width()),
+                               .rows = static_cast<int>(grid.height())};
+    const QRect cells(0, 0, geometry.columns, geometry.rows);
+    const QRect area = geometry.rectOf(cells);
+    if (cells.isEmpty() || qint64{area.width()} * area.height() > kLargestPicture) {
+        return {};
+    }
+    QImage image(area.size(), QImage::Format_RGB32);
+    if (image.isNull()) {
+        return {};
+    }
+    // Not filled first: the cells' picture covers every pixel.
+    QPainter painter(&image);
+    paintCells(painter, grid, text, geometry, cells);
+    return image;
+}
+
+} // namespace level_picture

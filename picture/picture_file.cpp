@@ -1,0 +1,28 @@
+#include "picture/picture_file.h"
+
+#include "picture/level_picture.h"
+
+#include <QImage>
+#include <QSaveFile>
+
+std::optional<QString> writeLevelPicture(const QString& path, const level::LocatedGrid& grid,
+                                         std::u16string_view text, int cellSize)
+{
+    const QImage picture = level_picture::of(grid, text, cellSize);
+    if (picture.isNull()) {
+        return QStringLiteral("Поле слишком велико для картинки (%1 x %2 клеток по %3 пикселей).")
+            .arg(grid.width())
+            .arg(grid.height())
+            .arg(cellSize);
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return QStringLiteral("Картинка не записана в %1: %2").arg(path, file.errorString());
+    }
+    if (!picture.save(&file, "PNG") || !file.commit()) {
+        QString reason = file.errorString();
+        file.cancelWriting();
+        return QStringLiteral("Картинка не записана в %1: %2").arg(path, reason);
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,123 @@
+// «Сохранить картинку…» in the map window: the level on the map as a PNG at the map's cell
+// size, into the file the user names in the dialog, whose folder is offered the next time.
+#include "picture/cell_image.h"
+#include "tests/map/map_fixture.h"
+#include "window/map/picture_saver.h"
+
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QToolBar>
+
+class TestPictureSaving : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // The remembered folder goes to a settings file of the tests' own.
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(m_folder.isValid());
+    }
+
+    void init()
+    {
+        QSettings(QStringLiteral("krimby-editor"), QStringLiteral("krimby-editor")).clear();
+        m_asked.clear();
+        m_map.editor().setSizes(60, 34);
+        m_map.setGrid(smallField(), QStringLiteral("Уровень:\n"), {}, 12);
+        saver().setNamePresenter([this](QWidget*, const QString& startPath) {
+            m_asked += startPath;
+            return m_answer;
+        });
+        saver().setMessagePresenter(
+            [this](QWidget*, const level::Message& message) { m_messages.push_back(message); });
+        m_messages.clear();
+    }
+
+    void theActionIsOnTheToolBar()
+    {
+        QAction* action = saver().action();
+        QCOMPARE(action->text(), QStringLiteral("Сохранить картинку…"));
+        QCOMPARE(action->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+        auto* level = m_map.window().findChild<QToolBar*>(QStringLiteral("MapLevel"));
+        QVERIFY(level != nullptr);
+        QVERIFY(level->actions().contains(action));
+    }
+
+    void savesTheMapsCellSize_data()
+    {
+        QTest::addColumn<int>("cell");
+        QTest::newRow("12 pixels, no digits") << 12;
+        QTest::newRow("20 pixels, digits") << 20;
+    }
+
+    void savesTheMapsCellSize()
+    {
+        QFETCH(int, cell);
+        m_map.setGrid(smallField(), QStringLiteral("Уровень:\n"), {}, cell);
+        m_answer = m_folder.filePath(QStringLiteral("карта %1.png").arg(cell));
+        saver().action()->trigger();
+        QCOMPARE(m_messages.size(), std::size_t{0});
+        const QImage picture(m_answer, "PNG");
+        QCOMPARE(picture.size(), QSize(8 * cell, 6 * cell));
+        // A wall at (1, 1), free space at (2, 2), a bush at (3, 3), sampled in a corner.
+        const std::pair<QPoint, int> cells[] = {{{0, 0}, 2}, {{1, 1}, 1}, {{2, 2}, 24}};
+        for (const auto& [at, code] : cells) {
+            QCOMPARE(QColor(picture.pixel(at * cell + QPoint(1, 1))),
+                     QColor(cell_image::colourOf(level::classifyCellCode(code))));
+        }
+    }
+
+    void offersTheFolderChosenLast()
+    {
+        QTemporaryDir other;
+        QVERIFY(other.isValid());
+        m_answer = other.filePath(QStringLiteral("первая.png"));
+        saver().save();
+        m_answer.clear();
+        saver().save();
+        QCOMPARE(m_asked.size(), 2);
+        QCOMPARE(QFileInfo(m_asked[1]).absolutePath(), QFileInfo(other.path()).absoluteFilePath());
+    }
+
+    void cancelWritesNothing()
+    {
+        m_answer.clear();
+        const QStringList before = QDir(m_folder.path()).entryList(QDir::Files);
+        saver().save();
+        QCOMPARE(m_asked.size(), 1);
+        QCOMPARE(QDir(m_folder.path()).entryList(QDir::Files), before);
+        QCOMPARE(m_messages.size(), std::size_t{0});
+    }
+
+    void withoutALevelSays()
+    {
+        m_map.editor().setText(QStringLiteral("Просто текст"));
+        saver().save();
+        QCOMPARE(m_asked.size(), 0);
+        QCOMPARE(m_messages.size(), std::size_t{1});
+        QCOMPARE(m_messages[0].kind, level::MessageKind::Warning);
+    }
+
+    void aFailedWriteSaysWhy()
+    {
+        m_answer = m_folder.filePath(QStringLiteral("нет такой папки/карта.png"));
+        saver().save();
+        QCOMPARE(m_messages.size(), std::size_t{1});
+        QCOMPARE(m_messages[0].kind, level::MessageKind::Error);
+        QVERIFY(!QFile::exists(m_answer));
+    }
+
+private:
+    PictureSaver& saver() { return m_map.window().pictureSaver(); }
+
+    QTemporaryDir m_folder;
+    MapFixture m_map;
+    QString m_answer;
+    QStringList m_asked;
+    std::vector<level::Message> m_messages;
+};
+
+QTEST_MAIN(TestPictureSaving)
+#include "picture_saving_test.moc"

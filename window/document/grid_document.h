@@ -1,0 +1,105 @@
+#pragma once
+
+#include "level/grid/cell_edits.h"
+#include "level/grid/located_grid.h"
+#include "window/document/paint_choice.h"
+
+#include <QObject>
+#include <QString>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+class QTextDocument;
+
+// The rows of the grid a change touched: [first, end). A change that came from elsewhere
+// (typing, undo, a command) may have touched any row, moved the grid or resized it.
+struct GridRows {
+    std::size_t first = 0;
+    std::size_t end = static_cast<std::size_t>(-1);
+
+    [[nodiscard]] bool all() const noexcept { return first == 0 && end == GridRows{}.end; }
+};
+
+// The grid in a text area's document, as every view of it reads it, and the one editing
+// API of its cells: each edit is one step of the document's own undo stack, or part of the
+// stroke that is open. The grid is located afresh in the document's plain text (whose
+// positions are the document's) when it is first asked for after a change, so that a burst
+// of changes costs one scan.
+class GridDocument : public QObject {
+    Q_OBJECT
+
+public:
+    // The one model of document, made when first asked for; the document owns it.
+    [[nodiscard]] static GridDocument& of(QTextDocument* document);
+
+    [[nodiscard]] QTextDocument* document() const noexcept { return m_document; }
+    [[nodiscard]] const level::LocatedGrid& grid();
+    // The plain text the grid was located in.
+    [[nodiscard]] std::u16string_view text();
+
+    // The code of the cell, when its digits are a number the field can hold (up to 99).
+    [[nodiscard]] std::optional<int> codeAt(level::CellPosition position);
+
+    // The edits. Each returns whether it changed the text; cells the grid does not have
+    // are left out.
+    //
+    // Gives each cell the choice: its code, or the quarter of the stamp that falls on the
+    // cell when stamps are laid edge to edge from origin.
+    bool paint(const std::vector<level::CellPosition>& cells, const PaintChoice& choice,
+               level::CellPosition origin);
+    // Paints the region of cells with start's code (start included) with the choice, its
+    // stamps laid from start.
+    bool fill(level::CellPosition start, const PaintChoice& choice);
+    // Lays stamp with its top-left quarter on topLeft.
+    bool lay(level::CellPosition topLeft, const level::Stamp& stamp);
+    // Every edit from here to endStroke() is one undo step (a drag of the brush).
+    void beginStroke();
+    void endStroke();
+
+    enum class Step {
+        New,        // a step of its own
+        SameAsLast, // part of the step the last apply wrote, when nothing came between
+    };
+    // Writes edits, made from grid() and text() as they are now, into the document: one
+    // undo step. Returns false, changing nothing, when there is nothing to write or when
+    // an edit does not match the text (it was made from an older text). Every edit of the
+    // map passes through here. The grid's first cell stays 02 and its last 04: edits that
+    // would write anything else there are dropped, and edgeCellsKept() says so.
+    bool apply(const std::vector<level::CellEdit>& edits, Step step = Step::New);
+    // Writes edits that rewrite the whole field (its new size) and the page around it, in
+    // text order, as one undo step. Their new field starts with 02 and ends with 04 itself.
+    bool rewriteField(const std::vector<level::CellEdit>& edits);
+
+signals:
+    // The document's text changed; the grid is located again when next asked for.
+    void changed(GridRows rows);
+    // An apply dropped the edits that would have overwritten the first or the last cell.
+    void edgeCellsKept();
+
+private:
+    explicit GridDocument(QTextDocument* document);
+    void locateIfStale();
+    [[nodiscard]] bool lastStepIsOurs() const;
+    // Applies edits as a step of its own, or as part of the open stroke.
+    bool edit(const std::vector<level::CellEdit>& edits);
+    bool write(const std::vector<level::CellEdit>& edits, Step step);
+
+    QTextDocument* m_document;
+    QString m_text;
+    level::LocatedGrid m_grid;
+    bool m_stale = true;
+    // The rows the apply under way writes, for the change it is about to announce.
+    std::optional<GridRows> m_applying;
+
+    // The document's state right after the last apply, to tell whether a later one may
+    // join its step.
+    struct StepMark {
+        int revision = -1;
+        int undoSteps = -1;
+    };
+    StepMark m_lastStep;
+    // While a stroke is open: whether it wrote anything yet.
+    std::optional<bool> m_strokeWrote;
+};

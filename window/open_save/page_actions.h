@@ -1,0 +1,92 @@
+#pragma once
+
+#include "files/page_file.h"
+#include "files/page_watcher.h"
+#include "level/commands/outcome.h"
+#include "window/open_save/page_dialogs.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+class PageChangedBar;
+class QLabel;
+class QPlainTextEdit;
+class QSpinBox;
+class QWidget;
+
+// Opening, saving and closing the game's page in the editor window: the text area holds the
+// whole page, the caption names the file and marks unsaved changes, and the size settings
+// take the page's poleLen and poleVs when it is opened.
+class PageActions : public QObject {
+    Q_OBJECT
+
+public:
+    struct Controls {
+        QWidget* window;
+        QPlainTextEdit* memo;
+        QSpinBox* width;
+        QSpinBox* height;
+        QLabel* sizesLabel;
+        PageChangedBar* changedBar;
+    };
+    using Reporter = std::function<void(const level::Message& message)>;
+
+    // Files dropped on the window or the text area are opened.
+    PageActions(const Controls& controls, Reporter report);
+
+    void setQuestionPresenter(QuestionPresenter presenter);
+    void setFileNamePresenter(FileNamePresenter presenter);
+
+    // The open page's path; empty when no page is open.
+    [[nodiscard]] QString path() const;
+    // How the open page is written; none when no page is open.
+    [[nodiscard]] std::optional<page::PageFormat> format() const;
+    // Whether the text differs from the page as opened or last saved.
+    [[nodiscard]] bool isModified() const;
+
+    // Each gives whether it was done; nothing changes where it was not. Opening a page while
+    // the text has unsaved changes asks about them first.
+    bool openAsked();
+    bool open(const QString& path);
+    bool save();
+    bool saveAs();
+    // Asks about unsaved changes; false when the user chose to stay.
+    [[nodiscard]] bool mayClose();
+    // Leaves the page: the text stays, with no file, and is not asked about.
+    void closePage();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void show(PageFile::Opened opened);
+    [[nodiscard]] bool writeTo(const QString& path);
+    // What the file receives for rawText: the level joined where it is a grid. None where
+    // the join refuses the grid and the user chose not to save it as it is.
+    [[nodiscard]] std::optional<QString> gameForm(const QString& rawText);
+    void watchPage();
+    void pageTouched();
+    void hideChangedBar();
+    void reread();
+    void keepText();
+    void takeSizes(std::string_view text);
+    void rememberSavedText(QString rawText);
+    void showCaption(bool modified);
+
+    Controls m_controls;
+    Reporter m_report;
+    QuestionPresenter m_ask;
+    FileNamePresenter m_askFileName;
+    std::optional<PageFile> m_file;
+    PageWatcher m_watcher;
+    // The change on disk the user chose to keep their text over: not told of again.
+    std::optional<PageFile::DiskState> m_keptOver;
+    QString m_savedText; // the document's raw text as opened or last saved
+    QString m_baseTitle;
+    // Coalesces the changes of one command or stroke into one look at the caption.
+    QTimer m_captionUpdate;
+};
