@@ -18,6 +18,7 @@ tests=(
     dpkg-dev file # cpack reads the Qt libraries the package depends on with these
     # the package's check validates its .desktop entry, AppStream file and manual page
     desktop-file-utils appstream groff-base man-db
+    chromium # opens the preview F5 writes, headless
 )
 
 case "${1:-all}" in
