@@ -55,11 +55,10 @@ std::size_t countRule(const std::vector<Finding>& findings, CheckRule rule)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
 {
     FuzzedDataProvider data(bytes, size);
-    fuzz::FieldSize field = fuzz::consumeFieldSize(data);
-    std::optional<level::FieldSizes> page;
+    page::FieldSizes field = fuzz::consumeFieldSize(data);
+    std::optional<page::FieldSizes> page;
     if (data.ConsumeBool()) {
-        const fuzz::FieldSize pageSize = fuzz::consumeFieldSize(data);
-        page = level::FieldSizes{pageSize.width, pageSize.height};
+        page = fuzz::consumeFieldSize(data);
     }
     const bool generated = data.ConsumeBool();
     if (generated) {
@@ -75,8 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
 
     const std::u16string wide = testkit::widened(text);
     const LocatedGrid grid = level::locateGrid(wide);
-    const level::FieldSizes settings{field.width, field.height};
-    const std::vector<Finding> findings = level::checkLevel(grid, wide, settings, page);
+    const std::vector<Finding> findings = level::checkLevel(grid, wide, field, page);
     for (const Finding& f : findings) {
         require(!f.text.empty(), "a finding without a text");
         require(f.row <= grid.height(), "a finding below the field");

@@ -26,7 +26,7 @@ using level::LocatedGrid;
 struct Context {
     std::string_view text;
     std::u16string_view wide; // text with each byte one UTF-16 unit, so offsets agree
-    fuzz::FieldSize size;
+    page::FieldSizes size;
 
     [[noreturn]] void fail(std::string_view reason) const { fuzz::fail(reason, text, size); }
     void require(bool holds, std::string_view reason) const
@@ -205,7 +205,7 @@ void checkRectangle(const Context& c, const LocatedGrid& grid, CellPosition a, C
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
 {
     FuzzedDataProvider data(bytes, size);
-    fuzz::FieldSize field = fuzz::consumeFieldSize(data);
+    page::FieldSizes field = fuzz::consumeFieldSize(data);
     const auto code = data.ConsumeIntegralInRange<int>(-1, 120);
     const auto stampPick = data.ConsumeIntegralInRange<int>(0, 2);
     const bool generated = data.ConsumeBool();

@@ -15,7 +15,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
 {
     FuzzedDataProvider data(bytes, size);
-    fuzz::FieldSize field = fuzz::consumeFieldSize(data);
+    page::FieldSizes field = fuzz::consumeFieldSize(data);
     // A grid one cell wide ends with a line "04,999" without the comma of the grid end
     // marker, so it cannot be joined; the settings never make a field that narrow.
     if (field.width < 2) {

@@ -9,7 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
 {
     FuzzedDataProvider data(bytes, size);
-    const fuzz::FieldSize field = fuzz::consumeFieldSize(data);
+    const page::FieldSizes field = fuzz::consumeFieldSize(data);
     const std::string text = data.ConsumeBool() ? fuzz::makeArrayText(data, field)
                                                 : data.ConsumeRemainingBytesAsString();
     fuzz::checkSplit(text, field, level::splitLevel(text, field.width, field.height));
