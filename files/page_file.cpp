@@ -11,11 +11,6 @@
 
 namespace {
 
-std::string utf8(const QString& text)
-{
-    return text.toStdString();
-}
-
 page::Failure failure(std::string message)
 {
     return page::Failure{std::move(message)};
@@ -81,13 +76,6 @@ std::optional<QString> writeAtomically(const QString& path, const QByteArray& by
     QString reason = file.errorString();
     file.cancelWriting();
     return reason;
-}
-
-// Said where NAME.bak is a link that cannot be replaced.
-std::string noBackupKept(const std::string& backupPath)
-{
-    return "Копия файла не сохранена:\n" + backupPath +
-           "\nЭто ссылка на другой файл, и заменить её не удалось. Файл сохранён без копии.";
 }
 
 } // namespace
@@ -176,7 +164,7 @@ std::optional<page::Failure> PageFile::write(const QString& path, const QString&
         // The atomic write would write through a link to wherever it points: the link goes
         // first. Where it cannot, the page is still saved, without the copy.
         if (QFileInfo(backupPath).isSymLink() && !QFile::remove(backupPath)) {
-            m_saveNote = noBackupKept(shown(backupPath));
+            m_saveNote = page::messages::noBackupKept(shown(backupPath));
         } else if (const auto reason = writeAtomically(backupPath, *m_asOpened)) {
             return failure(page::messages::backupFailed(shown(backupPath), utf8(*reason)));
         }

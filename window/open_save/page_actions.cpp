@@ -26,11 +26,6 @@ namespace {
 constexpr page::PageFormat kNewPageFormat{
     .encoding = page::Encoding::Utf8, .byteOrderMark = false, .lineBreak = page::LineBreak::CrLf};
 
-QString fromUtf8(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 level::Message error(const std::string& text)
 {
     return {level::MessageKind::Error, text};
