@@ -1,5 +1,6 @@
 #include "files/page_file.h"
 
+#include "files/atomic_write.h"
 #include "files/text_bridge.h"
 #include "page/page_messages.h"
 
@@ -7,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHashFunctions>
-#include <QSaveFile>
 
 namespace {
 
@@ -63,19 +63,6 @@ std::variant<QByteArray, page::Failure> readRegularFile(const QString& path)
         return failure(page::messages::tooLarge(shownPath, PageFile::kLargestFile));
     }
     return bytes;
-}
-
-// Writes through a temporary file renamed over path, so that a crash or a full disk in the
-// middle leaves the old file whole. Gives the reason where it fails.
-std::optional<QString> writeAtomically(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) {
-        return std::nullopt;
-    }
-    QString reason = file.errorString();
-    file.cancelWriting();
-    return reason;
 }
 
 } // namespace
