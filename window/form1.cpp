@@ -15,6 +15,7 @@
 #include "window/open_save/page_changed_bar.h"
 #include "window/recovery/recovery_bar.h"
 #include "window/recovery/recovery_session.h"
+#include "window/side_button.h"
 #include "window/size_setting.h"
 #include "window/text_area/cell_view.h"
 
@@ -257,12 +258,9 @@ void TForm1::createControls()
         if (command.button == nullptr) {
             return;
         }
-        auto* button = new QPushButton(action->text(), this);
+        QPushButton* button = createSideButton(this, command.name, action->text());
         *command.button = button;
-        button->setObjectName(command.name);
         button->setToolTip(command.hint);
-        button->setCursor(Qt::PointingHandCursor);
-        button->setAutoDefault(false);
         layout->addAnchoredWidget(button, command.geometry, command.anchors);
         connect(button, &QPushButton::clicked, action, &QAction::trigger);
     };
