@@ -11,6 +11,7 @@
 #include "window/document/memo_text.h"
 #include "window/field_settings.h"
 #include "window/map/map_window.h"
+#include "window/open_save/file_drop_filter.h"
 #include "window/open_save/page_actions.h"
 #include "window/open_save/page_changed_bar.h"
 #include "window/recovery/recovery_bar.h"
@@ -79,8 +80,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), m_presentMessage(showMessageB
     setTabOrderOfControls();
     m_field = new FieldSettings(*UpDown1, *UpDown2, this);
     m_page =
-        new PageActions({this, Memo1, UpDown1, UpDown2, PageSizesLabel, m_pageChangedBar},
+        new PageActions({this, Memo1, m_field, PageSizesLabel, m_pageChangedBar},
                         [this](const level::Message& message) { m_presentMessage(this, message); });
+    // A page file dropped on the window or the text area is opened.
+    connect(new FileDropFilter(*this, *Memo1), &FileDropFilter::fileDropped, m_page,
+            &PageActions::open);
 
     // The caption names the page whenever one is opened or saved under a name.
     connect(this, &QWidget::windowTitleChanged, this, &TForm1::showPlayEnabled);
