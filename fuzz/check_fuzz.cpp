@@ -1,7 +1,7 @@
 // The level check on any text and any sizes: every finding's cell lies inside the field,
 // and the field-wide findings agree with a count of the codes.
+#include "fuzz/fuzz_failure.h"
 #include "fuzz/fuzz_input.h"
-#include "fuzz/level_properties.h"
 #include "level/check/level_check.h"
 #include "level/grid/located_grid.h"
 #include "testkit/utf16_text.h"

@@ -1,8 +1,8 @@
 // The grid locator, the flood fill, rectangles, stamps and cell edits on any text: the
 // located rows are the first run of grid rows, every cell lies in the text and is digits,
 // a fill region is connected, of one code and closed, and edits keep every other byte.
+#include "fuzz/fuzz_failure.h"
 #include "fuzz/fuzz_input.h"
-#include "fuzz/level_properties.h"
 #include "level/cells/cell_digits.h"
 #include "level/grid/cell_edits.h"
 #include "level/grid/located_grid.h"

@@ -1,6 +1,6 @@
 // The join of any text with any field size gives the array or one described message.
 #include "fuzz/fuzz_input.h"
-#include "fuzz/level_properties.h"
+#include "fuzz/split_join_oracle.h"
 #include "level/commands/join.h"
 
 #include <cstddef>

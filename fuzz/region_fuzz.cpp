@@ -4,8 +4,8 @@
 // moving, copying, clearing, mirroring and replacing name digits that stand in the grid,
 // in text order, and once applied leave the grid's rows as they were, holding what the
 // command put there.
+#include "fuzz/fuzz_failure.h"
 #include "fuzz/fuzz_input.h"
-#include "fuzz/level_properties.h"
 #include "level/region/block_move.h"
 #include "level/region/block_text.h"
 #include "level/region/cell_block.h"

@@ -1,7 +1,7 @@
 // Every array of W x H codes 0..99 that begins with 2 and ends with 4 splits into its
 // canonical grid and joins back to the same array, with the text around it unchanged.
+#include "fuzz/fuzz_failure.h"
 #include "fuzz/fuzz_input.h"
-#include "fuzz/level_properties.h"
 #include "level/commands/join.h"
 #include "level/commands/split.h"
 #include "level/markers.h"

@@ -1,6 +1,6 @@
 // The split of any text with any field size gives the grid or one described message.
 #include "fuzz/fuzz_input.h"
-#include "fuzz/level_properties.h"
+#include "fuzz/split_join_oracle.h"
 #include "level/commands/split.h"
 
 #include <cstddef>
