@@ -49,7 +49,7 @@ int runInTerminal()
     Options options;
     if (!options.parser.parse(QCoreApplication::arguments())) {
         std::fprintf(stderr, "krimby-editor: %s\n", qPrintable(options.parser.errorText()));
-        return 2;
+        return kExitUnusable;
     }
     if (options.parser.isSet(options.help)) {
         options.parser.showHelp(0);
