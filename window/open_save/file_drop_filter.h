@@ -7,7 +7,7 @@ class QPlainTextEdit;
 class QWidget;
 
 // Takes a drag that carries exactly one local file, dropped on the window or on the text area,
-// before either sees it (the text area would insert the file's name as text), and says which
+// before either sees it (the text area would take it as dropped text), and says which
 // file was dropped once the drop is over. Any other drag goes on as before.
 class FileDropFilter : public QObject {
     Q_OBJECT
