@@ -8,8 +8,6 @@
 #include "window/recovery/recovery_store.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
-#include <cstdio>
 
 namespace {
 
@@ -19,45 +17,6 @@ void nameTheProgram()
     QCoreApplication::setApplicationVersion(QStringLiteral(KRIMBY_VERSION));
 }
 
-struct Options {
-    QCommandLineParser parser;
-    QCommandLineOption help;
-    QCommandLineOption version;
-
-    Options() : help(parser.addHelpOption()), version(parser.addVersionOption())
-    {
-        parser.setApplicationDescription(QStringLiteral("Редактор уровней игры «Кримбы»."));
-        addCommandLineOptions(parser);
-    }
-};
-
-// Qt's remarks on its own setting up (a missing runtime folder under the offscreen platform)
-// are no part of a terminal task's output, which scripts read.
-void keepOnlyQtFailures(QtMsgType type, const QMessageLogContext& context, const QString& text)
-{
-    if (type == QtCriticalMsg || type == QtFatalMsg) {
-        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
-    }
-}
-
-// A task for the terminal: a wrong option is its failure (status 2), not the window's.
-int runInTerminal()
-{
-
-    Options options;
-    if (!options.parser.parse(QCoreApplication::arguments())) {
-        std::fprintf(stderr, "krimby-editor: %s\n", qPrintable(options.parser.errorText()));
-        return 2;
-    }
-    if (options.parser.isSet(options.help)) {
-        options.parser.showHelp(0);
-    }
-    if (options.parser.isSet(options.version)) {
-        options.parser.showVersion();
-    }
-    return runCommandLineTask(options.parser);
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -65,7 +24,7 @@ int main(int argc, char* argv[])
     keepMemoryForLongTexts();
     const CommandLineTask task = commandLineTask(argc, argv);
     if (task != CommandLineTask::Window) {
-        qInstallMessageHandler(keepOnlyQtFailures);
+        keepOnlyQtFailures();
     }
     switch (task) {
     case CommandLineTask::TextOnly:
@@ -89,9 +48,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     nameTheProgram();
     QGuiApplication::setDesktopFileName(QStringLiteral("krimby-editor"));
-    Options options;
-    options.parser.process(application);
-    const QString page = pageArgument(options.parser);
+    const QString page = pageToOpen(application);
 
     TForm1 Form1;
     Form1.startRecovery(RecoveryStore::defaultFolder());

@@ -24,12 +24,12 @@ const std::u16string& levelText()
     return text;
 }
 
-constexpr level::FieldSizes kSettings{kWidth, kHeight};
+constexpr page::FieldSizes kSettings{kWidth, kHeight};
 
 void BM_CheckLevel(benchmark::State& state)
 {
     const level::LocatedGrid grid = level::locateGrid(levelText());
-    const std::optional<level::FieldSizes> page = level::pageFieldSizes(levelText());
+    const std::optional<page::FieldSizes> page = level::pageFieldSizes(levelText());
     for (auto _ : state) {
         std::vector<level::Finding> findings =
             level::checkLevel(grid, levelText(), kSettings, page);

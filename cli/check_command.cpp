@@ -30,7 +30,7 @@ int checkFiles(const TaskArguments& arguments)
 {
     const SizeOption size = sizeOption(arguments.size);
     if (!size.valid) {
-        return usageError(QStringLiteral("--size ждёт ширину и высоту поля, например 230x150."));
+        return usageError(badSizeOption());
     }
     if (arguments.files.isEmpty()) {
         return usageError(QStringLiteral("--check ждёт хотя бы один FILE."));

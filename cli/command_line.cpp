@@ -4,6 +4,8 @@
 #include "cli/picture_command.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
+#include <cstdio>
 #include <string_view>
 
 namespace option_names {
@@ -12,6 +14,58 @@ const QString exportPng = QStringLiteral("export-png");
 const QString cell = QStringLiteral("cell");
 const QString size = QStringLiteral("size");
 } // namespace option_names
+
+namespace {
+
+// The whole command line: --help and --version, the options, and the FILE argument.
+struct Options {
+    QCommandLineParser parser;
+    QCommandLineOption help;
+    QCommandLineOption version;
+
+    Options() : help(parser.addHelpOption()), version(parser.addVersionOption())
+    {
+        parser.setApplicationDescription(QStringLiteral("Редактор уровней игры «Кримбы»."));
+        addCommandLineOptions(parser);
+    }
+};
+
+void onlyFailures(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+    }
+}
+
+} // namespace
+
+void keepOnlyQtFailures()
+{
+    qInstallMessageHandler(onlyFailures);
+}
+
+int runInTerminal()
+{
+    Options options;
+    if (!options.parser.parse(QCoreApplication::arguments())) {
+        std::fprintf(stderr, "krimby-editor: %s\n", qPrintable(options.parser.errorText()));
+        return kExitUnusable;
+    }
+    if (options.parser.isSet(options.help)) {
+        options.parser.showHelp(0);
+    }
+    if (options.parser.isSet(options.version)) {
+        options.parser.showVersion();
+    }
+    return runCommandLineTask(options.parser);
+}
+
+QString pageToOpen(const QCoreApplication& application)
+{
+    Options options;
+    options.parser.process(application);
+    return pageArgument(options.parser);
+}
 
 CommandLineTask commandLineTask(int argc, const char* const argv[])
 {

@@ -3,6 +3,7 @@
 #include <QString>
 
 class QCommandLineParser;
+class QCoreApplication;
 
 // What the command line asks for, told before any application object is made: the window,
 // or a task answered in the terminal with no display.
@@ -13,6 +14,19 @@ enum class CommandLineTask {
     Picture,  // --export-png, which draws text and so needs fonts
 };
 [[nodiscard]] CommandLineTask commandLineTask(int argc, const char* const argv[]);
+
+// Keeps Qt's remarks on its own setting up (a missing runtime folder under the offscreen
+// platform) out of a terminal task's output, which scripts read: only Qt's failures are told.
+void keepOnlyQtFailures();
+
+// Answers the terminal task on the application's command line (--help, --version, --check,
+// --export-png), printing to standard output and standard error; gives the exit status. A
+// wrong option is the task's failure (status 2), not the window's.
+[[nodiscard]] int runInTerminal();
+
+// The page the application's command line names for the window to open; empty when there is
+// none. A wrong option ends the program with Qt's own message.
+[[nodiscard]] QString pageToOpen(const QCoreApplication& application);
 
 // krimby-editor FILE: the page to open at start, or the files of --check and --export-png.
 void addPageArgument(QCommandLineParser& parser);

@@ -27,7 +27,7 @@ int exportPicture(const TaskArguments& arguments, const QString& out, const QStr
     }
     const SizeOption size = sizeOption(arguments.size);
     if (!size.valid) {
-        return usageError(QStringLiteral("--size ждёт ширину и высоту поля, например 230x150."));
+        return usageError(badSizeOption());
     }
     if (arguments.files.size() != 1) {
         return usageError(QStringLiteral("--export-png рисует один FILE."));

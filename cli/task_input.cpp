@@ -1,5 +1,6 @@
 #include "cli/task_input.h"
 
+#include "cli/field_size_text.h"
 #include "files/page_file.h"
 
 #include <cstdio>
@@ -32,12 +33,17 @@ SizeOption sizeOption(const QString& given)
     if (given.isEmpty()) {
         return {};
     }
-    const std::optional<level::FieldSizes> size = level::parseFieldSize(given.toStdString());
+    const std::optional<page::FieldSizes> size = parseFieldSize(given.toStdString());
     return {.size = size, .valid = size.has_value()};
 }
 
+QString badSizeOption()
+{
+    return QStringLiteral("--size ждёт ширину и высоту поля, например 230x150.");
+}
+
 std::variant<level::LevelInText, std::string> readLevelFile(const QString& path,
-                                                            std::optional<level::FieldSizes> size)
+                                                            std::optional<page::FieldSizes> size)
 {
     auto opened = PageFile::open(path);
     if (auto* failed = std::get_if<page::Failure>(&opened)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "level/check/level_in_text.h"
+#include "page/field_sizes.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,17 +28,19 @@ int usageError(const QString& text);
 // Writes line and a line break to standard output or error, as UTF-8.
 void printLine(std::FILE* stream, std::string_view line);
 
-// Writes "FILE: error: REASON" to standard error, the reason on one line.
-void printUnusable(const QString& file, std::string_view reason);
-
 // --size read; none where not given, a usage error where it is not "WxH".
 struct SizeOption {
-    std::optional<level::FieldSizes> size;
+    std::optional<page::FieldSizes> size;
     bool valid = true;
 };
 [[nodiscard]] SizeOption sizeOption(const QString& given);
+// The usage error of a --size that is not "WxH".
+[[nodiscard]] QString badSizeOption();
+
+// Writes "FILE: error: REASON" to standard error, the reason on one line.
+void printUnusable(const QString& file, std::string_view reason);
 
 // The level in the file at path, read as the editor opens a page; the reason (UTF-8) where
 // the file cannot be read or holds no level.
 [[nodiscard]] std::variant<level::LevelInText, std::string>
-readLevelFile(const QString& path, std::optional<level::FieldSizes> size);
+readLevelFile(const QString& path, std::optional<page::FieldSizes> size);

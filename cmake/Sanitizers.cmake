@@ -18,4 +18,9 @@ endif()
 if(KRIMBY_FUZZ)
     # Coverage for the fuzzer everywhere; libFuzzer's main is linked into the fuzz targets only.
     add_compile_options(-fsanitize=fuzzer-no-link)
+    # Linked by what drives the fuzzer, the test kit and the fuzz harness, so that its coverage
+    # feedback comes from the core only; the harness runs about twice as fast without it.
+    add_library(krimby_no_fuzz_coverage INTERFACE)
+    target_compile_options(krimby_no_fuzz_coverage INTERFACE
+        -fsanitize-coverage-ignorelist=${PROJECT_SOURCE_DIR}/fuzz/coverage_ignorelist.txt)
 endif()

@@ -1,5 +1,6 @@
 #include "files/page_file.h"
 
+#include "files/atomic_write.h"
 #include "files/text_bridge.h"
 #include "page/page_messages.h"
 
@@ -7,14 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHashFunctions>
-#include <QSaveFile>
 
 namespace {
-
-std::string utf8(const QString& text)
-{
-    return text.toStdString();
-}
 
 page::Failure failure(std::string message)
 {
@@ -68,26 +63,6 @@ std::variant<QByteArray, page::Failure> readRegularFile(const QString& path)
         return failure(page::messages::tooLarge(shownPath, PageFile::kLargestFile));
     }
     return bytes;
-}
-
-// Writes through a temporary file renamed over path, so that a crash or a full disk in the
-// middle leaves the old file whole. Gives the reason where it fails.
-std::optional<QString> writeAtomically(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) {
-        return std::nullopt;
-    }
-    QString reason = file.errorString();
-    file.cancelWriting();
-    return reason;
-}
-
-// Said where NAME.bak is a link that cannot be replaced.
-std::string noBackupKept(const std::string& backupPath)
-{
-    return "Копия файла не сохранена:\n" + backupPath +
-           "\nЭто ссылка на другой файл, и заменить её не удалось. Файл сохранён без копии.";
 }
 
 } // namespace
@@ -176,7 +151,7 @@ std::optional<page::Failure> PageFile::write(const QString& path, const QString&
         // The atomic write would write through a link to wherever it points: the link goes
         // first. Where it cannot, the page is still saved, without the copy.
         if (QFileInfo(backupPath).isSymLink() && !QFile::remove(backupPath)) {
-            m_saveNote = noBackupKept(shown(backupPath));
+            m_saveNote = page::messages::noBackupKept(shown(backupPath));
         } else if (const auto reason = writeAtomically(backupPath, *m_asOpened)) {
             return failure(page::messages::backupFailed(shown(backupPath), utf8(*reason)));
         }

@@ -1,7 +1,7 @@
 // The level check on any text and any sizes: every finding's cell lies inside the field,
 // and the field-wide findings agree with a count of the codes.
+#include "fuzz/fuzz_failure.h"
 #include "fuzz/fuzz_input.h"
-#include "fuzz/level_properties.h"
 #include "level/check/level_check.h"
 #include "level/grid/located_grid.h"
 #include "testkit/utf16_text.h"
@@ -55,11 +55,10 @@ std::size_t countRule(const std::vector<Finding>& findings, CheckRule rule)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
 {
     FuzzedDataProvider data(bytes, size);
-    fuzz::FieldSize field = fuzz::consumeFieldSize(data);
-    std::optional<level::FieldSizes> page;
+    page::FieldSizes field = fuzz::consumeFieldSize(data);
+    std::optional<page::FieldSizes> page;
     if (data.ConsumeBool()) {
-        const fuzz::FieldSize pageSize = fuzz::consumeFieldSize(data);
-        page = level::FieldSizes{pageSize.width, pageSize.height};
+        page = fuzz::consumeFieldSize(data);
     }
     const bool generated = data.ConsumeBool();
     if (generated) {
@@ -75,8 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
 
     const std::u16string wide = testkit::widened(text);
     const LocatedGrid grid = level::locateGrid(wide);
-    const level::FieldSizes settings{field.width, field.height};
-    const std::vector<Finding> findings = level::checkLevel(grid, wide, settings, page);
+    const std::vector<Finding> findings = level::checkLevel(grid, wide, field, page);
     for (const Finding& f : findings) {
         require(!f.text.empty(), "a finding without a text");
         require(f.row <= grid.height(), "a finding below the field");

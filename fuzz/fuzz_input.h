@@ -1,5 +1,6 @@
 #pragma once
 
+#include "page/field_sizes.h"
 #include "testkit/level_texts.h"
 
 #include <algorithm>
@@ -19,11 +20,6 @@
 // left. So a seed for a raw text T with W = 3, H = 2 is T, 0x00, 0x01, 0x02.
 namespace fuzz {
 
-struct FieldSize {
-    int width;
-    int height;
-};
-
 inline int consumeSide(FuzzedDataProvider& data)
 {
     const auto pick = data.ConsumeIntegral<std::uint8_t>();
@@ -33,7 +29,7 @@ inline int consumeSide(FuzzedDataProvider& data)
     return data.ConsumeIntegralInRange<int>(1, 300);
 }
 
-inline FieldSize consumeFieldSize(FuzzedDataProvider& data)
+inline page::FieldSizes consumeFieldSize(FuzzedDataProvider& data)
 {
     const int width = consumeSide(data);
     const int height = consumeSide(data);
@@ -44,7 +40,7 @@ inline FieldSize consumeFieldSize(FuzzedDataProvider& data)
 // of the input for each cell, and every cell past the input's end is the same "00", which
 // only makes the run slow (a 300 x 300 field from a 30-byte input ran for 0.3 s). The
 // width stays; at least one row is kept.
-inline FieldSize fittedToInput(FieldSize size, std::size_t bytesLeft)
+inline page::FieldSizes fittedToInput(page::FieldSizes size, std::size_t bytesLeft)
 {
     const std::size_t rows =
         std::max<std::size_t>(1, bytesLeft / static_cast<std::size_t>(size.width));
@@ -102,7 +98,7 @@ inline std::string consumeCell(FuzzedDataProvider& data, bool gridForm)
 }
 
 // The number of cells a generated level has: mostly W x H, sometimes one or two off.
-inline std::int64_t consumeCellCount(FuzzedDataProvider& data, FieldSize size)
+inline std::int64_t consumeCellCount(FuzzedDataProvider& data, page::FieldSizes size)
 {
     const std::int64_t wanted = std::int64_t{size.width} * size.height;
     const auto pick = data.ConsumeIntegral<std::uint8_t>();
@@ -121,7 +117,7 @@ inline std::string consumeSurrounding(FuzzedDataProvider& data)
 
 // The cells of a generated level: mostly W x H, the first mostly the start marker's
 // first cell, the last mostly the end marker's, the others as consumeCell makes them.
-inline std::vector<std::string> consumeCells(FuzzedDataProvider& data, FieldSize size,
+inline std::vector<std::string> consumeCells(FuzzedDataProvider& data, page::FieldSizes size,
                                              bool gridForm)
 {
     const std::int64_t count = consumeCellCount(data, size);
@@ -140,7 +136,7 @@ inline std::vector<std::string> consumeCells(FuzzedDataProvider& data, FieldSize
 
 // A text that holds, between surrounding text, something close to a level in array form:
 // "urr=array (2," cells "4,999)", with the faults consumeCell makes.
-inline std::string makeArrayText(FuzzedDataProvider& data, FieldSize size)
+inline std::string makeArrayText(FuzzedDataProvider& data, page::FieldSizes size)
 {
     std::string text = consumeSurrounding(data);
     std::vector<std::string> cells = consumeCells(data, size, false);
@@ -155,7 +151,7 @@ inline std::string makeArrayText(FuzzedDataProvider& data, FieldSize size)
 
 // A text that holds, between surrounding text, something close to a level in grid form:
 // "02," cells in rows of W, ",04,999", with the faults consumeCell makes.
-inline std::string makeGridText(FuzzedDataProvider& data, FieldSize size)
+inline std::string makeGridText(FuzzedDataProvider& data, page::FieldSizes size)
 {
     std::string text = consumeSurrounding(data);
     text +=

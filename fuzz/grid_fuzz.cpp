@@ -1,8 +1,8 @@
 // The grid locator, the flood fill, rectangles, stamps and cell edits on any text: the
 // located rows are the first run of grid rows, every cell lies in the text and is digits,
 // a fill region is connected, of one code and closed, and edits keep every other byte.
+#include "fuzz/fuzz_failure.h"
 #include "fuzz/fuzz_input.h"
-#include "fuzz/level_properties.h"
 #include "level/cells/cell_digits.h"
 #include "level/grid/cell_edits.h"
 #include "level/grid/located_grid.h"
@@ -26,7 +26,7 @@ using level::LocatedGrid;
 struct Context {
     std::string_view text;
     std::u16string_view wide; // text with each byte one UTF-16 unit, so offsets agree
-    fuzz::FieldSize size;
+    page::FieldSizes size;
 
     [[noreturn]] void fail(std::string_view reason) const { fuzz::fail(reason, text, size); }
     void require(bool holds, std::string_view reason) const
@@ -205,7 +205,7 @@ void checkRectangle(const Context& c, const LocatedGrid& grid, CellPosition a, C
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
 {
     FuzzedDataProvider data(bytes, size);
-    fuzz::FieldSize field = fuzz::consumeFieldSize(data);
+    page::FieldSizes field = fuzz::consumeFieldSize(data);
     const auto code = data.ConsumeIntegralInRange<int>(-1, 120);
     const auto stampPick = data.ConsumeIntegralInRange<int>(0, 2);
     const bool generated = data.ConsumeBool();

@@ -2,7 +2,7 @@
 // a page it cannot read is one of the described failures, and a page read without a fault
 // comes back byte for byte, both from its UTF-8 text and from the text area's UTF-16
 // paragraphs; with a fault it is still written and reads back as the same text.
-#include "fuzz/level_properties.h"
+#include "fuzz/fuzz_failure.h"
 #include "page/encoding.h"
 #include "page/page_codec.h"
 #include "testkit/utf16_text.h"

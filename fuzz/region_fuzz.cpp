@@ -4,8 +4,8 @@
 // moving, copying, clearing, mirroring and replacing name digits that stand in the grid,
 // in text order, and once applied leave the grid's rows as they were, holding what the
 // command put there.
+#include "fuzz/fuzz_failure.h"
 #include "fuzz/fuzz_input.h"
-#include "fuzz/level_properties.h"
 #include "level/region/block_move.h"
 #include "level/region/block_text.h"
 #include "level/region/cell_block.h"
@@ -33,7 +33,7 @@ using level::MirrorAxis;
 
 struct Context {
     std::string_view text;
-    fuzz::FieldSize size;
+    page::FieldSizes size;
 
     void require(bool holds, std::string_view reason) const
     {
@@ -216,7 +216,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
 {
     FuzzedDataProvider data(bytes, size);
     // Fields of up to 40 x 40 show every edge the commands have and keep runs quick.
-    fuzz::FieldSize field = fuzz::consumeFieldSize(data);
+    page::FieldSizes field = fuzz::consumeFieldSize(data);
     field = {std::min(field.width, 40), std::min(field.height, 40)};
     const CellBlock block = consumeBlock(data);
     std::array<std::uint8_t, 8> picks{};

@@ -1,7 +1,7 @@
 // Every array of W x H codes 0..99 that begins with 2 and ends with 4 splits into its
 // canonical grid and joins back to the same array, with the text around it unchanged.
+#include "fuzz/fuzz_failure.h"
 #include "fuzz/fuzz_input.h"
-#include "fuzz/level_properties.h"
 #include "level/commands/join.h"
 #include "level/commands/split.h"
 #include "level/markers.h"
@@ -15,7 +15,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
 {
     FuzzedDataProvider data(bytes, size);
-    fuzz::FieldSize field = fuzz::consumeFieldSize(data);
+    page::FieldSizes field = fuzz::consumeFieldSize(data);
     // A grid one cell wide ends with a line "04,999" without the comma of the grid end
     // marker, so it cannot be joined; the settings never make a field that narrow.
     if (field.width < 2) {

@@ -148,6 +148,13 @@ std::string backupFailed(std::string_view backupPath, std::string_view reason)
                    "\nФайл не сохранён и остался прежним."});
 }
 
+std::string noBackupKept(std::string_view backupPath)
+{
+    return concat({"Копия файла не сохранена:\n", backupPath,
+                   "\nЭто ссылка на другой файл, и заменить её не удалось. Файл сохранён без "
+                   "копии."});
+}
+
 std::string changedOnDisk(std::string_view path)
 {
     return concat({"Файл изменился на диске после того, как был открыт или сохранён:\n", path,

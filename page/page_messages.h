@@ -33,6 +33,8 @@ namespace page::messages {
 [[nodiscard]] std::string cannotEncode(std::string_view character, std::size_t line);
 [[nodiscard]] std::string writeFailed(std::string_view path, std::string_view reason);
 [[nodiscard]] std::string backupFailed(std::string_view backupPath, std::string_view reason);
+// Where NAME.bak is a link that cannot be replaced: the page is saved without the copy.
+[[nodiscard]] std::string noBackupKept(std::string_view backupPath);
 [[nodiscard]] std::string changedOnDisk(std::string_view path);
 [[nodiscard]] std::string unsavedChanges(std::string_view fileName);
 

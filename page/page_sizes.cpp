@@ -105,7 +105,7 @@ firstAssignedWholeNumber(std::basic_string_view<Char> text,
 }
 
 template <typename Char>
-std::optional<AssignedSizes> assignedIntSizes(std::basic_string_view<Char> text)
+std::optional<FieldSizes> assignedIntSizes(std::basic_string_view<Char> text)
 {
     const auto width = firstAssignedWholeNumber(text, SizeNames<Char>::width);
     const auto height = firstAssignedWholeNumber(text, SizeNames<Char>::height);
@@ -117,7 +117,7 @@ std::optional<AssignedSizes> assignedIntSizes(std::basic_string_view<Char> text)
     if (!widthValue || !heightValue) {
         return std::nullopt;
     }
-    return AssignedSizes{*widthValue, *heightValue};
+    return FieldSizes{*widthValue, *heightValue};
 }
 
 } // namespace
@@ -134,7 +134,7 @@ std::optional<std::u16string_view> assignedWholeNumber(std::u16string_view text,
     return firstAssignedWholeNumber(text, name);
 }
 
-std::optional<AssignedSizes> assignedSizes(std::u16string_view text)
+std::optional<FieldSizes> assignedSizes(std::u16string_view text)
 {
     return assignedIntSizes(text);
 }

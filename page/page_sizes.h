@@ -1,5 +1,7 @@
 #pragma once
 
+#include "page/field_sizes.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,11 +18,7 @@ namespace page {
 assignedWholeNumber(std::u16string_view text, std::u16string_view name) noexcept;
 
 // poleLen and poleVs where text assigns both a whole number an int holds.
-struct AssignedSizes {
-    int width = 0;
-    int height = 0;
-};
-[[nodiscard]] std::optional<AssignedSizes> assignedSizes(std::u16string_view text);
+[[nodiscard]] std::optional<FieldSizes> assignedSizes(std::u16string_view text);
 
 struct SizeRange {
     int minimum;

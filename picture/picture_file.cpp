@@ -1,5 +1,6 @@
 #include "picture/picture_file.h"
 
+#include "files/atomic_write.h"
 #include "picture/level_picture.h"
 
 #include <QImage>
@@ -15,14 +16,10 @@ std::optional<QString> writeLevelPicture(const QString& path, const level::Locat
             .arg(grid.height())
             .arg(cellSize);
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return QStringLiteral("Картинка не записана в %1: %2").arg(path, file.errorString());
-    }
-    if (!picture.save(&file, "PNG") || !file.commit()) {
-        QString reason = file.errorString();
-        file.cancelWriting();
-        return QStringLiteral("Картинка не записана в %1: %2").arg(path, reason);
+    const auto reason =
+        writeAtomically(path, [&picture](QSaveFile& file) { return picture.save(&file, "PNG"); });
+    if (reason) {
+        return QStringLiteral("Картинка не записана в %1: %2").arg(path, *reason);
     }
     return std::nullopt;
 }

@@ -22,7 +22,8 @@ seconds=${1:-60}
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-    targets=(split join roundtrip posfrom grid check region page)
+    # Every target, in the order of the one list the build reads as well.
+    mapfile -t targets < <(grep '^[a-z]' fuzz/targets.txt)
 fi
 jobs=${KRIMBY_JOBS:-2}
 

@@ -11,10 +11,12 @@
 #include "window/document/memo_text.h"
 #include "window/field_settings.h"
 #include "window/map/map_window.h"
+#include "window/open_save/file_drop_filter.h"
 #include "window/open_save/page_actions.h"
 #include "window/open_save/page_changed_bar.h"
 #include "window/recovery/recovery_bar.h"
 #include "window/recovery/recovery_session.h"
+#include "window/side_button.h"
 #include "window/size_setting.h"
 #include "window/text_area/cell_view.h"
 
@@ -78,8 +80,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), m_presentMessage(showMessageB
     setTabOrderOfControls();
     m_field = new FieldSettings(*UpDown1, *UpDown2, this);
     m_page =
-        new PageActions({this, Memo1, UpDown1, UpDown2, PageSizesLabel, m_pageChangedBar},
+        new PageActions({this, Memo1, m_field, PageSizesLabel, m_pageChangedBar},
                         [this](const level::Message& message) { m_presentMessage(this, message); });
+    // A page file dropped on the window or the text area is opened.
+    connect(new FileDropFilter(*this, *Memo1), &FileDropFilter::fileDropped, m_page,
+            &PageActions::open);
 
     // The caption names the page whenever one is opened or saved under a name.
     connect(this, &QWidget::windowTitleChanged, this, &TForm1::showPlayEnabled);
@@ -205,6 +210,7 @@ void TForm1::createControls()
         QRect geometry;
         Qt::Edges anchors;
         void (TForm1::*handler)();
+        QAction** action = nullptr; // where the window keeps the action, if it does
     };
     const QKeySequence noKey;
     const QKeySequence openKey(Qt::CTRL | Qt::Key_O);
@@ -229,7 +235,7 @@ void TForm1::createControls()
         {&Button10, QStringLiteral("Button10"), QStringLiteral("Сохранить"), saveKey,
          QStringLiteral("Сохранит страницу игры (%1; под другим именем %2)")
              .arg(keyText(saveKey), keyText(saveAsKey)),
-         design::rect(1179, 192, 105, 33), kTopRight, &TForm1::Button10Click},
+         design::rect(1179, 192, 105, 33), kTopRight, &TForm1::Button10Click, &m_saveAction},
         // The buttons above come before the text area among the window's children.
         {&Button4, QStringLiteral("Button4"), QStringLiteral("Сгенерировать теги img"), noKey,
          QStringLiteral("Создаст строку тегов img заданного рамера ширины игрового поля "),
@@ -246,23 +252,23 @@ void TForm1::createControls()
         {&Button7, QStringLiteral("Button7"), QStringLiteral("Помощь"), noKey, QString(),
          design::rect(1048, 440, 75, 33), kBottomRight, &TForm1::Button7Click},
         {nullptr, QStringLiteral("SaveAs"), QStringLiteral("Сохранить как…"), saveAsKey, QString(),
-         QRect(), Qt::Edges(), &TForm1::saveAsClick},
+         QRect(), Qt::Edges(), &TForm1::saveAsClick, &m_saveAsAction},
         {nullptr, QStringLiteral("Play"), QStringLiteral("Играть"), QKeySequence(Qt::Key_F5),
-         QString(), QRect(), Qt::Edges(), &TForm1::playPage},
+         QString(), QRect(), Qt::Edges(), &TForm1::playPage, &m_playAction},
     };
     constexpr std::size_t kCommandsAboveText = 5;
     const auto addCommandOf = [&](const Command& command) {
         QAction* action = addCommand(command.caption, command.shortcut, command.handler);
         action->setObjectName(command.name + QStringLiteral("Action"));
+        if (command.action != nullptr) {
+            *command.action = action;
+        }
         if (command.button == nullptr) {
             return;
         }
-        auto* button = new QPushButton(action->text(), this);
+        QPushButton* button = createSideButton(this, command.name, action->text());
         *command.button = button;
-        button->setObjectName(command.name);
         button->setToolTip(command.hint);
-        button->setCursor(Qt::PointingHandCursor);
-        button->setAutoDefault(false);
         layout->addAnchoredWidget(button, command.geometry, command.anchors);
         connect(button, &QPushButton::clicked, action, &QAction::trigger);
     };
@@ -413,14 +419,10 @@ void TForm1::Button8Click()
         m_mapWindow = new MapWindow(Memo1, *m_field, this);
         // The same actions as the editor's own «Разбить» and F5.
         connect(m_mapWindow, &MapWindow::splitRequested, Button2, &QPushButton::click);
-        connect(m_mapWindow, &MapWindow::playRequested,
-                findChild<QAction*>(QStringLiteral("PlayAction"), Qt::FindDirectChildrenOnly),
-                &QAction::trigger);
+        connect(m_mapWindow, &MapWindow::playRequested, m_playAction, &QAction::trigger);
         // Ctrl+S and Ctrl+Shift+S save from the map as well: the editor's own actions.
-        for (const QString& name :
-             {QStringLiteral("Button10Action"), QStringLiteral("SaveAsAction")}) {
-            m_mapWindow->addAction(findChild<QAction*>(name, Qt::FindDirectChildrenOnly));
-        }
+        m_mapWindow->addAction(m_saveAction);
+        m_mapWindow->addAction(m_saveAsAction);
         showPlayEnabled();
     }
     m_mapWindow->show();

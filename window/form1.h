@@ -105,5 +105,9 @@ private:
     QPointer<MapWindow> m_mapWindow;
     RecoveryBar* m_recoveryBar = nullptr;
     PageChangedBar* m_pageChangedBar = nullptr;
+    // The actions the map window shares: F5, Ctrl+S and Ctrl+Shift+S.
+    QAction* m_playAction = nullptr;
+    QAction* m_saveAction = nullptr;
+    QAction* m_saveAsAction = nullptr;
     RecoverySession* m_recovery = nullptr;
 };

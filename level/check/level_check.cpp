@@ -84,8 +84,8 @@ private:
     std::size_t m_burrows = 0;
 };
 
-void checkWholeField(const Field& field, std::u16string_view source, FieldSizes settings,
-                     std::optional<FieldSizes> page, std::vector<Finding>& findings)
+void checkWholeField(const Field& field, std::u16string_view source, page::FieldSizes settings,
+                     std::optional<page::FieldSizes> page, std::vector<Finding>& findings)
 {
     auto add = [&findings](CheckRule rule, Severity severity, std::size_t row, std::string t) {
         findings.push_back({rule, severity, row, 0, std::move(t)});
@@ -236,20 +236,15 @@ void checkCells(const Field& field, std::u16string_view source, std::vector<Find
     }
 }
 
-std::optional<FieldSizes> asFieldSizes(std::optional<page::AssignedSizes> sizes) noexcept
-{
-    return sizes ? std::optional(FieldSizes{sizes->width, sizes->height}) : std::nullopt;
-}
-
 } // namespace
 
-std::optional<FieldSizes> pageFieldSizes(std::u16string_view source)
+std::optional<page::FieldSizes> pageFieldSizes(std::u16string_view source)
 {
-    return asFieldSizes(page::assignedSizes(source));
+    return page::assignedSizes(source);
 }
 
 std::vector<Finding> checkLevel(const LocatedGrid& grid, std::u16string_view source,
-                                FieldSizes settings, std::optional<FieldSizes> page)
+                                page::FieldSizes settings, std::optional<page::FieldSizes> page)
 {
     std::vector<Finding> findings;
     if (grid.empty()) {

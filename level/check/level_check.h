@@ -1,6 +1,7 @@
 #pragma once
 
 #include "level/grid/located_grid.h"
+#include "page/field_sizes.h"
 
 #include <cstddef>
 #include <optional>
@@ -38,21 +39,15 @@ struct Finding {
     friend bool operator==(const Finding&, const Finding&) = default;
 };
 
-struct FieldSizes {
-    int width = 0;
-    int height = 0;
-
-    friend bool operator==(const FieldSizes&, const FieldSizes&) = default;
-};
-
 // The page's poleLen and poleVs where text assigns both a whole number.
-[[nodiscard]] std::optional<FieldSizes> pageFieldSizes(std::u16string_view text);
+[[nodiscard]] std::optional<page::FieldSizes> pageFieldSizes(std::u16string_view text);
 
 // The findings about grid, which was located in text: the shape against the settings'
 // W x H, the size against the page's sizes where known, and the cells. The findings about
 // the whole field come first, then those of single cells, row by row.
 [[nodiscard]] std::vector<Finding> checkLevel(const LocatedGrid& grid, std::u16string_view text,
-                                              FieldSizes settings, std::optional<FieldSizes> page);
+                                              page::FieldSizes settings,
+                                              std::optional<page::FieldSizes> page);
 
 // One line counting the findings of each severity, «2 ошибки, 1 предупреждение,
 // 1 замечание», or «Замечаний нет». UTF-8.

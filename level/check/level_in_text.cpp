@@ -4,32 +4,17 @@
 #include "level/commands/split.h"
 #include "strutil/utf16.h"
 
-#include <charconv>
-
 namespace level {
-namespace {
 
-std::optional<int> side(std::string_view digits)
-{
-    int value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() ||
-        value < 1 || value > kLargestSide) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-} // namespace
-
-std::variant<LevelInText, NoLevel> levelInText(std::string text, std::optional<FieldSizes> size)
+std::variant<LevelInText, NoLevel> levelInText(std::string text,
+                                               std::optional<page::FieldSizes> size)
 {
     std::u16string units = strutil::utf16FromUtf8(text);
-    const std::optional<FieldSizes> sizes = size ? size : pageFieldSizes(units);
+    const std::optional<page::FieldSizes> sizes = size ? size : pageFieldSizes(units);
     LocatedGrid grid = locateGrid(units);
     if (!grid.empty()) {
-        const FieldSizes settings = sizes.value_or(
-            FieldSizes{static_cast<int>(grid.width()), static_cast<int>(grid.height())});
+        const page::FieldSizes settings = sizes.value_or(
+            page::FieldSizes{static_cast<int>(grid.width()), static_cast<int>(grid.height())});
         return LevelInText{std::move(units), settings, std::move(grid)};
     }
     if (!sizes) {
@@ -42,23 +27,6 @@ std::variant<LevelInText, NoLevel> levelInText(std::string text, std::optional<F
     units = strutil::utf16FromUtf8(split.text());
     grid = locateGrid(units);
     return LevelInText{std::move(units), *sizes, std::move(grid)};
-}
-
-std::optional<FieldSizes> parseFieldSize(std::string_view text)
-{
-    for (const std::string_view by : {"x", "X", "\xC3\x97"}) {
-        const std::size_t at = text.find(by);
-        if (at == std::string_view::npos) {
-            continue;
-        }
-        const std::optional<int> width = side(text.substr(0, at));
-        const std::optional<int> height = side(text.substr(at + by.size()));
-        if (width && height) {
-            return FieldSizes{*width, *height};
-        }
-        return std::nullopt;
-    }
-    return std::nullopt;
 }
 
 } // namespace level

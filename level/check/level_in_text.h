@@ -12,9 +12,9 @@
 namespace level {
 
 struct LevelInText {
-    std::u16string text; // holds the level in grid form, as the map holds it
-    FieldSizes settings; // the width and height the rows are compared with
-    LocatedGrid grid;    // located in text
+    std::u16string text;       // holds the level in grid form, as the map holds it
+    page::FieldSizes settings; // the width and height the rows are compared with
+    LocatedGrid grid;          // located in text
 
     friend bool operator==(const LevelInText&, const LevelInText&) = default;
 };
@@ -30,10 +30,6 @@ struct NoLevel {
 // given, else with the page's poleLen x poleVs, else with the grid's own width and height; where
 // the text holds no grid, its first array split with size or the page's poleLen x poleVs.
 [[nodiscard]] std::variant<LevelInText, NoLevel> levelInText(std::string text,
-                                                             std::optional<FieldSizes> size);
-
-// "WxH" (also "W×H" or "WXH") of two whole numbers from 1 to kLargestSide; none otherwise.
-inline constexpr int kLargestSide = 9999;
-[[nodiscard]] std::optional<FieldSizes> parseFieldSize(std::string_view text);
+                                                             std::optional<page::FieldSizes> size);
 
 } // namespace level

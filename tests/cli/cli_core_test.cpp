@@ -1,5 +1,6 @@
 // The command line's plain parts: the field size option, finding lines as compilers write
 // them, and the level a file's text holds.
+#include "cli/field_size_text.h"
 #include "level/check/check_messages.h"
 #include "level/check/diagnostic_line.h"
 #include "level/check/level_in_text.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-using level::FieldSizes;
+using page::FieldSizes;
 
 struct SizeCase {
     const char* name;
@@ -27,7 +28,7 @@ class FieldSizeOption : public testing::TestWithParam<SizeCase> {};
 
 TEST_P(FieldSizeOption, ReadsWidthByHeight)
 {
-    EXPECT_EQ(level::parseFieldSize(GetParam().text), GetParam().size);
+    EXPECT_EQ(parseFieldSize(GetParam().text), GetParam().size);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FieldSizeOption,

@@ -9,9 +9,9 @@
 #include <vector>
 
 using level::CheckRule;
-using level::FieldSizes;
 using level::Finding;
 using level::Severity;
+using page::FieldSizes;
 
 namespace {
 

@@ -28,7 +28,7 @@ QString cellText(GridDocument& model, level::CellPosition cell)
     return cellHint(model, cell).replace(QLatin1Char('\n'), QStringLiteral(" — "));
 }
 
-FieldSizes sizesText(const level::LocatedGrid& grid, int settingsWidth, int settingsHeight)
+SizesText sizesText(const level::LocatedGrid& grid, int settingsWidth, int settingsHeight)
 {
     const QString settings = QStringLiteral("%1 × %2").arg(settingsWidth).arg(settingsHeight);
     if (grid.empty()) {

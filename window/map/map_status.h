@@ -18,12 +18,12 @@ namespace map_status {
 // The same on one line.
 [[nodiscard]] QString cellText(GridDocument& model, level::CellPosition cell);
 
-struct FieldSizes {
+struct SizesText {
     QString text;
     bool differ = false; // the field's size is not the settings'
 };
 // The field's size in cells beside the size settings'.
-[[nodiscard]] FieldSizes sizesText(const level::LocatedGrid& grid, int settingsWidth,
-                                   int settingsHeight);
+[[nodiscard]] SizesText sizesText(const level::LocatedGrid& grid, int settingsWidth,
+                                  int settingsHeight);
 
 } // namespace map_status

@@ -1,5 +1,6 @@
 // The map's region commands: the selection made from the keyboard, the clipboard, the
 // paste that follows the mouse, mirroring and replacing. Each edit is one undo step.
+#include "files/text_bridge.h"
 #include "level/region/block_move.h"
 #include "level/region/block_text.h"
 #include "level/region/mirror.h"
@@ -10,15 +11,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
-
-namespace {
-
-QString fromUtf8(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
 
 bool MapView::handleRegionKey(const QKeyEvent& event)
 {

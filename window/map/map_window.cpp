@@ -306,7 +306,7 @@ void MapWindow::showStatus()
     }
     const std::optional<level::CellPosition> cell = m_view->shownCell();
     m_cellStatus->setText(cell ? map_status::cellText(m_model, *cell) : QString());
-    const map_status::FieldSizes sizes =
+    const map_status::SizesText sizes =
         map_status::sizesText(m_model.grid(), m_field.width(), m_field.height());
     m_sizesStatus->setText(sizes.text);
     m_sizesStatus->setStyleSheet(sizes.differ ? QStringLiteral("color: #C00000; font-weight: bold")

@@ -5,20 +5,16 @@
 #include "page/page_messages.h"
 #include "page/page_sizes.h"
 #include "window/document/memo_text.h"
+#include "window/field_settings.h"
 #include "window/open_save/page_changed_bar.h"
+#include "window/show_whole.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFileInfo>
-#include <QFontMetrics>
 #include <QLabel>
-#include <QMimeData>
 #include <QPlainTextEdit>
-#include <QSpinBox>
 #include <QTextDocument>
-#include <QUrl>
 
 namespace {
 
@@ -26,43 +22,14 @@ namespace {
 constexpr page::PageFormat kNewPageFormat{
     .encoding = page::Encoding::Utf8, .byteOrderMark = false, .lineBreak = page::LineBreak::CrLf};
 
-QString fromUtf8(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 level::Message error(const std::string& text)
 {
     return {level::MessageKind::Error, text};
 }
 
-// The one local file a drag carries, if it carries exactly that.
-QString droppedFile(const QMimeData* data)
+page::SizeRange rangeOf(std::pair<int, int> range)
 {
-    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1 ||
-        !data->urls().first().isLocalFile()) {
-        return {};
-    }
-    return data->urls().first().toLocalFile();
-}
-
-// Shows text whole in the label's width, in a smaller font where the window's is too wide.
-void showWhole(QLabel& label, const QString& text)
-{
-    constexpr qreal kSmallestPoints = 6.0;
-    QFont font = label.parentWidget()->font();
-    while (QFontMetrics(font).horizontalAdvance(text) > label.width() &&
-           font.pointSizeF() > kSmallestPoints) {
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    }
-    label.setFont(font);
-    label.setText(text);
-    label.setToolTip(text);
-}
-
-page::SizeRange rangeOf(const QSpinBox& setting)
-{
-    return {setting.minimum(), setting.maximum()};
+    return {range.first, range.second};
 }
 
 } // namespace
@@ -70,19 +37,8 @@ page::SizeRange rangeOf(const QSpinBox& setting)
 PageActions::PageActions(const Controls& controls, Reporter report)
     : QObject(controls.window), m_controls(controls), m_report(std::move(report)),
       m_ask(showQuestionBox), m_askFileName(showFileDialog),
-      m_baseTitle(controls.window->windowTitle())
+      m_caption(*controls.window, *controls.memo->document(), [this] { return isModified(); })
 {
-    m_captionUpdate.setSingleShot(true);
-    m_captionUpdate.setInterval(0);
-    connect(&m_captionUpdate, &QTimer::timeout, this, [this] { showCaption(isModified()); });
-    connect(m_controls.memo->document(), &QTextDocument::contentsChanged, &m_captionUpdate,
-            qOverload<>(&QTimer::start));
-
-    m_controls.window->setAcceptDrops(true);
-    m_controls.window->installEventFilter(this);
-    // The text area takes dropped text itself; a dropped file is taken here first.
-    m_controls.memo->viewport()->installEventFilter(this);
-
     connect(&m_watcher, &PageWatcher::touched, this, &PageActions::pageTouched);
     connect(m_controls.changedBar, &PageChangedBar::rereadClicked, this, &PageActions::reread);
     connect(m_controls.changedBar, &PageChangedBar::keepClicked, this, &PageActions::keepText);
@@ -167,7 +123,7 @@ void PageActions::closePage()
 {
     m_file.reset();
     m_savedText.clear();
-    showCaption(false);
+    m_caption.showSaved(path());
     watchPage();
 }
 
@@ -279,7 +235,7 @@ bool PageActions::writeTo(const QString& path)
         return false;
     }
     m_savedText = std::move(raw);
-    showCaption(false);
+    m_caption.showSaved(m_file->path());
     watchPage();
     if (auto note = m_file->takeSaveNote()) {
         m_report({level::MessageKind::Warning, std::move(*note)});
@@ -291,8 +247,8 @@ std::optional<QString> PageActions::gameForm(const QString& rawText)
 {
     // The game reads its level only as an array: a grid is joined on the way to the disk,
     // and the text area keeps it.
-    level::SaveJoin joined = level::joinForSave(textView(rawText), m_controls.width->value(),
-                                                m_controls.height->value());
+    level::SaveJoin joined = level::joinForSave(textView(rawText), m_controls.field->width(),
+                                                m_controls.field->height());
     switch (joined.result) {
     case level::SaveJoin::Result::NoGrid:
         return rawText;
@@ -334,16 +290,16 @@ bool PageActions::mayClose()
 
 void PageActions::takeSizes(std::string_view text)
 {
-    const auto sizes =
-        page::sizesFromPage(text, rangeOf(*m_controls.width), rangeOf(*m_controls.height));
+    const auto sizes = page::sizesFromPage(text, rangeOf(m_controls.field->widthRange()),
+                                           rangeOf(m_controls.field->heightRange()));
     if (!sizes) {
         m_controls.sizesLabel->clear();
         m_controls.sizesLabel->setToolTip(QString());
         return;
     }
     if (sizes->withinRanges) {
-        m_controls.width->setValue(sizes->width);
-        m_controls.height->setValue(sizes->height);
+        m_controls.field->setWidth(sizes->width);
+        m_controls.field->setHeight(sizes->height);
     }
     showWhole(*m_controls.sizesLabel, fromUtf8(sizes->line));
 }
@@ -351,47 +307,5 @@ void PageActions::takeSizes(std::string_view text)
 void PageActions::rememberSavedText(QString rawText)
 {
     m_savedText = std::move(rawText);
-    showCaption(false);
-}
-
-void PageActions::showCaption(bool modified)
-{
-    m_captionUpdate.stop();
-    QString title = m_baseTitle;
-    if (m_file) {
-        title += QStringLiteral(" — ") + QFileInfo(m_file->path()).fileName();
-        if (modified) {
-            title += QLatin1Char('*');
-        }
-    }
-    m_controls.window->setWindowTitle(title);
-}
-
-bool PageActions::eventFilter(QObject* watched, QEvent* event)
-{
-    switch (event->type()) {
-    case QEvent::DragEnter:
-    case QEvent::DragMove: {
-        auto* drag = static_cast<QDragMoveEvent*>(event);
-        if (droppedFile(drag->mimeData()).isEmpty()) {
-            break;
-        }
-        drag->acceptProposedAction();
-        return true;
-    }
-    case QEvent::Drop: {
-        auto* drop = static_cast<QDropEvent*>(event);
-        const QString file = droppedFile(drop->mimeData());
-        if (file.isEmpty()) {
-            break;
-        }
-        drop->acceptProposedAction();
-        // Opened once the drop is over: opening may ask a question in a modal box.
-        QTimer::singleShot(0, this, [this, file] { open(file); });
-        return true;
-    }
-    default:
-        break;
-    }
-    return QObject::eventFilter(watched, event);
+    m_caption.showSaved(path());
 }

@@ -3,19 +3,19 @@
 #include "files/page_file.h"
 #include "files/page_watcher.h"
 #include "level/commands/outcome.h"
+#include "window/open_save/page_caption.h"
 #include "window/open_save/page_dialogs.h"
 
 #include <QObject>
 #include <QString>
-#include <QTimer>
 #include <functional>
 #include <optional>
 #include <string_view>
 
+class FieldSettings;
 class PageChangedBar;
 class QLabel;
 class QPlainTextEdit;
-class QSpinBox;
 class QWidget;
 
 // Opening, saving and closing the game's page in the editor window: the text area holds the
@@ -28,14 +28,12 @@ public:
     struct Controls {
         QWidget* window;
         QPlainTextEdit* memo;
-        QSpinBox* width;
-        QSpinBox* height;
+        FieldSettings* field;
         QLabel* sizesLabel;
         PageChangedBar* changedBar;
     };
     using Reporter = std::function<void(const level::Message& message)>;
 
-    // Files dropped on the window or the text area are opened.
     PageActions(const Controls& controls, Reporter report);
 
     void setQuestionPresenter(QuestionPresenter presenter);
@@ -59,9 +57,6 @@ public:
     // Leaves the page: the text stays, with no file, and is not asked about.
     void closePage();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void show(PageFile::Opened opened);
     [[nodiscard]] bool writeTo(const QString& path);
@@ -75,7 +70,6 @@ private:
     void keepText();
     void takeSizes(std::string_view text);
     void rememberSavedText(QString rawText);
-    void showCaption(bool modified);
 
     Controls m_controls;
     Reporter m_report;
@@ -86,7 +80,5 @@ private:
     // The change on disk the user chose to keep their text over: not told of again.
     std::optional<PageFile::DiskState> m_keptOver;
     QString m_savedText; // the document's raw text as opened or last saved
-    QString m_baseTitle;
-    // Coalesces the changes of one command or stroke into one look at the caption.
-    QTimer m_captionUpdate;
+    PageCaption m_caption;
 };

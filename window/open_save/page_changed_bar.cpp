@@ -1,22 +1,10 @@
 #include "window/open_save/page_changed_bar.h"
 
+#include "window/side_button.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-
-namespace {
-
-QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setAutoDefault(false);
-    button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    return button;
-}
-
-} // namespace
 
 PageChangedBar::PageChangedBar(QWidget* parent) : QFrame(parent)
 {
@@ -28,8 +16,9 @@ PageChangedBar::PageChangedBar(QWidget* parent) : QFrame(parent)
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
     QPushButton* reread =
-        addButton(this, QStringLiteral("PageReread"), QStringLiteral("Перечитать"));
-    QPushButton* keep = addButton(this, QStringLiteral("PageKeep"), QStringLiteral("Оставить"));
+        createBarButton(this, QStringLiteral("PageReread"), QStringLiteral("Перечитать"));
+    QPushButton* keep =
+        createBarButton(this, QStringLiteral("PageKeep"), QStringLiteral("Оставить"));
 
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -2,6 +2,7 @@
 
 #include "level/counted.h"
 #include "window/recovery/recovery_file.h"
+#include "window/side_button.h"
 
 #include <QDir>
 #include <QGridLayout>
@@ -17,17 +18,6 @@ QString countOf(qsizetype count, std::string_view one, std::string_view few, std
     return QString::fromStdString(level::counted(static_cast<std::size_t>(count), one, few, many));
 }
 
-QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAccessibleName(QString(caption).replace(QLatin1Char('\n'), QLatin1Char(' ')));
-    button->setCursor(Qt::PointingHandCursor);
-    button->setAutoDefault(false);
-    button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    return button;
-}
-
 } // namespace
 
 RecoveryBar::RecoveryBar(QWidget* parent) : QFrame(parent)
@@ -36,9 +26,10 @@ RecoveryBar::RecoveryBar(QWidget* parent) : QFrame(parent)
     setFrameShape(QFrame::NoFrame);
 
     // The caption is too wide for the bar on one line.
-    m_restore = addButton(this, QStringLiteral("RecoveryRestore"),
-                          QStringLiteral("Восстановить текст\nпрошлого сеанса"));
-    m_decline = addButton(this, QStringLiteral("RecoveryDecline"), QStringLiteral("Отказаться"));
+    m_restore = createBarButton(this, QStringLiteral("RecoveryRestore"),
+                                QStringLiteral("Восстановить текст\nпрошлого сеанса"));
+    m_decline =
+        createBarButton(this, QStringLiteral("RecoveryDecline"), QStringLiteral("Отказаться"));
     m_label = new QLabel(this);
     m_label->setObjectName(QStringLiteral("RecoveryLabel"));
     m_label->setWordWrap(true);

@@ -1,5 +1,7 @@
 #include "window/recovery/recovery_store.h"
 
+#include "files/atomic_write.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -82,9 +84,9 @@ bool RecoveryStore::keep(std::string_view text, const QString& pagePath)
     const QByteArray bytes = encodeRecoveryFile({.text = std::string(text),
                                                  .pagePath = pagePath,
                                                  .keptAt = QDateTime::currentDateTimeUtc()});
-    QSaveFile file(m_ownFile);
-    const bool kept = file.open(QIODevice::WriteOnly) && file.setPermissions(kOwnerOnly) &&
-                      file.write(bytes) == bytes.size() && file.commit();
+    const bool kept = !writeAtomically(m_ownFile, [&bytes](QSaveFile& file) {
+        return file.setPermissions(kOwnerOnly) && file.write(bytes) == bytes.size();
+    });
     if (!kept) {
         m_lock.reset();
     }

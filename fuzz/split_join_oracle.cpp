@@ -1,5 +1,6 @@
-#include "fuzz/level_properties.h"
+#include "fuzz/split_join_oracle.h"
 
+#include "fuzz/fuzz_failure.h"
 #include "level/commands/cell_number.h"
 #include "level/commands/join.h"
 #include "level/commands/messages.h"
@@ -8,8 +9,6 @@
 #include "testkit/level_texts.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,7 +22,7 @@ namespace messages = level::messages;
 
 constexpr std::string_view kLineBreak = "\r\n";
 
-void require(bool holds, std::string_view reason, std::string_view text, FieldSize size)
+void require(bool holds, std::string_view reason, std::string_view text, page::FieldSizes size)
 {
     if (!holds) {
         fail(reason, text, size);
@@ -82,7 +81,7 @@ bool allDigits(std::string_view s)
 
 // The split as the level's two forms define it, written independently of the core's
 // position arithmetic.
-Outcome expectedSplit(std::string_view text, FieldSize size)
+Outcome expectedSplit(std::string_view text, page::FieldSizes size)
 {
     const std::size_t start = text.find(markers::kArrayStart);
     if (start == std::string_view::npos) {
@@ -135,7 +134,7 @@ std::string_view withoutLeadingZeros(std::string_view s)
 }
 
 // The join as the level's two forms define it, with the mend for an inner 999.
-Outcome expectedJoin(std::string_view text, FieldSize size)
+Outcome expectedJoin(std::string_view text, page::FieldSizes size)
 {
     const std::size_t start = text.find(markers::kGridStart);
     if (start == std::string_view::npos) {
@@ -185,7 +184,7 @@ bool isCode(std::string_view cell)
 }
 
 // H lines of W cells of at least two digits, each followed by ",", then "999".
-void checkGridShape(std::string_view grid, std::string_view text, FieldSize size)
+void checkGridShape(std::string_view grid, std::string_view text, page::FieldSizes size)
 {
     int lines = 0;
     std::size_t from = 0;
@@ -213,7 +212,7 @@ void checkGridShape(std::string_view grid, std::string_view text, FieldSize size
 }
 
 // "urr=array (" then W x H codes 0..99, each followed by ",", then "999)".
-void checkArrayShape(std::string_view array, std::string_view text, FieldSize size)
+void checkArrayShape(std::string_view array, std::string_view text, page::FieldSizes size)
 {
     require(array.starts_with(markers::kArrayOpening) && array.ends_with("999)"),
             "join: array without its opening or end", text, size);
@@ -232,7 +231,7 @@ void checkArrayShape(std::string_view array, std::string_view text, FieldSize si
 // The part of result between the text before and after the level, once both are seen
 // to come back byte for byte.
 std::string_view levelPart(std::string_view result, std::string_view before, std::string_view after,
-                           std::string_view text, FieldSize size)
+                           std::string_view text, page::FieldSizes size)
 {
     require(result.size() >= before.size() + after.size() && result.starts_with(before) &&
                 result.ends_with(after),
@@ -252,27 +251,7 @@ std::vector<int> codesOf(std::string_view array)
 
 } // namespace
 
-void fail(std::string_view reason, std::string_view text, FieldSize size)
-{
-    // The text with every byte outside printable ASCII escaped, so that it can be read.
-    std::string shown;
-    for (const char c : text.substr(0, 4000)) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 32 && byte < 127 && byte != '\\') {
-            shown += c;
-        } else {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-            shown += escaped;
-        }
-    }
-    std::fprintf(stderr, "PROPERTY FAILED: %.*s\nW=%d H=%d text (%zu bytes): %s\n",
-                 static_cast<int>(reason.size()), reason.data(), size.width, size.height,
-                 text.size(), shown.c_str());
-    std::abort();
-}
-
-void checkSplit(std::string_view text, FieldSize size, const Outcome& outcome)
+void checkSplit(std::string_view text, page::FieldSizes size, const Outcome& outcome)
 {
     const Outcome expected = expectedSplit(text, size);
     if (!sameOutcome(outcome, expected)) {
@@ -306,7 +285,7 @@ void checkSplit(std::string_view text, FieldSize size, const Outcome& outcome)
     }
 }
 
-void checkJoin(std::string_view text, FieldSize size, const Outcome& outcome)
+void checkJoin(std::string_view text, page::FieldSizes size, const Outcome& outcome)
 {
     const Outcome expected = expectedJoin(text, size);
     if (!sameOutcome(outcome, expected)) {

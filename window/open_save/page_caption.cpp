@@ -1,0 +1,35 @@
+#include "window/open_save/page_caption.h"
+
+#include <QFileInfo>
+#include <QTextDocument>
+#include <QWidget>
+
+PageCaption::PageCaption(QWidget& window, const QTextDocument& text,
+                         std::function<bool()> isModified)
+    : m_window(window), m_baseTitle(window.windowTitle()), m_isModified(std::move(isModified))
+{
+    m_update.setSingleShot(true);
+    m_update.setInterval(0);
+    QObject::connect(&m_update, &QTimer::timeout, &m_update, [this] { show(m_isModified()); });
+    QObject::connect(&text, &QTextDocument::contentsChanged, &m_update,
+                     qOverload<>(&QTimer::start));
+}
+
+void PageCaption::showSaved(const QString& path)
+{
+    m_fileName = path.isEmpty() ? std::nullopt : std::optional(QFileInfo(path).fileName());
+    show(false);
+}
+
+void PageCaption::show(bool modified)
+{
+    m_update.stop();
+    QString title = m_baseTitle;
+    if (m_fileName) {
+        title += QStringLiteral(" — ") + *m_fileName;
+        if (modified) {
+            title += QLatin1Char('*');
+        }
+    }
+    m_window.setWindowTitle(title);
+}

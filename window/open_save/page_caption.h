@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QTimer>
+#include <functional>
+#include <optional>
+
+class QTextDocument;
+class QWidget;
+
+// The window's caption: its own title, then the open page's file name, marked with "*" while
+// the text differs from the page as opened or last saved.
+class PageCaption {
+public:
+    // The mark is looked at after the text's changes, once for all the changes of one command
+    // or stroke: isModified reads the whole text.
+    PageCaption(QWidget& window, const QTextDocument& text, std::function<bool()> isModified);
+
+    // Names the page at path, or no page where path is empty, unmarked: as just opened or
+    // saved.
+    void showSaved(const QString& path);
+
+private:
+    void show(bool modified);
+
+    QWidget& m_window;
+    QString m_baseTitle;
+    std::optional<QString> m_fileName; // the open page's; none when no page is open
+    std::function<bool()> m_isModified;
+    QTimer m_update;
+};
