@@ -1,4 +1,4 @@
-// The one model over the text area's document: edits as one undo step, never applied to
+// The one grid document over the text area's document: edits as one undo step, never applied to
 // a text they were not made from, each telling which rows it wrote.
 #include "window/document/grid_document.h"
 
@@ -12,27 +12,27 @@ const QString kField = QStringLiteral("x\n02,01,01,04,\n02,01,01,04,\n02,02,02,0
 
 enum class Edit { PaintOneCell, PaintTwoRows, Fill, LayStamp, Typing, Undo };
 
-void perform(Edit edit, GridDocument& model)
+void perform(Edit edit, GridDocument& gridDocument)
 {
     const PaintChoice eleven{.code = 11, .stamp = {}};
     switch (edit) {
     case Edit::PaintOneCell:
-        model.paint({{1, 1}}, eleven, {1, 1});
+        gridDocument.paint({{1, 1}}, eleven, {1, 1});
         break;
     case Edit::PaintTwoRows:
-        model.paint({{0, 1}, {2, 2}}, eleven, {0, 1});
+        gridDocument.paint({{0, 1}, {2, 2}}, eleven, {0, 1});
         break;
     case Edit::Fill:
-        model.fill({0, 1}, eleven);
+        gridDocument.fill({0, 1}, eleven);
         break;
     case Edit::LayStamp:
-        model.lay({1, 1}, level::kBigStone);
+        gridDocument.lay({1, 1}, level::kBigStone);
         break;
     case Edit::Typing:
-        QTextCursor(model.document()).insertText(QStringLiteral("y"));
+        QTextCursor(gridDocument.document()).insertText(QStringLiteral("y"));
         break;
     case Edit::Undo:
-        model.document()->undo();
+        gridDocument.document()->undo();
         break;
     }
 }
@@ -48,24 +48,26 @@ private slots:
     void editsFromAnOlderTextAreRefused()
     {
         QPlainTextEdit memo(QStringLiteral("x\n02,01,04,\n02,02,04,999"));
-        GridDocument& model = GridDocument::of(memo.document());
-        QCOMPARE(&GridDocument::of(memo.document()), &model);
+        GridDocument& gridDocument = GridDocument::of(memo.document());
+        QCOMPARE(&GridDocument::of(memo.document()), &gridDocument);
         const std::vector<level::CellEdit> edits =
-            level::paintCells(model.grid(), {{0, 1}}, 11, model.text());
+            level::paintCells(gridDocument.grid(), {{0, 1}}, 11, gridDocument.text());
         QTextCursor(memo.document()).insertText(QStringLiteral("yy"));
-        QVERIFY(!model.apply(edits));
+        QVERIFY(!gridDocument.apply(edits));
         QCOMPARE(memo.toPlainText(), QStringLiteral("yyx\n02,01,04,\n02,02,04,999"));
-        QVERIFY(model.apply(level::paintCells(model.grid(), {{0, 1}}, 11, model.text())));
+        QVERIFY(gridDocument.apply(
+            level::paintCells(gridDocument.grid(), {{0, 1}}, 11, gridDocument.text())));
         QCOMPARE(memo.toPlainText(), QStringLiteral("yyx\n02,11,04,\n02,02,04,999"));
     }
 
     void aStepIsJoinedOnlyWhenNothingCameBetween()
     {
         QPlainTextEdit memo(QStringLiteral("02,01,01,04,\n02,02,02,04,999"));
-        GridDocument& model = GridDocument::of(memo.document());
-        const auto paint = [&model](std::size_t column, GridDocument::Step step) {
-            return model.apply(level::paintCells(model.grid(), {{0, column}}, 30, model.text()),
-                               step);
+        GridDocument& gridDocument = GridDocument::of(memo.document());
+        const auto paint = [&gridDocument](std::size_t column, GridDocument::Step step) {
+            return gridDocument.apply(
+                level::paintCells(gridDocument.grid(), {{0, column}}, 30, gridDocument.text()),
+                step);
         };
         QVERIFY(paint(1, GridDocument::Step::New));
         QTextCursor typing(memo.document());
@@ -111,11 +113,11 @@ private slots:
         QFETCH(int, first);
         QFETCH(int, end);
         QPlainTextEdit memo(kField);
-        GridDocument& model = GridDocument::of(memo.document());
+        GridDocument& gridDocument = GridDocument::of(memo.document());
         std::vector<GridRows> told;
-        connect(&model, &GridDocument::changed, this,
+        connect(&gridDocument, &GridDocument::changed, this,
                 [&told](GridRows rows) { told.push_back(rows); });
-        perform(edit, model);
+        perform(edit, gridDocument);
         QCOMPARE(memo.toPlainText(), text);
         QCOMPARE(told.size(), std::size_t{1});
         QCOMPARE(told.front().all(), allRows);
@@ -125,7 +127,7 @@ private slots:
         }
         // Taking the edit back may move anything.
         told.clear();
-        perform(Edit::Undo, model);
+        perform(Edit::Undo, gridDocument);
         QCOMPARE(memo.toPlainText(), kField);
         QVERIFY(!told.empty() && told.back().all());
     }
@@ -133,14 +135,14 @@ private slots:
     void aStrokeIsOneUndoStep()
     {
         QPlainTextEdit memo(kField);
-        GridDocument& model = GridDocument::of(memo.document());
+        GridDocument& gridDocument = GridDocument::of(memo.document());
         const PaintChoice eleven{.code = 11, .stamp = {}};
-        model.beginStroke();
-        QVERIFY(model.paint({{0, 1}}, eleven, {0, 1}));
-        QVERIFY(!model.paint({{0, 1}}, eleven, {0, 1})); // nothing new to write
-        QVERIFY(model.paint({{1, 2}}, eleven, {0, 1}));
-        model.endStroke();
-        QVERIFY(model.paint({{2, 1}}, eleven, {2, 1}));
+        gridDocument.beginStroke();
+        QVERIFY(gridDocument.paint({{0, 1}}, eleven, {0, 1}));
+        QVERIFY(!gridDocument.paint({{0, 1}}, eleven, {0, 1})); // nothing new to write
+        QVERIFY(gridDocument.paint({{1, 2}}, eleven, {0, 1}));
+        gridDocument.endStroke();
+        QVERIFY(gridDocument.paint({{2, 1}}, eleven, {2, 1}));
         const QString stroke = QStringLiteral("x\n02,11,01,04,\n02,01,11,04,\n02,02,02,04,999");
         memo.document()->undo();
         QCOMPARE(memo.toPlainText(), stroke);

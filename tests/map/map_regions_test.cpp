@@ -377,6 +377,66 @@ private slots:
         QCOMPARE(m_map->editor().text(), textOf(withCells(kRows, {{1, 2, "11"}})));
     }
 
+    // The paste is a tool of one use: once its block is laid or dropped, the tool chosen
+    // comes back, or the one chosen while the block followed the mouse.
+    void pasteGivesBackTheToolChosen_data()
+    {
+        QTest::addColumn<bool>("laid");
+        QTest::addColumn<bool>("choseMeanwhile");
+        QTest::newRow("laid by a click") << true << false;
+        QTest::newRow("dropped by Esc") << false << false;
+        QTest::newRow("another tool chosen, then laid") << true << true;
+    }
+    void pasteGivesBackTheToolChosen()
+    {
+        QFETCH(bool, laid);
+        QFETCH(bool, choseMeanwhile);
+        m_map->choosePaletteEntry(QStringLiteral("12"));
+        setClipboard(QStringLiteral("11,\n"));
+        m_map->chooseTool(QStringLiteral("SelectTool"));
+        m_map->window().findChild<QAction*>(QStringLiteral("PasteCells"))->trigger();
+        QVERIFY(m_map->view().pastePreviewShown());
+        QCOMPARE(m_map->view().tool().name, QStringLiteral("SelectTool"));
+        if (choseMeanwhile) {
+            m_map->key(Qt::Key_L);
+            QVERIFY(m_map->view().pastePreviewShown());
+        }
+        const QString chosen =
+            choseMeanwhile ? QStringLiteral("LineTool") : QStringLiteral("SelectTool");
+        QCOMPARE(m_map->view().tool().name, chosen);
+        QVERIFY(m_map->window().findChild<QAction*>(chosen)->isChecked());
+        if (laid) {
+            m_map->click(4, 5);
+        } else {
+            m_map->key(Qt::Key_Escape);
+        }
+        QVERIFY(!m_map->view().pastePreviewShown());
+        const QStringList pasted = laid ? withCells(kRows, {{4, 5, "11"}}) : kRows;
+        QCOMPARE(m_map->editor().text(), textOf(pasted));
+
+        m_map->drag(4, 1, 4, 3);
+        if (choseMeanwhile) {
+            QCOMPARE(m_map->editor().text(),
+                     textOf(withCells(pasted, {{4, 1, "12"}, {4, 2, "12"}, {4, 3, "12"}})));
+        } else {
+            QCOMPARE(regionStatus(), QStringLiteral("Выделено 3 × 1"));
+            QCOMPARE(m_map->editor().text(), textOf(pasted));
+        }
+    }
+
+    // The map has always taken a Ctrl key with Shift added as the Ctrl key.
+    void controlKeysWithShiftAdded()
+    {
+        setClipboard(QString());
+        selectByKeys(2, 2, 2, 3);
+        m_map->key(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("24,24,\n"));
+        m_map->key(Qt::Key_Delete);
+        m_map->key(Qt::Key_Z, Qt::ControlModifier);
+        m_map->key(Qt::Key_Y, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(m_map->editor().text(), textOf(withCells(kRows, {{2, 2, "01"}, {2, 3, "01"}})));
+    }
+
     void mirrorKeepsMeanings_data()
     {
         QTest::addColumn<QStringList>("field");

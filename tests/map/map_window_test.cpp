@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QListWidget>
 #include <QScreen>
 #include <QSettings>
 #include <QToolBar>
@@ -269,6 +270,40 @@ private slots:
         QCOMPARE(map.view().cellSize(), MapView::kSmallestCell);
         map.key(Qt::Key_0, Qt::ControlModifier);
         QCOMPARE(map.view().cellSize(), fit);
+    }
+
+    // With the palette focused, undo, redo and the zoom still act on the map; the region
+    // commands' keys stay the palette's.
+    void paletteFocusedKeepsTheRegionKeys()
+    {
+        MapFixture map;
+        map.setGrid(kRows, kBefore);
+        map.view().setFocus();
+        map.choosePaletteEntry(QStringLiteral("11"));
+        map.moveCursorTo(2, 1);
+        map.key(Qt::Key_Space);
+        const QString painted = map.editor().text();
+        QCOMPARE(painted, gridText(withCell(kRows, 2, 1, QStringLiteral("11")), kBefore));
+        map.window().activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &map.window());
+        auto* palette = map.window().findChild<QListWidget*>(QStringLiteral("PaletteList"));
+        palette->setFocus();
+        QTRY_VERIFY(palette->hasFocus());
+
+        QTest::keyClick(palette, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(map.editor().text(), gridText(kRows, kBefore));
+        QTest::keyClick(palette, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(map.editor().text(), painted);
+        const int cellSize = map.view().cellSize();
+        QTest::keyClick(palette, Qt::Key_Plus, Qt::ControlModifier);
+        QVERIFY(map.view().cellSize() > cellSize);
+
+        QTest::keyClick(palette, Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(!map.view().selection().area().has_value());
+        for (const Qt::Key key : {Qt::Key_X, Qt::Key_Y, Qt::Key_Delete}) {
+            QTest::keyClick(palette, key);
+        }
+        QCOMPARE(map.editor().text(), painted);
     }
 
     void controlWheelZoomsAroundTheMouse()

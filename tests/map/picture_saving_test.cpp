@@ -37,7 +37,7 @@ private slots:
 
     void theActionIsOnTheToolBar()
     {
-        QAction* action = saver().action();
+        QAction* action = saveAction();
         QCOMPARE(action->text(), QStringLiteral("Сохранить картинку…"));
         QCOMPARE(action->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
         auto* level = m_map.window().findChild<QToolBar*>(QStringLiteral("MapLevel"));
@@ -57,7 +57,7 @@ private slots:
         QFETCH(int, cell);
         m_map.setGrid(smallField(), QStringLiteral("Уровень:\n"), {}, cell);
         m_answer = m_folder.filePath(QStringLiteral("карта %1.png").arg(cell));
-        saver().action()->trigger();
+        saveAction()->trigger();
         QCOMPARE(m_messages.size(), std::size_t{0});
         const QImage picture(m_answer, "PNG");
         QCOMPARE(picture.size(), QSize(8 * cell, 6 * cell));
@@ -111,6 +111,10 @@ private slots:
 
 private:
     PictureSaver& saver() { return m_map.window().pictureSaver(); }
+    QAction* saveAction()
+    {
+        return m_map.window().findChild<QAction*>(QStringLiteral("SavePicture"));
+    }
 
     QTemporaryDir m_folder;
     MapFixture m_map;

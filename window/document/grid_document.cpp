@@ -39,8 +39,8 @@ std::size_t rowAt(const level::LocatedGrid& grid, std::size_t offset)
 
 GridDocument& GridDocument::of(QTextDocument* document)
 {
-    auto* model = document->findChild<GridDocument*>(QString(), Qt::FindDirectChildrenOnly);
-    return model != nullptr ? *model : *new GridDocument(document);
+    auto* found = document->findChild<GridDocument*>(QString(), Qt::FindDirectChildrenOnly);
+    return found != nullptr ? *found : *new GridDocument(document);
 }
 
 GridDocument::GridDocument(QTextDocument* document) : QObject(document), m_document(document)

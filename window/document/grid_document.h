@@ -31,7 +31,7 @@ class GridDocument : public QObject {
     Q_OBJECT
 
 public:
-    // The one model of document, made when first asked for; the document owns it.
+    // The document's one GridDocument, made when first asked for; the document owns it.
     [[nodiscard]] static GridDocument& of(QTextDocument* document);
 
     [[nodiscard]] QTextDocument* document() const noexcept { return m_document; }

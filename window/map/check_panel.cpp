@@ -12,8 +12,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-CheckPanel::CheckPanel(GridDocument& model, const FieldSettings& field, QWidget* parent)
-    : QWidget(parent), m_model(model), m_field(field), m_summary(new QLabel(this)),
+CheckPanel::CheckPanel(GridDocument& document, const FieldSettings& field, QWidget* parent)
+    : QWidget(parent), m_document(document), m_field(field), m_summary(new QLabel(this)),
       m_list(new QTreeView(this)), m_findings(new CheckListModel(this)), m_detail(new QLabel(this)),
       m_writeSizes(new QPushButton(QStringLiteral("Записать размеры в страницу"), this))
 {
@@ -63,7 +63,7 @@ CheckPanel::CheckPanel(GridDocument& model, const FieldSettings& field, QWidget*
     const auto later = [this] { m_pending.start(); };
     // The whole level again for a change of any rows: what the check finds about the level's
     // edges, its bug and its counts depends on every row.
-    connect(&model, &GridDocument::changed, this, later);
+    connect(&document, &GridDocument::changed, this, later);
     connect(&field, &FieldSettings::changed, this, later);
     connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
@@ -88,10 +88,10 @@ void CheckPanel::refresh()
     if (!isVisible()) {
         return; // checked again when shown
     }
-    const level::LocatedGrid& grid = m_model.grid();
+    const level::LocatedGrid& grid = m_document.grid();
     std::vector<level::Finding> findings;
     if (!grid.empty()) {
-        const std::u16string_view text = m_model.text();
+        const std::u16string_view text = m_document.text();
         findings = level::checkLevel(grid, text, {m_field.width(), m_field.height()},
                                      level::pageFieldSizes(text));
     }

@@ -25,7 +25,7 @@ class CheckPanel : public QWidget {
 
 public:
     // field holds the sizes the rows are compared with.
-    CheckPanel(GridDocument& model, const FieldSettings& field, QWidget* parent = nullptr);
+    CheckPanel(GridDocument& document, const FieldSettings& field, QWidget* parent = nullptr);
 
     [[nodiscard]] QTreeView& list() const { return *m_list; }
     [[nodiscard]] const std::vector<level::Finding>& findings() const;
@@ -47,7 +47,7 @@ private:
     void choose(const QModelIndex& index);
     void showDetail();
 
-    GridDocument& m_model;
+    GridDocument& m_document;
     const FieldSettings& m_field;
     QLabel* m_summary;
     QTreeView* m_list;

@@ -110,16 +110,16 @@ void outline(QPainter& painter, QRect rect, int width, const QColor& colour)
     frame(painter, rect.adjusted(width, width, -width, -width), 1, QColor(Qt::white));
 }
 
-void paintMap(QPainter& painter, GridDocument& model, const MapGeometry& geometry, QRect exposed,
+void paintMap(QPainter& painter, GridDocument& document, const MapGeometry& geometry, QRect exposed,
               const MapMarks& marks)
 {
     painter.fillRect(exposed, QColor(kOutside));
-    const level::LocatedGrid& grid = model.grid();
+    const level::LocatedGrid& grid = document.grid();
     const QRect cells = geometry.cellsIn(exposed);
     if (cells.isEmpty()) {
         return;
     }
-    level_picture::paintCells(painter, grid, model.text(), geometry, cells);
+    level_picture::paintCells(painter, grid, document.text(), geometry, cells);
     if (geometry.cellSize >= kGridLinesFrom) {
         drawGridLines(painter, geometry, cells);
     }

@@ -40,5 +40,5 @@ void outline(QPainter& painter, QRect rect, int width, const QColor& colour);
 // of short rows hatched, the marked codes, the big bug's footprint, digits and grid lines
 // when the cells are large enough, then the outlines, and over them a corner of each
 // finding's cell in the colour of its kind.
-void paintMap(QPainter& painter, GridDocument& model, const MapGeometry& geometry, QRect exposed,
+void paintMap(QPainter& painter, GridDocument& document, const MapGeometry& geometry, QRect exposed,
               const MapMarks& marks);

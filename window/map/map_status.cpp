@@ -10,10 +10,10 @@ QString noGrid()
     return QStringLiteral("Нет уровня в виде сетки");
 }
 
-QString cellHint(GridDocument& model, level::CellPosition cell)
+QString cellHint(GridDocument& document, level::CellPosition cell)
 {
-    const std::u16string_view text = model.text();
-    const std::u16string_view digits = level::cellDigits(model.grid(), cell, text);
+    const std::u16string_view text = document.text();
+    const std::u16string_view digits = level::cellDigits(document.grid(), cell, text);
     if (digits.empty()) {
         return {};
     }
@@ -23,9 +23,9 @@ QString cellHint(GridDocument& model, level::CellPosition cell)
                                                   std::string(digits.begin(), digits.end())));
 }
 
-QString cellText(GridDocument& model, level::CellPosition cell)
+QString cellText(GridDocument& document, level::CellPosition cell)
 {
-    return cellHint(model, cell).replace(QLatin1Char('\n'), QStringLiteral(" — "));
+    return cellHint(document, cell).replace(QLatin1Char('\n'), QStringLiteral(" — "));
 }
 
 SizesText sizesText(const level::LocatedGrid& grid, int settingsWidth, int settingsHeight)

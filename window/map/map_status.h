@@ -14,9 +14,9 @@ namespace map_status {
 
 // The cell's row, column, digits and meaning on two lines, as the text area's hint gives
 // them; empty where the grid has no such cell.
-[[nodiscard]] QString cellHint(GridDocument& model, level::CellPosition cell);
+[[nodiscard]] QString cellHint(GridDocument& document, level::CellPosition cell);
 // The same on one line.
-[[nodiscard]] QString cellText(GridDocument& model, level::CellPosition cell);
+[[nodiscard]] QString cellText(GridDocument& document, level::CellPosition cell);
 
 struct SizesText {
     QString text;

@@ -32,8 +32,8 @@ int asInt(std::size_t count)
 
 } // namespace
 
-MapView::MapView(GridDocument& model, QWidget* parent)
-    : QAbstractScrollArea(parent), m_model(model), m_toolEntry(&mapTools().front()),
+MapView::MapView(GridDocument& document, QWidget* parent)
+    : QAbstractScrollArea(parent), m_document(document), m_toolEntry(&mapTools().front()),
       m_tool(m_toolEntry->make(*this)), m_splitButton(new QPushButton(QStringLiteral("Разбить")))
 {
     m_splitButton->setParent(viewport());
@@ -48,7 +48,7 @@ MapView::MapView(GridDocument& model, QWidget* parent)
     viewport()->setMouseTracking(true);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setCursor(m_tool->cursor());
-    connect(&model, &GridDocument::changed, this, &MapView::gridChanged);
+    connect(&document, &GridDocument::changed, this, &MapView::gridChanged);
     connect(&m_selection, &MapSelection::changed, viewport(), [this] { viewport()->update(); });
 }
 
@@ -57,10 +57,12 @@ void MapView::setTool(const MapToolEntry& entry)
     if (&entry == m_toolEntry) {
         return;
     }
-    m_tool->cancel();
+    // While a block is being pasted, the tool chosen is the one that comes back after it.
+    std::unique_ptr<MapTool>& chosen = m_setAside ? m_setAside : m_tool;
+    chosen->cancel();
     m_dragCell.reset();
     m_toolEntry = &entry;
-    m_tool = entry.make(*this);
+    chosen = entry.make(*this);
     viewport()->setCursor(m_tool->cursor());
     emit toolChanged();
 }
@@ -77,7 +79,7 @@ void MapView::setChoice(const PaintChoice& choice)
 
 int MapView::fittingCellSize()
 {
-    const level::LocatedGrid& grid = m_model.grid();
+    const level::LocatedGrid& grid = m_document.grid();
     if (grid.empty()) {
         return m_cellSize;
     }
@@ -95,7 +97,7 @@ void MapView::fitToWindow()
 
 QPoint MapView::centring()
 {
-    const level::LocatedGrid& grid = m_model.grid();
+    const level::LocatedGrid& grid = m_document.grid();
     return {std::max(0, (viewport()->width() - extent(grid.width(), m_cellSize)) / 2),
             std::max(0, (viewport()->height() - extent(grid.height(), m_cellSize)) / 2)};
 }
@@ -105,7 +107,7 @@ void MapView::updateScrollBars()
     if (m_fitting) {
         m_cellSize = fittingCellSize();
     }
-    const level::LocatedGrid& grid = m_model.grid();
+    const level::LocatedGrid& grid = m_document.grid();
     const QSize view = viewport()->size();
     horizontalScrollBar()->setRange(0,
                                     std::max(0, extent(grid.width(), m_cellSize) - view.width()));
@@ -119,7 +121,7 @@ void MapView::updateScrollBars()
 
 MapGeometry MapView::geometryNow()
 {
-    const level::LocatedGrid& grid = m_model.grid();
+    const level::LocatedGrid& grid = m_document.grid();
     return {.cellSize = m_cellSize,
             .origin =
                 centring() - QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value()),
@@ -174,7 +176,7 @@ void MapView::zoomOut()
 
 void MapView::setCellCursor(level::CellPosition cell)
 {
-    const level::LocatedGrid& grid = m_model.grid();
+    const level::LocatedGrid& grid = m_document.grid();
     if (grid.empty()) {
         return;
     }
@@ -213,7 +215,7 @@ void MapView::setFindingMarks(std::vector<FindingMark> marks)
 
 std::optional<level::CellPosition> MapView::shownCell()
 {
-    if (m_model.grid().empty()) {
+    if (m_document.grid().empty()) {
         return std::nullopt;
     }
     return m_hovered ? m_hovered : m_cursor;
@@ -221,19 +223,19 @@ std::optional<level::CellPosition> MapView::shownCell()
 
 void MapView::undo()
 {
-    m_model.document()->undo();
+    m_document.document()->undo();
 }
 
 void MapView::redo()
 {
-    m_model.document()->redo();
+    m_document.document()->redo();
 }
 
 void MapView::updateSplitButton()
 {
     const bool offer =
-        m_model.grid().empty() &&
-        QStringView(m_model.text())
+        m_document.grid().empty() &&
+        QStringView(m_document.text())
             .contains(QLatin1String(level::markers::kArrayStart.data(),
                                     static_cast<qsizetype>(level::markers::kArrayStart.size())));
     if (offer) {
@@ -251,7 +253,7 @@ void MapView::gridChanged(GridRows rows)
         return; // looked at again when shown
     }
     updateSplitButton();
-    const level::LocatedGrid& grid = m_model.grid();
+    const level::LocatedGrid& grid = m_document.grid();
     if (!grid.empty()) {
         m_cursor.row = std::min(m_cursor.row, grid.height() - 1);
         m_cursor.column = std::min(m_cursor.column, grid.width() - 1);
@@ -299,14 +301,14 @@ void MapView::ensureVisible(level::CellPosition cell)
 
 void MapView::updateAccessibleDescription()
 {
-    setAccessibleDescription(m_model.grid().empty() ? kNoGridMessage
-                                                    : map_status::cellHint(m_model, m_cursor));
+    setAccessibleDescription(
+        m_document.grid().empty() ? kNoGridMessage : map_status::cellHint(m_document, m_cursor));
 }
 
 void MapView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
-    if (m_model.grid().empty()) {
+    if (m_document.grid().empty()) {
         painter.fillRect(event->rect(), palette().window());
         painter.setPen(palette().windowText().color());
         painter.drawText(viewport()->rect().adjusted(16, 16, -16, -16),
@@ -317,13 +319,9 @@ void MapView::paintEvent(QPaintEvent* event)
     const MapMarks marks{.cellCursor = m_cursor,
                          .focused = hasFocus(),
                          .textCell = m_textCell,
-                         .overlay =
-                             [this, &geometry](QPainter& on) {
-                                 m_tool->drawOverlay(on, geometry);
-                                 drawRegionMarks(on, geometry);
-                             },
+                         .overlay = [this, &geometry](QPainter& on) { drawOverlay(on, geometry); },
                          .findings = m_findingMarks};
-    paintMap(painter, m_model, geometry, event->rect(), marks);
+    paintMap(painter, m_document, geometry, event->rect(), marks);
 }
 
 void MapView::resizeEvent(QResizeEvent* event)
@@ -348,7 +346,7 @@ void MapView::focusInEvent(QFocusEvent* event)
 {
     QAbstractScrollArea::focusInEvent(event);
     updateCell(m_cursor);
-    if (!m_model.grid().empty()) {
+    if (!m_document.grid().empty()) {
         emit cellCursorMoved(m_cursor);
     }
 }

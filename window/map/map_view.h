@@ -10,16 +10,19 @@
 #include "window/map/tools/map_tools.h"
 
 #include <QAbstractScrollArea>
+#include <QKeySequence>
 #include <memory>
 #include <optional>
 
+class QAction;
 class QPushButton;
 
 // The field as a picture that the mouse and the keys paint on: the view keeps the zoom,
-// the scrolling, the cell cursor, the selection, a block being pasted and the eyedropper (the
-// right button), and gives the left button to the tool chosen. Every change goes through the grid
-// document as one step of the text area's undo stack: a click or a whole drag stroke, a rectangle,
-// a fill, a stamp, a typed code.
+// the scrolling, the cell cursor, the selection and the eyedropper (the right button), and gives
+// the left button to the current tool: the tool chosen, or the paste while a block follows the
+// mouse. Every change goes through the grid document as one step of the text area's undo stack:
+// a click or a whole drag stroke, a rectangle, a fill, a stamp, a typed code. The commands' keys
+// come from the map window's table of commands (takeKeys()).
 class MapView : public QAbstractScrollArea, private MapToolContext {
     Q_OBJECT
 
@@ -27,9 +30,10 @@ public:
     static constexpr int kSmallestCell = 2;
     static constexpr int kLargestCell = 32;
 
-    explicit MapView(GridDocument& model, QWidget* parent = nullptr);
+    explicit MapView(GridDocument& document, QWidget* parent = nullptr);
 
-    // The row of the table of tools (mapTools()) chosen.
+    // The row of the table of tools (mapTools()) chosen; while a block is being pasted, the
+    // tool that comes back after it.
     [[nodiscard]] const MapToolEntry& tool() const noexcept { return *m_toolEntry; }
     void setTool(const MapToolEntry& entry);
     [[nodiscard]] const PaintChoice& choice() const noexcept override { return m_choice; }
@@ -46,8 +50,8 @@ public:
     // until the user zooms.
     void fitToWindow();
 
-    [[nodiscard]] level::CellPosition cellCursor() const noexcept { return m_cursor; }
-    void setCellCursor(level::CellPosition cell);
+    [[nodiscard]] level::CellPosition cellCursor() const noexcept override { return m_cursor; }
+    void setCellCursor(level::CellPosition cell) override;
     // Outlines the cell under the text area's cursor.
     void setTextCell(std::optional<level::CellPosition> cell);
     [[nodiscard]] std::optional<level::CellPosition> textCell() const noexcept
@@ -65,6 +69,10 @@ public:
     void undo();
     void redo();
 
+    // Has the map take keys, which trigger command, while it has the focus: before the
+    // window's shortcuts, with the keypad's keys and, for a Ctrl key, with Shift added.
+    void takeKeys(const QList<QKeySequence>& keys, QAction* command);
+
     // The region commands, on the selection (map_view_regions.cpp). What they report goes
     // to message().
     [[nodiscard]] MapSelection& selection() override { return m_selection; }
@@ -76,10 +84,10 @@ public:
     void deleteSelection();
     // Lays the clipboard's block with its top left at the cell cursor.
     void pasteAtCursor();
-    // Shows the clipboard's block see-through under the mouse (else at the cell cursor)
-    // until a click, Enter or Space lays it, or Esc drops it.
-    void startPastePreview();
-    [[nodiscard]] bool pastePreviewShown() const noexcept { return m_pasteBlock.has_value(); }
+    // Has the clipboard's block follow the mouse (the paste tool) until a click, Enter or Space
+    // lays it, or Esc drops it; then the tool chosen comes back.
+    void startPaste();
+    [[nodiscard]] bool pastePreviewShown() const noexcept { return m_setAside != nullptr; }
     // Mirrors the selection, or the whole field when nothing is selected.
     void mirror(level::MirrorAxis axis);
     void mirrorLeftRight() { mirror(level::MirrorAxis::LeftRight); }
@@ -97,8 +105,6 @@ signals:
     void toolChanged();
     // What a region command has to tell the user (a refusal, the cells replaced).
     void message(const QString& text);
-    // Ctrl+H: the window asks which code to replace.
-    void replaceAsked();
     // The empty map's «Разбить» was pressed: the text holds an array to split.
     void splitRequested();
 
@@ -119,12 +125,18 @@ protected:
 
 private:
     void gridChanged(GridRows rows);
-    GridDocument& document() override { return m_model; }
+    GridDocument& document() override { return m_document; }
     void updateOverlay() override;
+    [[nodiscard]] std::optional<level::CellPosition> mouseCell() const noexcept override
+    {
+        return m_hovered;
+    }
     [[nodiscard]] int fittingCellSize();
     [[nodiscard]] QPoint centring();
     void updateScrollBars();
-    [[nodiscard]] bool handleCommandKey(const QKeyEvent& event);
+    // The enabled command whose key the event is; none for another key.
+    [[nodiscard]] QAction* commandFor(const QKeyEvent& event) const;
+    [[nodiscard]] bool handleKey(const QKeyEvent& event);
     void moveCursorByKey(int key, Qt::KeyboardModifiers modifiers);
     void typeDigit(int digit);
     void writeCode(int code);
@@ -136,23 +148,29 @@ private:
     void updateCell(level::CellPosition cell);
     void updateAccessibleDescription();
     [[nodiscard]] static bool isCursorKey(int key);
-    [[nodiscard]] bool handleRegionKey(const QKeyEvent& event);
     void extendSelectionByKey(int key, Qt::KeyboardModifiers modifiers);
     [[nodiscard]] std::optional<level::CellBlock> clipboardBlock();
-    void pasteAt(const level::CellBlock& block, level::CellPosition topLeft);
-    void layPastePreview(level::CellPosition topLeft);
-    void cancelPastePreview();
+    // Ends the paste: the tool set aside for it is the current tool again.
+    void giveBackChosenTool();
+    void giveBackChosenToolIfDone();
     [[nodiscard]] std::optional<level::CellArea> selectionOrField();
-    void drawRegionMarks(QPainter& painter, const MapGeometry& geometry) const;
+    void drawOverlay(QPainter& painter, const MapGeometry& geometry) const;
     // Shows «Разбить» below the empty map's message where the text holds an array.
     void updateSplitButton();
 
-    GridDocument& m_model;
+    GridDocument& m_document;
+    struct CommandKey {
+        QKeySequence key;
+        QAction* action;
+    };
+    // The commands' keys (map_window_commands.cpp).
+    std::vector<CommandKey> m_commandKeys;
     MapSelection m_selection;
-    // The clipboard's block while it follows the mouse, waiting to be laid.
-    std::optional<level::CellBlock> m_pasteBlock;
     const MapToolEntry* m_toolEntry;
+    // The current tool, which the mouse goes to: the tool chosen, or the paste.
     std::unique_ptr<MapTool> m_tool;
+    // The tool chosen, while the paste is the current tool.
+    std::unique_ptr<MapTool> m_setAside;
     PaintChoice m_choice;
     int m_cellSize = 8;
     bool m_fitting = true;

@@ -1,88 +1,115 @@
-// The map's keyboard: the cell cursor, codes typed as digits, Space, the tools' letters
-// (from the table of tools), the keys the tool chosen takes, the region commands' keys
-// (map_view_regions.cpp), undo and redo, and the zoom, so that the map is fully usable
-// without a mouse.
+// The map's keyboard: the commands' keys it takes, the cell cursor, Shift+arrows that extend
+// the selection, codes typed as digits, Enter and Space, the tools' letters (from the table of
+// tools) and the keys the current tool takes, so that the map is fully usable without a mouse.
 #include "window/map/map_view.h"
 
+#include <QAction>
 #include <QKeyEvent>
 
 namespace {
 
-bool isOwnShortcut(const QKeyEvent& event)
+Qt::KeyboardModifiers withoutKeypad(const QKeyEvent& event)
 {
-    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-    if (!(modifiers & Qt::ControlModifier) || (modifiers & (Qt::AltModifier | Qt::MetaModifier))) {
-        return false;
-    }
-    switch (event.key()) {
-    case Qt::Key_Z:
-    case Qt::Key_Y:
-    case Qt::Key_Plus:
-    case Qt::Key_Equal:
-    case Qt::Key_Minus:
-    case Qt::Key_0:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-    case Qt::Key_A:
-    case Qt::Key_C:
-    case Qt::Key_X:
-    case Qt::Key_V:
-    case Qt::Key_H:
-        return true;
-    default:
-        return false;
-    }
+    return event.modifiers() & ~Qt::KeypadModifier;
+}
+
+bool isControlKey(Qt::KeyboardModifiers modifiers)
+{
+    return (modifiers & Qt::ControlModifier) && !(modifiers & (Qt::AltModifier | Qt::MetaModifier));
+}
+
+// Ctrl+Home and Ctrl+End: the cell cursor to the field's first or last cell.
+bool isFieldEndKey(const QKeyEvent& event)
+{
+    return isControlKey(withoutKeypad(event)) &&
+           (event.key() == Qt::Key_Home || event.key() == Qt::Key_End);
 }
 
 } // namespace
 
+void MapView::takeKeys(const QList<QKeySequence>& keys, QAction* command)
+{
+    for (const QKeySequence& key : keys) {
+        m_commandKeys.push_back({key, command});
+    }
+}
+
+QAction* MapView::commandFor(const QKeyEvent& event) const
+{
+    const Qt::KeyboardModifiers modifiers = withoutKeypad(event);
+    if (modifiers & (Qt::AltModifier | Qt::MetaModifier)) {
+        return nullptr;
+    }
+    const auto find = [this](QKeyCombination combination) -> QAction* {
+        const QKeySequence key(combination);
+        for (const CommandKey& command : m_commandKeys) {
+            if (command.key == key && command.action->isEnabled()) {
+                return command.action;
+            }
+        }
+        return nullptr;
+    };
+    const Qt::Key key = event.keyCombination().key();
+    QAction* command = find(QKeyCombination(modifiers, key));
+    // A Ctrl key with Shift added is the Ctrl key's, as the map has always taken it
+    // (Ctrl+Shift+C copies, Ctrl+Shift+Y redoes).
+    if (command == nullptr && isControlKey(modifiers) && (modifiers & Qt::ShiftModifier)) {
+        command = find(QKeyCombination(modifiers & ~Qt::ShiftModifier, key));
+    }
+    return command;
+}
+
 bool MapView::event(QEvent* event)
 {
-    if (event->type() == QEvent::ShortcutOverride &&
-        isOwnShortcut(*static_cast<QKeyEvent*>(event))) {
-        event->accept();
-        return true;
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (commandFor(key) != nullptr || isFieldEndKey(key)) {
+            event->accept();
+            return true;
+        }
     }
     return QAbstractScrollArea::event(event);
 }
 
 void MapView::keyPressEvent(QKeyEvent* event)
 {
-    if (handleCommandKey(*event)) {
+    if (handleKey(*event)) {
         event->accept();
         return;
     }
     QAbstractScrollArea::keyPressEvent(event);
 }
 
-bool MapView::handleCommandKey(const QKeyEvent& event)
+bool MapView::handleKey(const QKeyEvent& event)
 {
-    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    const Qt::KeyboardModifiers modifiers = withoutKeypad(event);
     const int key = event.key();
-    if (handleRegionKey(event)) {
+    if ((modifiers & Qt::ShiftModifier) && !(modifiers & (Qt::AltModifier | Qt::MetaModifier)) &&
+        isCursorKey(key)) {
+        extendSelectionByKey(key, modifiers);
         return true;
     }
-    if (isOwnShortcut(event)) {
-        const bool shift = modifiers & Qt::ShiftModifier;
-        if (key == Qt::Key_Z) {
-            shift ? redo() : undo();
-        } else if (key == Qt::Key_Y) {
-            redo();
-        } else if (key == Qt::Key_Plus || key == Qt::Key_Equal) {
-            zoomIn();
-        } else if (key == Qt::Key_Minus) {
-            zoomOut();
-        } else if (key == Qt::Key_0) {
-            fitToWindow();
-        } else {
-            moveCursorByKey(key, modifiers);
-        }
-        return true;
-    }
+    // The paste's Enter, Space and Esc.
     if (m_tool->keyPress(event)) {
+        giveBackChosenToolIfDone();
         return true;
     }
-    if (modifiers != Qt::NoModifier || m_model.grid().empty()) {
+    // Esc drops a drag under way before it clears the selection.
+    if (key == Qt::Key_Escape && modifiers == Qt::NoModifier && m_dragCell) {
+        m_tool->cancel();
+        m_dragCell.reset();
+        clearSelection();
+        return true;
+    }
+    if (isFieldEndKey(event)) {
+        moveCursorByKey(key, modifiers);
+        return true;
+    }
+    if (QAction* command = commandFor(event)) {
+        command->trigger();
+        return true;
+    }
+    if (modifiers != Qt::NoModifier || m_document.grid().empty()) {
         return false;
     }
     if (key >= Qt::Key_0 && key <= Qt::Key_9) {
@@ -134,7 +161,7 @@ bool MapView::isCursorKey(int key)
 
 void MapView::moveCursorByKey(int key, Qt::KeyboardModifiers modifiers)
 {
-    const level::LocatedGrid& grid = m_model.grid();
+    const level::LocatedGrid& grid = m_document.grid();
     if (grid.empty()) {
         return;
     }
@@ -190,14 +217,14 @@ void MapView::typeDigit(int digit)
 
 void MapView::writeCode(int code)
 {
-    m_model.paint({m_cursor}, {.code = code, .stamp = {}}, m_cursor);
+    m_document.paint({m_cursor}, {.code = code, .stamp = {}}, m_cursor);
 }
 
 void MapView::paintAtCursor()
 {
     if (m_choice.stamp) {
-        m_model.lay(m_cursor, *m_choice.stamp);
+        m_document.lay(m_cursor, *m_choice.stamp);
     } else {
-        m_model.paint({m_cursor}, m_choice, m_cursor);
+        m_document.paint({m_cursor}, m_choice, m_cursor);
     }
 }

@@ -1,5 +1,5 @@
-// The map's mouse: the left button for the tool chosen, the eyedropper on the right
-// button, the cell under the mouse, and Ctrl+wheel zoom.
+// The map's mouse: the left button and the cell under the mouse for the current tool, the
+// eyedropper on the right button, and Ctrl+wheel zoom.
 #include "window/map/map_view.h"
 
 #include <QMouseEvent>
@@ -9,16 +9,14 @@ void MapView::setHovered(std::optional<level::CellPosition> cell)
 {
     if (cell != m_hovered) {
         m_hovered = cell;
-        if (m_pasteBlock) {
-            viewport()->update();
-        }
+        m_tool->hover(cell);
         emit shownCellChanged();
     }
 }
 
 void MapView::pickCode(level::CellPosition cell)
 {
-    if (const std::optional<int> code = m_model.codeAt(cell)) {
+    if (const std::optional<int> code = m_document.codeAt(cell)) {
         emit codePicked(*code);
     }
 }
@@ -37,13 +35,10 @@ void MapView::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton) {
         return;
     }
-    if (m_pasteBlock) {
-        layPastePreview(*cell);
-        return;
-    }
     setCellCursor(*cell);
     m_dragCell = *cell;
     m_tool->press({*cell, event->modifiers()});
+    giveBackChosenToolIfDone();
 }
 
 void MapView::mouseMoveEvent(QMouseEvent* event)

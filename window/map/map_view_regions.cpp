@@ -1,5 +1,6 @@
 // The map's region commands: the selection made from the keyboard, the clipboard, the
-// paste that follows the mouse, mirroring and replacing. Each edit is one undo step.
+// paste that follows the mouse (the paste tool), mirroring and replacing. Each edit is one undo
+// step.
 #include "files/text_bridge.h"
 #include "level/region/block_move.h"
 #include "level/region/block_text.h"
@@ -7,83 +8,14 @@
 #include "level/region/replace_code.h"
 #include "window/map/block_preview.h"
 #include "window/map/map_view.h"
+#include "window/map/tools/paste_tool.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QKeyEvent>
-
-bool MapView::handleRegionKey(const QKeyEvent& event)
-{
-    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-    const int key = event.key();
-    if ((modifiers & Qt::ShiftModifier) && !(modifiers & (Qt::AltModifier | Qt::MetaModifier)) &&
-        isCursorKey(key)) {
-        extendSelectionByKey(key, modifiers);
-        return true;
-    }
-    if (modifiers == Qt::ControlModifier ||
-        modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) {
-        const bool shift = modifiers & Qt::ShiftModifier;
-        switch (key) {
-        case Qt::Key_A:
-            shift ? clearSelection() : selectAll();
-            return true;
-        case Qt::Key_C:
-            copySelection();
-            return true;
-        case Qt::Key_X:
-            cutSelection();
-            return true;
-        case Qt::Key_V:
-            pasteAtCursor();
-            return true;
-        case Qt::Key_H:
-            emit replaceAsked();
-            return true;
-        default:
-            return false;
-        }
-    }
-    if (modifiers != Qt::NoModifier) {
-        return false;
-    }
-    if (m_pasteBlock) {
-        switch (key) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Space:
-            layPastePreview(m_hovered.value_or(m_cursor));
-            return true;
-        case Qt::Key_Escape:
-            cancelPastePreview();
-            return true;
-        default:
-            break;
-        }
-    }
-    switch (key) {
-    case Qt::Key_Delete:
-        deleteSelection();
-        return true;
-    case Qt::Key_X:
-        mirrorLeftRight();
-        return true;
-    case Qt::Key_Y:
-        mirrorTopBottom();
-        return true;
-    case Qt::Key_Escape:
-        m_tool->cancel();
-        m_dragCell.reset();
-        clearSelection();
-        return true;
-    default:
-        return false;
-    }
-}
 
 void MapView::extendSelectionByKey(int key, Qt::KeyboardModifiers modifiers)
 {
-    const level::LocatedGrid& grid = m_model.grid();
+    const level::LocatedGrid& grid = m_document.grid();
     if (grid.empty()) {
         return;
     }
@@ -95,7 +27,7 @@ void MapView::extendSelectionByKey(int key, Qt::KeyboardModifiers modifiers)
 
 void MapView::selectAll()
 {
-    m_selection.select(level::wholeField(m_model.grid()));
+    m_selection.select(level::wholeField(m_document.grid()));
 }
 
 void MapView::clearSelection()
@@ -106,7 +38,8 @@ void MapView::clearSelection()
 void MapView::copySelection()
 {
     if (const std::optional<level::CellArea>& area = m_selection.area()) {
-        const level::CellBlock block = level::copyBlock(m_model.grid(), *area, m_model.text());
+        const level::CellBlock block =
+            level::copyBlock(m_document.grid(), *area, m_document.text());
         QGuiApplication::clipboard()->setText(fromUtf8(level::blockText(block)));
     }
 }
@@ -120,13 +53,13 @@ void MapView::cutSelection()
 void MapView::deleteSelection()
 {
     if (const std::optional<level::CellArea> area = m_selection.area()) {
-        m_model.apply(level::clearArea(m_model.grid(), *area, m_model.text()));
+        m_document.apply(level::clearArea(m_document.grid(), *area, m_document.text()));
     }
 }
 
 std::optional<level::CellBlock> MapView::clipboardBlock()
 {
-    if (m_model.grid().empty()) {
+    if (m_document.grid().empty()) {
         return std::nullopt;
     }
     const QString text = QGuiApplication::clipboard()->text();
@@ -138,56 +71,55 @@ std::optional<level::CellBlock> MapView::clipboardBlock()
     return std::move(reading.block);
 }
 
-void MapView::pasteAt(const level::CellBlock& block, level::CellPosition topLeft)
-{
-    const level::LocatedGrid& grid = m_model.grid();
-    const std::optional<level::CellArea> landed = level::pastedArea(grid, block, topLeft);
-    m_model.apply(level::pasteBlock(grid, block, topLeft, m_model.text()));
-    m_selection.select(landed);
-}
-
 void MapView::pasteAtCursor()
 {
-    cancelPastePreview();
+    giveBackChosenTool();
     if (const std::optional<level::CellBlock> block = clipboardBlock()) {
-        pasteAt(*block, m_cursor);
+        layBlock(*this, *block, m_cursor);
     }
 }
 
-void MapView::startPastePreview()
+void MapView::startPaste()
 {
-    m_pasteBlock = clipboardBlock();
+    giveBackChosenTool();
+    if (std::optional<level::CellBlock> block = clipboardBlock()) {
+        MapToolContext& context = *this;
+        m_setAside = std::move(m_tool);
+        m_tool = std::make_unique<PasteTool>(context, std::move(*block));
+        viewport()->setCursor(m_tool->cursor());
+    }
     viewport()->update();
 }
 
-void MapView::layPastePreview(level::CellPosition topLeft)
+void MapView::giveBackChosenTool()
 {
-    if (const std::optional<level::CellBlock> block = std::exchange(m_pasteBlock, std::nullopt)) {
-        setCellCursor(topLeft);
-        pasteAt(*block, topLeft);
+    if (m_setAside) {
+        m_tool = std::move(m_setAside);
+        m_dragCell.reset();
+        viewport()->setCursor(m_tool->cursor());
         viewport()->update();
     }
 }
 
-void MapView::cancelPastePreview()
+void MapView::giveBackChosenToolIfDone()
 {
-    if (std::exchange(m_pasteBlock, std::nullopt)) {
-        viewport()->update();
+    if (m_tool->done()) {
+        giveBackChosenTool();
     }
 }
 
 std::optional<level::CellArea> MapView::selectionOrField()
 {
-    return m_selection.area() ? m_selection.area() : level::wholeField(m_model.grid());
+    return m_selection.area() ? m_selection.area() : level::wholeField(m_document.grid());
 }
 
 void MapView::mirror(level::MirrorAxis axis)
 {
     if (const std::optional<level::CellArea> area = selectionOrField()) {
         const level::MirrorEdits mirrored =
-            level::mirrorArea(m_model.grid(), *area, axis, m_model.text());
+            level::mirrorArea(m_document.grid(), *area, axis, m_document.text());
         if (mirrored.refusal.empty()) {
-            m_model.apply(mirrored.edits);
+            m_document.apply(mirrored.edits);
         } else {
             emit message(fromUtf8(mirrored.refusal));
         }
@@ -198,19 +130,17 @@ void MapView::replaceCode(int from, int to)
 {
     if (const std::optional<level::CellArea> area = selectionOrField()) {
         const std::vector<level::CellEdit> edits =
-            level::replaceCode(m_model.grid(), *area, from, to, m_model.text());
-        m_model.apply(edits);
+            level::replaceCode(m_document.grid(), *area, from, to, m_document.text());
+        m_document.apply(edits);
         emit message(fromUtf8(level::replacedText(edits.size())));
     }
 }
 
-void MapView::drawRegionMarks(QPainter& painter, const MapGeometry& geometry) const
+void MapView::drawOverlay(QPainter& painter, const MapGeometry& geometry) const
 {
+    m_tool->drawOverlay(painter, geometry);
     if (m_selection.area()) {
         block_preview::drawSelection(painter, geometry, *m_selection.area());
     }
-    if (m_pasteBlock) {
-        block_preview::drawBlock(painter, geometry, *m_pasteBlock,
-                                 level::offsetOf(m_hovered.value_or(m_cursor)));
-    }
+    m_tool->drawOverSelection(painter, geometry);
 }

@@ -13,7 +13,6 @@
 #include "window/map/picture_saver.h"
 #include "window/map/replace_code_dialog.h"
 
-#include <QActionGroup>
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QEvent>
@@ -21,15 +20,12 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QSettings>
-#include <QShortcut>
 #include <QStatusBar>
-#include <QToolBar>
 #include <algorithm>
-#include <array>
 
 MapWindow::MapWindow(QPlainTextEdit* memo, FieldSettings& field, QWidget* parent)
     : QMainWindow(parent, Qt::Window), m_memo(memo), m_field(field),
-      m_model(GridDocument::of(memo->document())), m_view(new MapView(m_model, this)),
+      m_document(GridDocument::of(memo->document())), m_view(new MapView(m_document, this)),
       m_palette(new MapPalette(this)), m_cellStatus(new QLabel(this)),
       m_sizesStatus(new QLabel(this)), m_regionStatus(new QLabel(this))
 {
@@ -43,7 +39,7 @@ MapWindow::MapWindow(QPlainTextEdit* memo, FieldSettings& field, QWidget* parent
     paletteDock->setWidget(m_palette);
     addDockWidget(Qt::RightDockWidgetArea, paletteDock);
 
-    auto* check = new CheckPanel(m_model, field, this);
+    auto* check = new CheckPanel(m_document, field, this);
     auto* checkDock = new QDockWidget(QStringLiteral("Проверка уровня"), this);
     checkDock->setObjectName(QStringLiteral("CheckDock"));
     checkDock->setFeatures(QDockWidget::DockWidgetMovable);
@@ -64,13 +60,12 @@ MapWindow::MapWindow(QPlainTextEdit* memo, FieldSettings& field, QWidget* parent
     statusBar()->addWidget(m_regionStatus);
     statusBar()->addPermanentWidget(m_sizesStatus);
 
+    m_pictureSaver = new PictureSaver(
+        m_document, [this] { return m_view->cellSize(); }, this);
     createTools();
     createCommands();
-    createLevelCommands();
-    createShortcuts();
     connect(&m_view->selection(), &MapSelection::changed, this, &MapWindow::showSelectionSize);
     connect(m_view, &MapView::message, m_regionStatus, &QLabel::setText);
-    connect(m_view, &MapView::replaceAsked, this, &MapWindow::askReplace);
     m_view->setChoice(m_palette->choice());
     connect(m_palette, &MapPalette::choiceChanged, m_view, &MapView::setChoice);
     connect(m_view, &MapView::codePicked, m_palette,
@@ -83,8 +78,8 @@ MapWindow::MapWindow(QPlainTextEdit* memo, FieldSettings& field, QWidget* parent
         }
     });
     connect(m_memo, &QPlainTextEdit::cursorPositionChanged, this, &MapWindow::followTextCursor);
-    connect(&m_model, &GridDocument::changed, this, &MapWindow::followTextCursor);
-    connect(&m_model, &GridDocument::edgeCellsKept, this, [this] {
+    connect(&m_document, &GridDocument::changed, this, &MapWindow::followTextCursor);
+    connect(&m_document, &GridDocument::edgeCellsKept, this, [this] {
         statusBar()->showMessage(QString::fromStdString(level::messages::edgeCellsKept()), 8000);
     });
     connect(m_view, &MapView::splitRequested, this, &MapWindow::splitRequested);
@@ -93,62 +88,9 @@ MapWindow::MapWindow(QPlainTextEdit* memo, FieldSettings& field, QWidget* parent
     resize(900, 640);
 }
 
-void MapWindow::createTools()
-{
-    QToolBar* toolBar = addToolBar(QStringLiteral("Инструменты"));
-    toolBar->setObjectName(QStringLiteral("MapTools"));
-    toolBar->setMovable(false);
-    auto* group = new QActionGroup(this);
-    for (const MapToolEntry& entry : mapTools()) {
-        QAction* action = toolBar->addAction(entry.caption);
-        action->setObjectName(entry.name);
-        action->setCheckable(true);
-        action->setChecked(&entry == &m_view->tool());
-        group->addAction(action);
-        connect(action, &QAction::triggered, m_view, [this, &entry] { m_view->setTool(entry); });
-        connect(m_view, &MapView::toolChanged, action,
-                [this, action, &entry] { action->setChecked(&entry == &m_view->tool()); });
-    }
-}
-
-void MapWindow::createLevelCommands()
-{
-    // A row of their own below the tools and the edits, so that at the map's usual width none
-    // of them hides behind the toolbar's »» (before, «Размер поля…» and «Играть» did).
-    addToolBarBreak();
-    QToolBar* toolBar = addToolBar(QStringLiteral("Уровень"));
-    toolBar->setObjectName(QStringLiteral("MapLevel"));
-    toolBar->setMovable(false);
-    QAction* fit = toolBar->addAction(QStringLiteral("Целиком (Ctrl+0)"));
-    fit->setObjectName(QStringLiteral("FitMap"));
-    connect(fit, &QAction::triggered, m_view, &MapView::fitToWindow);
-    toolBar->addSeparator();
-    m_pictureSaver = new PictureSaver(
-        m_model, [this] { return m_view->cellSize(); }, this);
-    toolBar->addAction(m_pictureSaver->action());
-    toolBar->addSeparator();
-    QAction* size = toolBar->addAction(QStringLiteral("Размер поля…"));
-    size->setObjectName(QStringLiteral("FieldSizeAction"));
-    size->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
-    size->setToolTip(QStringLiteral("Изменит ширину и высоту поля (Ctrl+Shift+R)"));
-    connect(size, &QAction::triggered, this, &MapWindow::askFieldSize);
-    m_play = toolBar->addAction(QStringLiteral("Играть"));
-    m_play->setObjectName(QStringLiteral("MapPlayAction"));
-    m_play->setShortcut(QKeySequence(Qt::Key_F5));
-    connect(m_play, &QAction::triggered, this, &MapWindow::playRequested);
-    setPlayEnabled(false);
-}
-
-void MapWindow::setPlayEnabled(bool enabled)
-{
-    m_play->setEnabled(enabled);
-    m_play->setToolTip(enabled ? QStringLiteral("Откроет страницу с этим уровнем в браузере (F5)")
-                               : QStringLiteral("Сначала откройте страницу игры (Ctrl+O)"));
-}
-
 void MapWindow::askFieldSize()
 {
-    const level::LocatedGrid& grid = m_model.grid();
+    const level::LocatedGrid& grid = m_document.grid();
     if (grid.empty()) {
         statusBar()->showMessage(map_status::noGrid(), 8000);
         return;
@@ -165,7 +107,7 @@ void MapWindow::askFieldSize()
 void MapWindow::resizeField(int width, int height, level::FieldAnchor anchor)
 {
     std::optional<level::CellEdit> resized =
-        level::resizeGrid(m_model.grid(), m_model.text(), width, height, anchor);
+        level::resizeGrid(m_document.grid(), m_document.text(), width, height, anchor);
     if (!resized) {
         statusBar()->showMessage(map_status::noGrid(), 8000);
         return;
@@ -175,7 +117,7 @@ void MapWindow::resizeField(int width, int height, level::FieldAnchor anchor)
 
 void MapWindow::writeSizesToPage()
 {
-    const level::LocatedGrid& grid = m_model.grid();
+    const level::LocatedGrid& grid = m_document.grid();
     if (!grid.empty()) {
         rewriteWithPageSizes({}, static_cast<int>(grid.width()), static_cast<int>(grid.height()));
     }
@@ -183,13 +125,13 @@ void MapWindow::writeSizesToPage()
 
 void MapWindow::rewriteWithPageSizes(std::vector<level::CellEdit> edits, int width, int height)
 {
-    level::PageSizeEdits page = level::pageSizeEdits(m_model.text(), width, height);
+    level::PageSizeEdits page = level::pageSizeEdits(m_document.text(), width, height);
     edits.insert(edits.end(), std::make_move_iterator(page.edits.begin()),
                  std::make_move_iterator(page.edits.end()));
     std::sort(edits.begin(), edits.end(), [](const level::CellEdit& a, const level::CellEdit& b) {
         return a.offset < b.offset;
     });
-    m_model.rewriteField(edits);
+    m_document.rewriteField(edits);
     m_field.setWidth(width);
     m_field.setHeight(height);
     if (page.ins1 == level::Ins1Form::Other) {
@@ -200,47 +142,10 @@ void MapWindow::rewriteWithPageSizes(std::vector<level::CellEdit> edits, int wid
     }
 }
 
-void MapWindow::createCommands()
-{
-    // The map takes these keys itself when it has the focus; the captions' keys say so.
-    addToolBarBreak();
-    QToolBar* toolBar = addToolBar(QStringLiteral("Правка"));
-    toolBar->setObjectName(QStringLiteral("MapCommands"));
-    toolBar->setMovable(false);
-    struct CommandEntry {
-        const char16_t* caption;
-        const char16_t* keys;
-        const char* name;
-        void (MapView::*command)();
-    };
-    static const CommandEntry commands[] = {
-        {u"Выделить всё", u"Ctrl+A", "SelectAll", &MapView::selectAll},
-        {u"Снять выделение", u"Esc, Ctrl+Shift+A", "ClearSelection", &MapView::clearSelection},
-        {u"Копировать", u"Ctrl+C", "CopyCells", &MapView::copySelection},
-        {u"Вырезать", u"Ctrl+X", "CutCells", &MapView::cutSelection},
-        {u"Вставить", u"Ctrl+V; щелчок кладёт блок", "PasteCells", &MapView::startPastePreview},
-        {u"Очистить", u"Delete", "DeleteCells", &MapView::deleteSelection},
-        {u"Отразить ↔", u"X", "MirrorLeftRight", &MapView::mirrorLeftRight},
-        {u"Отразить ↕", u"Y", "MirrorTopBottom", &MapView::mirrorTopBottom},
-    };
-    for (const CommandEntry& entry : commands) {
-        const QString caption = QString::fromUtf16(entry.caption);
-        QAction* action = toolBar->addAction(caption);
-        action->setObjectName(QString::fromLatin1(entry.name));
-        action->setToolTip(caption + QStringLiteral(" (") + QString::fromUtf16(entry.keys) +
-                           QLatin1Char(')'));
-        connect(action, &QAction::triggered, m_view, entry.command);
-    }
-    QAction* replace = toolBar->addAction(QStringLiteral("Заменить код…"));
-    replace->setObjectName(QStringLiteral("ReplaceCode"));
-    replace->setToolTip(QStringLiteral("Заменить код (Ctrl+H)"));
-    connect(replace, &QAction::triggered, this, &MapWindow::askReplace);
-}
-
 void MapWindow::askReplace()
 {
     // From the code under the cell cursor to the palette's code.
-    const std::optional<int> under = m_model.codeAt(m_view->cellCursor());
+    const std::optional<int> under = m_document.codeAt(m_view->cellCursor());
     auto* dialog = new ReplaceCodeDialog(under.value_or(1), m_view->choice().code, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, m_view,
@@ -256,31 +161,9 @@ void MapWindow::showSelectionSize()
                                  : QString());
 }
 
-void MapWindow::createShortcuts()
-{
-    // For when the palette has the focus; the map takes these keys itself when it has it.
-    struct KeyEntry {
-        QKeySequence keys;
-        void (MapView::*action)();
-    };
-    const std::array<KeyEntry, 7> keys = {{
-        {QKeySequence::Undo, &MapView::undo},
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &MapView::redo},
-        {QKeySequence(Qt::CTRL | Qt::Key_Y), &MapView::redo},
-        {QKeySequence(Qt::CTRL | Qt::Key_Plus), &MapView::zoomIn},
-        {QKeySequence(Qt::CTRL | Qt::Key_Equal), &MapView::zoomIn},
-        {QKeySequence(Qt::CTRL | Qt::Key_Minus), &MapView::zoomOut},
-        {QKeySequence(Qt::CTRL | Qt::Key_0), &MapView::fitToWindow},
-    }};
-    for (const KeyEntry& entry : keys) {
-        auto* shortcut = new QShortcut(entry.keys, this);
-        connect(shortcut, &QShortcut::activated, m_view, entry.action);
-    }
-}
-
 void MapWindow::moveTextCursorTo(level::CellPosition cell)
 {
-    const level::LocatedGrid& grid = m_model.grid();
+    const level::LocatedGrid& grid = m_document.grid();
     if (level::cellAt(grid, cell) == nullptr) {
         return;
     }
@@ -296,7 +179,7 @@ void MapWindow::followTextCursor()
         return;
     }
     const auto position = static_cast<std::size_t>(m_memo->textCursor().position());
-    m_view->setTextCell(level::cellAtOffset(m_model.grid(), position));
+    m_view->setTextCell(level::cellAtOffset(m_document.grid(), position));
 }
 
 void MapWindow::showStatus()
@@ -305,9 +188,9 @@ void MapWindow::showStatus()
         return;
     }
     const std::optional<level::CellPosition> cell = m_view->shownCell();
-    m_cellStatus->setText(cell ? map_status::cellText(m_model, *cell) : QString());
+    m_cellStatus->setText(cell ? map_status::cellText(m_document, *cell) : QString());
     const map_status::SizesText sizes =
-        map_status::sizesText(m_model.grid(), m_field.width(), m_field.height());
+        map_status::sizesText(m_document.grid(), m_field.width(), m_field.height());
     m_sizesStatus->setText(sizes.text);
     m_sizesStatus->setStyleSheet(sizes.differ ? QStringLiteral("color: #C00000; font-weight: bold")
                                               : QString());

@@ -11,14 +11,17 @@ class FieldSettings;
 class GridDocument;
 class MapPalette;
 class MapView;
-class QAction;
 class PictureSaver;
+class QAction;
 class QLabel;
 class QPlainTextEdit;
+class QToolBar;
 
 // «Карта уровня»: the field of the text area's grid as a picture to paint on, its palette,
 // its tools, the region commands and a status line. A window of its own beside the editor's, closed
-// with it. The right-hand dock area holds the palette, with room below it for other panels.
+// with it. The right-hand dock area holds the palette, with room below it for other panels. The
+// toolbars and the keys come from the table of tools and the table of commands
+// (map_window_commands.cpp).
 class MapWindow : public QMainWindow {
     Q_OBJECT
 
@@ -54,10 +57,9 @@ protected:
 private:
     void createTools();
     void createCommands();
-    void createLevelCommands();
+    [[nodiscard]] QToolBar* addBar(const QString& title, const QString& name);
     void askReplace();
     void showSelectionSize();
-    void createShortcuts();
     void followTextCursor();
     void moveTextCursorTo(level::CellPosition cell);
     void showStatus();
@@ -72,7 +74,7 @@ private:
 
     QPlainTextEdit* m_memo;
     FieldSettings& m_field;
-    GridDocument& m_model;
+    GridDocument& m_document;
     MapView* m_view;
     MapPalette* m_palette;
     QLabel* m_cellStatus;

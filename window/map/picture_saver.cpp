@@ -4,7 +4,6 @@
 #include "window/document/grid_document.h"
 #include "window/map/map_status.h"
 
-#include <QAction>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -39,15 +38,9 @@ QString showPictureDialog(QWidget* parent, const QString& startPath)
     return dialog.selectedFiles().front();
 }
 
-PictureSaver::PictureSaver(GridDocument& model, std::function<int()> cellSize, QWidget* window)
-    : QObject(window), m_model(model), m_cellSize(std::move(cellSize)), m_window(window),
-      m_action(new QAction(QStringLiteral("Сохранить картинку…"), window))
+PictureSaver::PictureSaver(GridDocument& document, std::function<int()> cellSize, QWidget* window)
+    : QObject(window), m_document(document), m_cellSize(std::move(cellSize)), m_window(window)
 {
-    m_action->setObjectName(QStringLiteral("SavePicture"));
-    m_action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
-    m_action->setToolTip(QStringLiteral("Сохранить картинку… (Ctrl+Shift+E)"));
-    window->addAction(m_action);
-    connect(m_action, &QAction::triggered, this, &PictureSaver::save);
 }
 
 void PictureSaver::setNamePresenter(PictureNamePresenter presenter)
@@ -62,7 +55,7 @@ void PictureSaver::setMessagePresenter(MessagePresenter presenter)
 
 void PictureSaver::save()
 {
-    if (m_model.grid().empty()) {
+    if (m_document.grid().empty()) {
         m_presentMessage(m_window,
                          {level::MessageKind::Warning, map_status::noGrid().toStdString()});
         return;
@@ -75,7 +68,7 @@ void PictureSaver::save()
     settings().setValue(kFolderKey, QFileInfo(path).absolutePath());
     // The text may have changed while the dialog was open: the picture is of the level now.
     if (const std::optional<QString> failed =
-            writeLevelPicture(path, m_model.grid(), m_model.text(), m_cellSize())) {
+            writeLevelPicture(path, m_document.grid(), m_document.text(), m_cellSize())) {
         m_presentMessage(m_window, {level::MessageKind::Error, failed->toStdString()});
     }
 }

@@ -23,14 +23,13 @@ template <typename Tool> std::unique_ptr<MapTool> make(MapToolContext& context)
 std::span<const MapToolEntry> mapTools()
 {
     static const MapToolEntry tools[] = {
-        {QStringLiteral("Кисть (B)"), QStringLiteral("BrushTool"), Qt::Key_B, &make<BrushTool>},
-        {QStringLiteral("Прямоугольник (R)"), QStringLiteral("RectangleTool"), Qt::Key_R,
+        {QStringLiteral("Кисть"), QStringLiteral("BrushTool"), Qt::Key_B, &make<BrushTool>},
+        {QStringLiteral("Прямоугольник"), QStringLiteral("RectangleTool"), Qt::Key_R,
          &make<RectangleTool>},
-        {QStringLiteral("Заливка (F)"), QStringLiteral("FillTool"), Qt::Key_F, &make<FillTool>},
-        {QStringLiteral("Линия (L)"), QStringLiteral("LineTool"), Qt::Key_L, &make<LineTool>},
-        {QStringLiteral("Рамка (O)"), QStringLiteral("OutlineTool"), Qt::Key_O, &make<OutlineTool>},
-        {QStringLiteral("Выделение (S)"), QStringLiteral("SelectTool"), Qt::Key_S,
-         &make<SelectTool>},
+        {QStringLiteral("Заливка"), QStringLiteral("FillTool"), Qt::Key_F, &make<FillTool>},
+        {QStringLiteral("Линия"), QStringLiteral("LineTool"), Qt::Key_L, &make<LineTool>},
+        {QStringLiteral("Рамка"), QStringLiteral("OutlineTool"), Qt::Key_O, &make<OutlineTool>},
+        {QStringLiteral("Выделение"), QStringLiteral("SelectTool"), Qt::Key_S, &make<SelectTool>},
     };
     return tools;
 }

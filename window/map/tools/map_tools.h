@@ -6,8 +6,8 @@
 #include <memory>
 #include <span>
 
-// A row of the table of tools: its toolbar caption, the object name of its action, the key
-// that chooses it on the map, and how to make it.
+// A row of the table of tools: its toolbar caption (the key is added to it: «Кисть (B)»), the
+// object name of its action, the key that chooses it on the map, and how to make it.
 struct MapToolEntry {
     QString caption;
     QString name;

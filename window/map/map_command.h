@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QAction;
+class QObject;
+
+// Where a command's keys act in the map window. Wherever they act, the map takes them itself
+// while it has the focus (MapView::takeKeys), before the window's shortcuts.
+enum class KeyReach {
+    // While the map has the focus, and only then: the region commands, whose letters and Ctrl
+    // keys the palette's search, the check's list and the dialogs the map opens keep for
+    // themselves. They are no shortcuts of Qt's: Qt counts the map as focused until a dialog it
+    // opened is active, and would take a key sent to the dialog (its Esc) for the map's.
+    Map,
+    // Anywhere in the map window (a Qt::WindowShortcut), the palette and the check's list
+    // too: undo, redo, the zoom and the level's commands.
+    Window,
+};
+
+// The toolbar a command's button is on.
+enum class CommandBar {
+    None,  // keys alone
+    Edit,  // «Правка»
+    Level, // «Уровень»
+};
+
+// A row of the map window's table of commands (map_window_commands.cpp): one action, its
+// button, its keys and its tooltip, each key written here alone.
+struct MapCommand {
+    QString name = {};    // the action's object name
+    QString caption = {}; // on its button; none for a command of keys alone
+    // As the tooltip names them ("Ctrl+A", "Delete"), in QKeySequence's portable text.
+    QStringList keys = {};
+    KeyReach reach = KeyReach::Map;
+    std::function<void()> run = {};
+    CommandBar bar = CommandBar::None;
+    bool separatorBefore = false;
+    // The keys in the caption itself, «Целиком (Ctrl+0)», which is then the tooltip too.
+    bool keysInCaption = false;
+    // The tooltip's words before the keys, where they are not the caption's.
+    QString tip = {};
+    // Said after the keys in the tooltip.
+    QString keysNote = {};
+    // What the keys do where it is not what the button does: «Вставить»'s Ctrl+V lays the
+    // block at the cell cursor, its button has the block follow the mouse.
+    std::function<void()> runByKeys = {};
+    // The tooltip while the command is disabled: what to do first.
+    QString disabledTip = {};
+};
+
+// "caption (keys)": how the map's captions and tooltips show a key.
+[[nodiscard]] QString withKeys(const QString& caption, const QString& keys);
+
+// The actions made from a row.
+struct CommandActions {
+    QAction* button;          // for the toolbar
+    QAction* keysAction;      // what the keys trigger: the button, or an action of keys alone
+    QList<QKeySequence> keys; // the row's keys
+};
+
+// The command's actions, owned by parent, with its caption, tooltip and slot, and its keys as
+// the window's shortcuts where it reaches the whole window. Where the keys run something else
+// than the button, they trigger a second action of keys alone, named name + "Keys".
+[[nodiscard]] CommandActions makeCommandActions(const MapCommand& command, QObject* parent);

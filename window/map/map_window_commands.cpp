@@ -1,0 +1,178 @@
+// The map window's toolbars and keys: the tools from the table of tools, and every command
+// from the table of commands below, so that a command's caption, keys, tooltip and slot are
+// one row. A key is written in its row alone: the toolbar's tooltip, the window's shortcut and
+// the map's taking it while it has the focus all come from there.
+#include "window/map/map_command.h"
+#include "window/map/map_view.h"
+#include "window/map/map_window.h"
+#include "window/map/picture_saver.h"
+
+#include <QActionGroup>
+#include <QToolBar>
+
+namespace {
+
+const QString kPlayName = QStringLiteral("MapPlayAction");
+
+} // namespace
+
+QToolBar* MapWindow::addBar(const QString& title, const QString& name)
+{
+    QToolBar* toolBar = addToolBar(title);
+    toolBar->setObjectName(name);
+    toolBar->setMovable(false);
+    return toolBar;
+}
+
+void MapWindow::createTools()
+{
+    QToolBar* toolBar = addBar(QStringLiteral("Инструменты"), QStringLiteral("MapTools"));
+    auto* group = new QActionGroup(this);
+    for (const MapToolEntry& entry : mapTools()) {
+        QAction* action = toolBar->addAction(
+            withKeys(entry.caption, QKeySequence(entry.key).toString(QKeySequence::PortableText)));
+        action->setObjectName(entry.name);
+        action->setCheckable(true);
+        action->setChecked(&entry == &m_view->tool());
+        group->addAction(action);
+        connect(action, &QAction::triggered, m_view, [this, &entry] { m_view->setTool(entry); });
+        connect(m_view, &MapView::toolChanged, action,
+                [this, action, &entry] { action->setChecked(&entry == &m_view->tool()); });
+    }
+}
+
+void MapWindow::createCommands()
+{
+    const auto onView = [this](void (MapView::*command)()) {
+        return [this, command] { (m_view->*command)(); };
+    };
+    const auto onWindow = [this](void (MapWindow::*command)()) {
+        return [this, command] { (this->*command)(); };
+    };
+    // In toolbar order. KeyReach::Map keys act while the map has the focus, KeyReach::Window
+    // ones anywhere in this window (map_command.h).
+    const MapCommand commands[] = {
+        {.name = QStringLiteral("SelectAll"),
+         .caption = QStringLiteral("Выделить всё"),
+         .keys = {QStringLiteral("Ctrl+A")},
+         .run = onView(&MapView::selectAll),
+         .bar = CommandBar::Edit},
+        {.name = QStringLiteral("ClearSelection"),
+         .caption = QStringLiteral("Снять выделение"),
+         // Esc drops a block being pasted, or a drag, first (MapView::handleKey).
+         .keys = {QStringLiteral("Esc"), QStringLiteral("Ctrl+Shift+A")},
+         .run = onView(&MapView::clearSelection),
+         .bar = CommandBar::Edit},
+        {.name = QStringLiteral("CopyCells"),
+         .caption = QStringLiteral("Копировать"),
+         .keys = {QStringLiteral("Ctrl+C")},
+         .run = onView(&MapView::copySelection),
+         .bar = CommandBar::Edit},
+        {.name = QStringLiteral("CutCells"),
+         .caption = QStringLiteral("Вырезать"),
+         .keys = {QStringLiteral("Ctrl+X")},
+         .run = onView(&MapView::cutSelection),
+         .bar = CommandBar::Edit},
+        {.name = QStringLiteral("PasteCells"),
+         .caption = QStringLiteral("Вставить"),
+         .keys = {QStringLiteral("Ctrl+V")},
+         .run = onView(&MapView::startPaste),
+         .bar = CommandBar::Edit,
+         .keysNote = QStringLiteral("щелчок кладёт блок"),
+         .runByKeys = onView(&MapView::pasteAtCursor)},
+        {.name = QStringLiteral("DeleteCells"),
+         .caption = QStringLiteral("Очистить"),
+         .keys = {QStringLiteral("Delete")},
+         .run = onView(&MapView::deleteSelection),
+         .bar = CommandBar::Edit},
+        {.name = QStringLiteral("MirrorLeftRight"),
+         .caption = QStringLiteral("Отразить ↔"),
+         .keys = {QStringLiteral("X")},
+         .run = onView(&MapView::mirrorLeftRight),
+         .bar = CommandBar::Edit},
+        {.name = QStringLiteral("MirrorTopBottom"),
+         .caption = QStringLiteral("Отразить ↕"),
+         .keys = {QStringLiteral("Y")},
+         .run = onView(&MapView::mirrorTopBottom),
+         .bar = CommandBar::Edit},
+        {.name = QStringLiteral("ReplaceCode"),
+         .caption = QStringLiteral("Заменить код…"),
+         .keys = {QStringLiteral("Ctrl+H")},
+         .run = onWindow(&MapWindow::askReplace),
+         .bar = CommandBar::Edit,
+         .tip = QStringLiteral("Заменить код")},
+        {.name = QStringLiteral("MapUndo"),
+         .keys = {QStringLiteral("Ctrl+Z")},
+         .reach = KeyReach::Window,
+         .run = onView(&MapView::undo)},
+        {.name = QStringLiteral("MapRedo"),
+         .keys = {QStringLiteral("Ctrl+Shift+Z"), QStringLiteral("Ctrl+Y")},
+         .reach = KeyReach::Window,
+         .run = onView(&MapView::redo)},
+        {.name = QStringLiteral("ZoomIn"),
+         .keys = {QStringLiteral("Ctrl++"), QStringLiteral("Ctrl+=")},
+         .reach = KeyReach::Window,
+         .run = onView(&MapView::zoomIn)},
+        {.name = QStringLiteral("ZoomOut"),
+         .keys = {QStringLiteral("Ctrl+-")},
+         .reach = KeyReach::Window,
+         .run = onView(&MapView::zoomOut)},
+        {.name = QStringLiteral("FitMap"),
+         .caption = QStringLiteral("Целиком"),
+         .keys = {QStringLiteral("Ctrl+0")},
+         .reach = KeyReach::Window,
+         .run = onView(&MapView::fitToWindow),
+         .bar = CommandBar::Level,
+         .keysInCaption = true},
+        {.name = QStringLiteral("SavePicture"),
+         .caption = QStringLiteral("Сохранить картинку…"),
+         .keys = {QStringLiteral("Ctrl+Shift+E")},
+         .reach = KeyReach::Window,
+         .run = [this] { m_pictureSaver->save(); },
+         .bar = CommandBar::Level,
+         .separatorBefore = true},
+        {.name = QStringLiteral("FieldSizeAction"),
+         .caption = QStringLiteral("Размер поля…"),
+         .keys = {QStringLiteral("Ctrl+Shift+R")},
+         .reach = KeyReach::Window,
+         .run = onWindow(&MapWindow::askFieldSize),
+         .bar = CommandBar::Level,
+         .separatorBefore = true,
+         .tip = QStringLiteral("Изменит ширину и высоту поля")},
+        {.name = kPlayName,
+         .caption = QStringLiteral("Играть"),
+         .keys = {QStringLiteral("F5")},
+         .reach = KeyReach::Window,
+         .run = onWindow(&MapWindow::playRequested),
+         .bar = CommandBar::Level,
+         .tip = QStringLiteral("Откроет страницу с этим уровнем в браузере"),
+         .disabledTip = QStringLiteral("Сначала откройте страницу игры (Ctrl+O)")},
+    };
+    // Each toolbar on a row of its own, so that at the map's usual width none of the commands
+    // hides behind a toolbar's »» (before, «Размер поля…» and «Играть» did).
+    addToolBarBreak();
+    QToolBar* edit = addBar(QStringLiteral("Правка"), QStringLiteral("MapCommands"));
+    addToolBarBreak();
+    QToolBar* level = addBar(QStringLiteral("Уровень"), QStringLiteral("MapLevel"));
+    QToolBar* const bars[] = {nullptr, edit, level}; // by CommandBar
+    for (const MapCommand& command : commands) {
+        const CommandActions actions = makeCommandActions(command, this);
+        m_view->takeKeys(actions.keys, actions.keysAction);
+        if (command.reach == KeyReach::Window) {
+            addAction(actions.keysAction); // its shortcuts live wherever the focus is in here
+        }
+        if (QToolBar* bar = bars[static_cast<int>(command.bar)]) {
+            if (command.separatorBefore) {
+                bar->addSeparator();
+            }
+            bar->addAction(actions.button);
+        }
+    }
+    m_play = findChild<QAction*>(kPlayName, Qt::FindDirectChildrenOnly);
+    setPlayEnabled(false);
+}
+
+void MapWindow::setPlayEnabled(bool enabled)
+{
+    m_play->setEnabled(enabled);
+}

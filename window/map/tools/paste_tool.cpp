@@ -1,0 +1,80 @@
+#include "window/map/tools/paste_tool.h"
+
+#include "level/region/cell_area.h"
+#include "window/document/grid_document.h"
+#include "window/map/block_preview.h"
+#include "window/map/map_selection.h"
+
+#include <QKeyEvent>
+
+PasteTool::PasteTool(MapToolContext& context, level::CellBlock block)
+    : MapTool(context), m_block(std::move(block))
+{
+}
+
+void PasteTool::press(const ToolPoint& point)
+{
+    // The view has put the cell cursor on the cell clicked.
+    lay(point.cell);
+}
+
+bool PasteTool::keyPress(const QKeyEvent& event)
+{
+    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        return false;
+    }
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: {
+        const level::CellPosition at = shownAt();
+        context().setCellCursor(at);
+        lay(at);
+        return true;
+    }
+    case Qt::Key_Escape:
+        cancel();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void PasteTool::hover(std::optional<level::CellPosition> /*cell*/)
+{
+    context().updateOverlay();
+}
+
+void PasteTool::cancel()
+{
+    m_done = true;
+    context().updateOverlay();
+}
+
+void PasteTool::drawOverSelection(QPainter& painter, const MapGeometry& geometry) const
+{
+    if (!m_done) {
+        block_preview::drawBlock(painter, geometry, m_block, level::offsetOf(shownAt()));
+    }
+}
+
+level::CellPosition PasteTool::shownAt() const
+{
+    return context().mouseCell().value_or(context().cellCursor());
+}
+
+void PasteTool::lay(level::CellPosition topLeft)
+{
+    layBlock(context(), m_block, topLeft);
+    m_done = true;
+    context().updateOverlay();
+}
+
+void layBlock(MapToolContext& context, const level::CellBlock& block, level::CellPosition topLeft)
+{
+    GridDocument& document = context.document();
+    const level::LocatedGrid& grid = document.grid();
+    const std::optional<level::CellArea> landed = level::pastedArea(grid, block, topLeft);
+    document.apply(level::pasteBlock(grid, block, topLeft, document.text()));
+    context.selection().select(landed);
+}
