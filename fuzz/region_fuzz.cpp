@@ -249,6 +249,12 @@ int modelRule(const LocatedGrid& grid, std::u16string_view text, CellPosition ce
     return 6;
 }
 
+bool isEdgeCell(const LocatedGrid& grid, CellPosition cell)
+{
+    return cell == CellPosition{0, 0} ||
+           cell == CellPosition{grid.height() - 1, grid.rows.back().cells.size() - 1};
+}
+
 // The edits applied: the cells `decided` tells hold the model's code where they are walls,
 // the first and the last cell and every other cell keep their digits.
 template <typename Decided>
@@ -269,9 +275,7 @@ void checkShadows(const Context& c, const LocatedGrid& grid, const std::vector<C
     for (std::size_t r = 0; r < grid.height(); ++r) {
         for (std::size_t column = 0; column < grid.rows[r].cells.size(); ++column) {
             const CellPosition cell{r, column};
-            const bool edge =
-                cell == CellPosition{0, 0} ||
-                cell == CellPosition{grid.height() - 1, grid.rows.back().cells.size() - 1};
+            const bool edge = isEdgeCell(grid, cell);
             const auto row = static_cast<std::ptrdiff_t>(r);
             const auto col = static_cast<std::ptrdiff_t>(column);
             if (!edge && decided(cell, edited, after) && modelWall(edited, after, row, col)) {
@@ -295,8 +299,10 @@ void checkWallShadows(const Context& c, const LocatedGrid& grid, const CellArea&
                  [&](CellPosition cell, const LocatedGrid&, std::u16string_view) {
                      return area.contains(cell);
                  });
+    // The first and the last cell are never painted.
     const auto painted = [&](CellPosition cell) {
-        return std::find(stroke.begin(), stroke.end(), cell) != stroke.end();
+        return std::find(stroke.begin(), stroke.end(), cell) != stroke.end() &&
+               !isEdgeCell(grid, cell);
     };
     // Called for cells other than the first and the last only.
     checkShadows(c, grid, level::paintRuleWalls(grid, stroke, wide),
