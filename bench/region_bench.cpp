@@ -1,6 +1,7 @@
-// The region commands on the largest level (230 x 150), on a grid already located, as the
-// map calls them: the edits only, without applying them to the document.
+// The region commands and the walls' shadows on the largest level (230 x 150), on a grid
+// already located, as the map calls them: the edits only, without applying them.
 
+#include "level/field/wall_shadows.h"
 #include "level/grid/located_grid.h"
 #include "level/region/block_move.h"
 #include "level/region/block_text.h"
@@ -106,6 +107,33 @@ void BM_ClipboardWholeField(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ClipboardWholeField)->Unit(benchmark::kMillisecond);
+
+// «Тени стен» without a selection: every wall of the field by the rule.
+void BM_WallShadowsWholeField(benchmark::State& state)
+{
+    for (auto _ : state) {
+        std::vector<level::CellEdit> edits =
+            level::setWallShadows(levelGrid(), std::nullopt, levelText());
+        benchmark::DoNotOptimize(edits.data());
+    }
+}
+BENCHMARK(BM_WallShadowsWholeField)->Unit(benchmark::kMillisecond);
+
+// A stroke of 200 cells with the rule-wall brush, as the map asks for it on a mouse move:
+// the edits of the whole stroke so far, from the text before it.
+void BM_RuleWallStroke200(benchmark::State& state)
+{
+    std::vector<level::CellPosition> stroke;
+    for (std::size_t column = 15; column < 215; ++column) {
+        stroke.push_back({75, column});
+    }
+    for (auto _ : state) {
+        std::vector<level::CellEdit> edits =
+            level::paintRuleWalls(levelGrid(), stroke, levelText());
+        benchmark::DoNotOptimize(edits.data());
+    }
+}
+BENCHMARK(BM_RuleWallStroke200)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -3,9 +3,11 @@
 // no picture or big bug is involved, twice gives the block back; the edits of pasting,
 // moving, copying, clearing, mirroring and replacing name digits that stand in the grid,
 // in text order, and once applied leave the grid's rows as they were, holding what the
-// command put there.
+// command put there; the walls' shadows, set in an area or by the rule-wall brush, follow a
+// model of the rule of their own, and no other cell changes.
 #include "fuzz/fuzz_failure.h"
 #include "fuzz/fuzz_input.h"
+#include "level/field/wall_shadows.h"
 #include "level/region/block_move.h"
 #include "level/region/block_text.h"
 #include "level/region/cell_block.h"
@@ -210,6 +212,112 @@ void checkLanded(const Context& c, const std::string& edited, const CellBlock& b
     }
 }
 
+// The rule's model: a wall is a cell of one or two digits that make 2 to 6.
+bool modelWall(const LocatedGrid& grid, std::u16string_view text, std::ptrdiff_t row,
+               std::ptrdiff_t column)
+{
+    if (row < 0 || column < 0) {
+        return false;
+    }
+    const std::u16string_view digits = level::cellDigits(
+        grid, {static_cast<std::size_t>(row), static_cast<std::size_t>(column)}, text);
+    if (digits.empty() || digits.size() > 2 ||
+        !std::all_of(digits.begin(), digits.end(),
+                     [](char16_t d) { return d >= u'0' && d <= u'9'; })) {
+        return false;
+    }
+    const int code =
+        digits.size() == 1 ? digits[0] - u'0' : (digits[0] - u'0') * 10 + digits[1] - u'0';
+    return code >= 2 && code <= 6;
+}
+
+int modelRule(const LocatedGrid& grid, std::u16string_view text, CellPosition cell)
+{
+    static constexpr std::array<std::array<int, 2>, 4> kSides = {
+        {{0, 1}, {1, 0}, {0, -1}, {-1, 0}}};
+    for (std::size_t side = 0; side < kSides.size(); ++side) {
+        const auto row = static_cast<std::ptrdiff_t>(cell.row) + kSides[side][0];
+        const auto column = static_cast<std::ptrdiff_t>(cell.column) + kSides[side][1];
+        const bool inside = row >= 0 && column >= 0 &&
+                            static_cast<std::size_t>(row) < grid.height() &&
+                            static_cast<std::size_t>(column) <
+                                grid.rows[static_cast<std::size_t>(row)].cells.size();
+        if (inside && !modelWall(grid, text, row, column)) {
+            return static_cast<int>(side) + 2;
+        }
+    }
+    return 6;
+}
+
+bool isEdgeCell(const LocatedGrid& grid, CellPosition cell)
+{
+    return cell == CellPosition{0, 0} ||
+           cell == CellPosition{grid.height() - 1, grid.rows.back().cells.size() - 1};
+}
+
+// The edits applied: the cells `decided` tells hold the model's code where they are walls,
+// the first and the last cell and every other cell keep their digits.
+template <typename Decided>
+void checkShadows(const Context& c, const LocatedGrid& grid, const std::vector<CellEdit>& edits,
+                  const Decided& decided)
+{
+    const std::u16string before = widened(c.text);
+    const std::u16string after = widened(checkEdits(c, grid, edits));
+    const LocatedGrid edited = level::locateGrid(after);
+    if (edited.height() != grid.height()) {
+        return; // a row outgrew the longest line a row may have
+    }
+    for (std::size_t r = 0; r < grid.height(); ++r) {
+        if (edited.rows[r].cells.size() != grid.rows[r].cells.size()) {
+            return;
+        }
+    }
+    for (std::size_t r = 0; r < grid.height(); ++r) {
+        for (std::size_t column = 0; column < grid.rows[r].cells.size(); ++column) {
+            const CellPosition cell{r, column};
+            const bool edge = isEdgeCell(grid, cell);
+            const auto row = static_cast<std::ptrdiff_t>(r);
+            const auto col = static_cast<std::ptrdiff_t>(column);
+            if (!edge && decided(cell, edited, after) && modelWall(edited, after, row, col)) {
+                const int code = level::blockCode(level::cellDigits(edited, cell, after));
+                c.require(code == modelRule(edited, after, cell),
+                          "a wall's shadow against the rule");
+            } else {
+                c.require(level::cellDigits(edited, cell, after) ==
+                              level::cellDigits(grid, cell, before),
+                          "shadows changed a cell they should leave");
+            }
+        }
+    }
+}
+
+void checkWallShadows(const Context& c, const LocatedGrid& grid, const CellArea& area,
+                      const std::vector<CellPosition>& stroke)
+{
+    const std::u16string wide = widened(c.text);
+    checkShadows(c, grid, level::setWallShadows(grid, area, wide),
+                 [&](CellPosition cell, const LocatedGrid&, std::u16string_view) {
+                     return area.contains(cell);
+                 });
+    // The first and the last cell are never painted.
+    const auto painted = [&](CellPosition cell) {
+        return std::find(stroke.begin(), stroke.end(), cell) != stroke.end() &&
+               !isEdgeCell(grid, cell);
+    };
+    // Called for cells other than the first and the last only.
+    checkShadows(c, grid, level::paintRuleWalls(grid, stroke, wide),
+                 [&](CellPosition cell, const LocatedGrid& edited, std::u16string_view after) {
+                     c.require(!painted(cell) ||
+                                   modelWall(edited, after, static_cast<std::ptrdiff_t>(cell.row),
+                                             static_cast<std::ptrdiff_t>(cell.column)),
+                               "a painted cell is no wall");
+                     return painted(cell) || painted({cell.row, cell.column + 1}) ||
+                            painted({cell.row + 1, cell.column}) ||
+                            (cell.column > 0 && painted({cell.row, cell.column - 1})) ||
+                            (cell.row > 0 && painted({cell.row - 1, cell.column}));
+                 });
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
@@ -266,6 +374,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     checkLanded(c, checkEdits(c, grid, level::copyArea(grid, *area, offset, wide)), copied,
                 landing);
     checkEdits(c, grid, level::clearArea(grid, *area, wide));
+    checkWallShadows(c, grid, *area, level::outlineCells(grid, a, b));
     checkEdits(c, grid, level::replaceCode(grid, *area, from, to, wide));
     for (const MirrorAxis axis : {MirrorAxis::LeftRight, MirrorAxis::TopBottom}) {
         const level::MirrorEdits mirrored = level::mirrorArea(grid, *area, axis, wide);

@@ -1,14 +1,18 @@
 #include "picture/level_picture.h"
 
+#include "level/cells/cell_digits.h"
 #include "picture/cell_image.h"
 #include "picture/cell_palette.h"
+#include "picture/game_pictures.h"
 
 #include <QPaintDevice>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace level_picture {
 namespace {
@@ -83,10 +87,73 @@ private:
     std::map<std::pair<QString, const QTextCharFormat*>, QImage> m_tiles;
 };
 
+// The code of the cell's digits where pictures hold a picture for it.
+std::optional<int> pictureCode(const GamePictures* pictures, std::u16string_view text,
+                               const level::LocatedRow& row, const level::GridCell& cell)
+{
+    if (pictures == nullptr) {
+        return std::nullopt;
+    }
+    const std::optional<int> code =
+        level::codeOfDigits(text.substr(row.lineOffset + cell.offset, cell.length));
+    return code && pictures->has(*code) ? code : std::nullopt;
+}
+
+// The cells row by row, each its code's picture (scaled once to the cell's size in device
+// pixels) or else its colour as cell_image gives it: a row's pixels are copied into one strip
+// and the strip drawn at once, for a painter's call for each of 34,500 cells costs more
+// than the copying. False where there is no memory for the strip.
+bool drawWithPictures(QPainter& painter, const level::LocatedGrid& grid, std::u16string_view text,
+                      const MapGeometry& geometry, QRect cells, const GamePictures& pictures)
+{
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const auto side = static_cast<int>(std::ceil(geometry.cellSize * ratio));
+    QImage strip(cells.width() * side, side, QImage::Format_RGB32);
+    if (strip.isNull()) {
+        return false;
+    }
+    strip.setDevicePixelRatio(ratio);
+    struct Source {
+        const QImage* picture; // RGB32, side x side
+        QRgb colour;
+    };
+    std::vector<Source> sources(static_cast<std::size_t>(cells.width()));
+    for (int row = cells.top(); row <= cells.bottom(); ++row) {
+        const level::LocatedRow& located = grid.rows[static_cast<std::size_t>(row)];
+        for (std::size_t i = 0; i < sources.size(); ++i) {
+            const std::size_t column = static_cast<std::size_t>(cells.left()) + i;
+            if (column >= located.cells.size()) {
+                sources[i] = {nullptr, cell_image::kMissingCell};
+                continue;
+            }
+            const level::GridCell& cell = located.cells[column];
+            const auto code = pictureCode(&pictures, text, located, cell);
+            sources[i] = {code ? &pictures.scaled(*code, side) : nullptr,
+                          cell_image::colourOf(cell.code)};
+        }
+        for (int y = 0; y < side; ++y) {
+            auto* pixels = reinterpret_cast<QRgb*>(strip.scanLine(y));
+            for (const Source& source : sources) {
+                if (source.picture != nullptr) {
+                    const auto* from =
+                        reinterpret_cast<const QRgb*>(source.picture->constScanLine(y));
+                    std::copy(from, from + side, pixels);
+                } else {
+                    std::fill(pixels, pixels + side, source.colour);
+                }
+                pixels += side;
+            }
+        }
+        painter.drawImage(geometry.rectOf(QRect(cells.left(), row, cells.width(), 1)), strip);
+    }
+    return true;
+}
+
 // The digits in the cell's own look from the text area (bold underlined red for the
-// marked codes); below that size only a red square marks a marked code.
+// marked codes); below that size only a red square marks a marked code. Cells shown by
+// their picture get neither.
 void drawCodes(QPainter& painter, const level::LocatedGrid& grid, std::u16string_view text,
-               const MapGeometry& geometry, QRect cells)
+               const MapGeometry& geometry, QRect cells, const GamePictures* pictures)
 {
     const bool digits = geometry.cellSize >= kDigitsFrom;
     DigitTiles tiles(painter, geometry.cellSize);
@@ -96,6 +163,9 @@ void drawCodes(QPainter& painter, const level::LocatedGrid& grid, std::u16string
             std::min(located.cells.size(), static_cast<std::size_t>(cells.right()) + 1);
         for (auto column = static_cast<std::size_t>(cells.left()); column < last; ++column) {
             const level::GridCell& cell = located.cells[column];
+            if (pictureCode(pictures, text, located, cell)) {
+                continue;
+            }
             const QRect rect = geometry.rectOf({static_cast<std::size_t>(row), column});
             if (!digits) {
                 if (isMarked(cell.code.kind)) {
@@ -115,14 +185,21 @@ void drawCodes(QPainter& painter, const level::LocatedGrid& grid, std::u16string
 } // namespace
 
 void paintCells(QPainter& painter, const level::LocatedGrid& grid, std::u16string_view text,
-                const MapGeometry& geometry, QRect cells)
+                const MapGeometry& geometry, QRect cells, const GamePictures* pictures)
 {
-    painter.drawImage(geometry.rectOf(cells), cell_image::of(grid, cells));
+    if (pictures != nullptr &&
+        (pictures->empty() || !drawWithPictures(painter, grid, text, geometry, cells, *pictures))) {
+        pictures = nullptr;
+    }
+    if (pictures == nullptr) {
+        painter.drawImage(geometry.rectOf(cells), cell_image::of(grid, cells));
+    }
     hatchMissingCells(painter, grid, geometry, cells);
-    drawCodes(painter, grid, text, geometry, cells);
+    drawCodes(painter, grid, text, geometry, cells, pictures);
 }
 
-QImage of(const level::LocatedGrid& grid, std::u16string_view text, int cellSize)
+QImage of(const level::LocatedGrid& grid, std::u16string_view text, int cellSize,
+          const GamePictures* pictures)
 {
     const MapGeometry geometry{.cellSize = cellSize,
                                .origin = {},
@@ -139,7 +216,7 @@ QImage of(const level::LocatedGrid& grid, std::u16string_view text, int cellSize
     }
     // Not filled first: the cells' picture covers every pixel.
     QPainter painter(&image);
-    paintCells(painter, grid, text, geometry, cells);
+    paintCells(painter, grid, text, geometry, cells, pictures);
     return image;
 }
 

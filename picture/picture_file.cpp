@@ -1,15 +1,23 @@
 #include "picture/picture_file.h"
 
 #include "files/atomic_write.h"
+#include "picture/game_pictures.h"
 #include "picture/level_picture.h"
+#include "picture/picture_folder.h"
 
 #include <QImage>
 #include <QSaveFile>
 
-std::optional<QString> writeLevelPicture(const QString& path, const level::LocatedGrid& grid,
-                                         std::u16string_view text, int cellSize)
+int defaultPictureCellSize(const GamePictures* pictures) noexcept
 {
-    const QImage picture = level_picture::of(grid, text, cellSize);
+    return pictures != nullptr && !pictures->empty() ? kGameCellSize : kColourCellSize;
+}
+
+std::optional<QString> writeLevelPicture(const QString& path, const level::LocatedGrid& grid,
+                                         std::u16string_view text, int cellSize,
+                                         const GamePictures* pictures)
+{
+    const QImage picture = level_picture::of(grid, text, cellSize, pictures);
     if (picture.isNull()) {
         return QStringLiteral("Поле слишком велико для картинки (%1 x %2 клеток по %3 пикселей).")
             .arg(grid.width())

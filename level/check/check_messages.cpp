@@ -1,7 +1,10 @@
 #include "level/check/check_messages.h"
 
 #include "level/counted.h"
+#include "level/grid/cell_edits.h"
 
+#include <algorithm>
+#include <array>
 #include <initializer_list>
 
 namespace level::check_messages {
@@ -144,6 +147,17 @@ std::string lastCellNotMarker(std::string_view digits)
 {
     return "В последней клетке поля стоит «" + std::string(digits) +
            "», а должно стоять 04: иначе склейка и разбивка не найдут уровень.";
+}
+
+std::string shadowAgainstRule(int code, bool outside, int ruleCode)
+{
+    // Where a wall of 2, 3, 4 or 5 casts its shadow.
+    static constexpr std::array<std::string_view, 4> kTowards = {"вправо", "вниз", "влево",
+                                                                 "вверх"};
+    const auto side = static_cast<std::size_t>(std::clamp(ruleCode - 2, 0, 3));
+    return joined({"Тень стены ", gridDigits(code),
+                   outside ? " падает за край поля" : " падает на стену", "; по правилу здесь ",
+                   gridDigits(ruleCode), " - тень ", kTowards[side], "."});
 }
 
 std::string noFieldSize()

@@ -30,6 +30,10 @@ namespace level::check_messages {
 [[nodiscard]] std::string firstCellNotMarker(std::string_view digits);
 [[nodiscard]] std::string lastCellNotMarker(std::string_view digits);
 
+// A wall of code whose shadow falls on a wall (or outside the field), where the rule gives
+// the wall ruleCode.
+[[nodiscard]] std::string shadowAgainstRule(int code, bool outside, int ruleCode);
+
 // The names of the 2 x 2 pictures.
 inline constexpr std::string_view kBigStone = "большого камня";
 inline constexpr std::string_view kBigPuddleOne = "большой лужицы1";

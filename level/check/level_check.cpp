@@ -3,6 +3,7 @@
 #include "level/cells/cell_digits.h"
 #include "level/cells/cell_kind.h"
 #include "level/check/check_messages.h"
+#include "level/check/shadow_findings.h"
 #include "level/field/edge_cells.h"
 #include "level/grid/cell_edits.h"
 #include "level/page_level/ins1_form.h"
@@ -211,6 +212,11 @@ void checkCells(const Field& field, std::u16string_view source, std::vector<Find
                     text::leadingZeros(digitsAt(field.grid(), source, r, c), code));
             }
             switch (classifyCellCode(code).kind) {
+            case CellKind::Wall:
+                if (auto note = shadowFinding(field.grid(), {r, c}, source)) {
+                    add(CheckRule::WallShadow, Severity::Note, std::move(*note));
+                }
+                break;
             case CellKind::BigBug:
                 if (auto fault = bigBugFault(field, r, c, code)) {
                     add(CheckRule::BigBugWithoutRoom, Severity::Error, std::move(*fault));

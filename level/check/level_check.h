@@ -23,6 +23,7 @@ enum class CheckRule {
     Shape,               // a row of other than W cells, or other than H rows
     SizeChanged,         // the field's size is not the page's poleLen x poleVs
     EdgeCells,           // the first cell not "02" or the last not "04": no level is found
+    WallShadow,          // a wall's shadow on a wall or off the field, the rule's on a cell
 };
 
 enum class Severity { Error, Warning, Note };

@@ -1,5 +1,7 @@
 #include "level/commands/messages.h"
 
+#include "level/counted.h"
+
 namespace level::messages {
 namespace {
 
@@ -109,6 +111,14 @@ std::string edgeCellsKept()
 {
     return "Первая клетка поля остаётся 02, а последняя 04: по ним склейка и разбивка находят "
            "уровень.";
+}
+
+std::string shadowsSet(std::size_t cells)
+{
+    if (cells == 0) {
+        return "Тени стен уже стоят по правилу.";
+    }
+    return "Тени поправлены: " + counted(cells, "клетка", "клетки", "клеток");
 }
 
 } // namespace level::messages

@@ -2,6 +2,7 @@
 
 #include "level/commands/outcome.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,5 +30,8 @@ namespace level::messages {
 
 // Map: why a paint left the first or the last cell as it was (the status line's text).
 [[nodiscard]] std::string edgeCellsKept();
+
+// Map: what «Тени стен» changed, «Тени поправлены: 12 клеток».
+[[nodiscard]] std::string shadowsSet(std::size_t cells);
 
 } // namespace level::messages

@@ -332,6 +332,70 @@ INSTANTIATE_TEST_SUITE_P(EdgeCells, LevelCheckRuleTest,
                                                   {3, 2}}),
                          caseName);
 
+INSTANTIATE_TEST_SUITE_P(
+    WallShadow, LevelCheckRuleTest,
+    testing::Values(
+        RuleCase{"ByTheRule", CheckRule::WallShadow, kWorking, {}},
+        RuleCase{"OnAWall",
+                 CheckRule::WallShadow,
+                 "02,01,01,\n01,03,01,\n01,02,01,\n01,01,04,999",
+                 {{kNote, 2, 2}},
+                 {3, 4}},
+        RuleCase{"OffTheRightEdge",
+                 CheckRule::WallShadow,
+                 "02,01,02,\n01,01,01,\n01,01,04,999",
+                 {{kNote, 1, 3}},
+                 {3, 3}},
+        RuleCase{"OffTheTopEdge",
+                 CheckRule::WallShadow,
+                 "02,05,01,\n01,01,01,\n01,01,04,999",
+                 {{kNote, 1, 2}},
+                 {3, 3}},
+        RuleCase{"IntoTheGapOfAShortRow",
+                 CheckRule::WallShadow,
+                 "02,01,01,\n01,02,\n01,01,04,999",
+                 {{kNote, 2, 2}},
+                 {3, 3}},
+        // A designer may turn a shadow so: it falls on a cell, as the game draws.
+        RuleCase{"OnACellThoughNotTheRulesSide",
+                 CheckRule::WallShadow,
+                 "02,01,01,\n01,04,01,\n01,01,04,999",
+                 {},
+                 {3, 3}},
+        RuleCase{"NoSideForTheRule",
+                 CheckRule::WallShadow,
+                 "02,03,03,\n03,03,03,\n03,03,04,999",
+                 {},
+                 {3, 3}},
+        RuleCase{"NoShadowAtAll",
+                 CheckRule::WallShadow,
+                 "02,06,01,\n01,01,01,\n01,01,04,999",
+                 {},
+                 {3, 3}},
+        RuleCase{
+            "TheFirstAndLastCells", CheckRule::WallShadow, "02,03,\n01,01,\n05,04,999", {}, {2, 3}},
+        RuleCase{"ThreeDigitsMakeNoWall",
+                 CheckRule::WallShadow,
+                 "02,01,01,\n01,03,01,\n01,002,04,999",
+                 {},
+                 {3, 3}}),
+    caseName);
+
+TEST(LevelCheck, WallShadowNoteGivesTheRulesCode)
+{
+    const std::vector<Finding> findings =
+        checked("02,01,02,\n01,03,01,\n01,02,01,\n01,01,04,999", {3, 4});
+    std::vector<std::string> texts;
+    for (const Finding& f : findings) {
+        if (f.rule == CheckRule::WallShadow) {
+            texts.push_back(f.text);
+        }
+    }
+    ASSERT_EQ(texts.size(), 2U);
+    EXPECT_EQ(texts[0], "Тень стены 02 падает за край поля; по правилу здесь 03 - тень вниз.");
+    EXPECT_EQ(texts[1], "Тень стены 03 падает на стену; по правилу здесь 02 - тень вправо.");
+}
+
 TEST(LevelCheck, EdgeCellsNameTheCellAndWhy)
 {
     const std::vector<Finding> findings = checked("06,30,\n30,4,999", {2, 2});

@@ -19,6 +19,24 @@ namespace {
 constexpr int kWidth = 60; // the smallest field the settings allow
 constexpr int kHeight = 34;
 
+// The wall at (row, column) of the frame of a field of height rows, its shadow by the rule:
+// on the free cells inside, none in the two corners whose neighbours are all walls.
+QString frameWall(int row, int column, int height)
+{
+    const bool top = row == 0;
+    const bool bottom = row + 1 == height;
+    if ((top && column + 1 == kWidth) || (bottom && column == 0)) {
+        return QStringLiteral("06");
+    }
+    if (top && column > 0) {
+        return QStringLiteral("03");
+    }
+    if (bottom) {
+        return QStringLiteral("05");
+    }
+    return column == 0 ? QStringLiteral("02") : QStringLiteral("04");
+}
+
 // A field the check finds nothing in, that the join takes: walls around, the big bug at (1, 1) with
 // free space for its 3 x 3 square, five burrows from (1, 10) on.
 QStringList soundField(int height = kHeight)
@@ -28,7 +46,7 @@ QStringList soundField(int height = kHeight)
         QString line;
         for (int column = 0; column < kWidth; ++column) {
             const bool wall = row == 0 || column == 0 || row + 1 == height || column + 1 == kWidth;
-            QString code = wall ? QStringLiteral("02") : QStringLiteral("01");
+            QString code = wall ? frameWall(row, column, height) : QStringLiteral("01");
             if (row + 1 == height && column + 1 == kWidth) {
                 code = QStringLiteral("04"); // the join looks for ",04,999" at the end
             } else if (row == 1 && column == 1) {
@@ -327,8 +345,8 @@ private slots:
         QTextCursor cursor(memo.document()->findBlockByNumber(2));
         memo.setTextCursor(cursor);
         QTest::keyClick(&memo, Qt::Key_X);
-        // The rows before the broken one: too few, and their last cell is no 04.
-        QTRY_COMPARE(summary(), QStringLiteral("3 ошибки"));
+        // The rows before the broken one: too few, and the big bug's square leaves them.
+        QTRY_COMPARE(summary(), QStringLiteral("2 ошибки"));
         QCOMPARE(selectedText(), QString());
         QCOMPARE(detail(), QString());
 
