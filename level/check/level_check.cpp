@@ -3,6 +3,7 @@
 #include "level/cells/cell_digits.h"
 #include "level/cells/cell_kind.h"
 #include "level/check/check_messages.h"
+#include "level/check/page_findings.h"
 #include "level/field/edge_cells.h"
 #include "level/grid/cell_edits.h"
 #include "level/page_level/ins1_form.h"
@@ -249,7 +250,8 @@ std::optional<FieldSizes> pageFieldSizes(std::u16string_view source)
 }
 
 std::vector<Finding> checkLevel(const LocatedGrid& grid, std::u16string_view source,
-                                FieldSizes settings, std::optional<FieldSizes> page)
+                                FieldSizes settings, std::optional<FieldSizes> page,
+                                std::size_t linesAddedBySplit)
 {
     std::vector<Finding> findings;
     if (grid.empty()) {
@@ -257,6 +259,7 @@ std::vector<Finding> checkLevel(const LocatedGrid& grid, std::u16string_view sou
     }
     const Field field(grid, source);
     checkWholeField(field, source, settings, page, findings);
+    checkPage(source, LineNaming{grid.firstLine + grid.height(), linesAddedBySplit}, findings);
     checkCells(field, source, findings);
     return findings;
 }

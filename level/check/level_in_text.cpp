@@ -41,7 +41,9 @@ std::variant<LevelInText, NoLevel> levelInText(std::string text, std::optional<F
     }
     units = strutil::utf16FromUtf8(split.text());
     grid = locateGrid(units);
-    return LevelInText{std::move(units), *sizes, std::move(grid)};
+    const std::size_t addedLines =
+        sizes->height > 1 ? static_cast<std::size_t>(sizes->height - 1) : 0;
+    return LevelInText{std::move(units), *sizes, std::move(grid), addedLines};
 }
 
 std::optional<FieldSizes> parseFieldSize(std::string_view text)
