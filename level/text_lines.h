@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string_view>
 
@@ -15,12 +16,15 @@ public:
     // offset must not be below the one asked before.
     [[nodiscard]] std::size_t lineOf(std::size_t offset) noexcept
     {
-        for (; m_counted < offset && m_counted < m_text.size(); ++m_counted) {
-            bool lineBreak = m_text[m_counted] == Char('\n');
+        const std::size_t end = std::min(offset, m_text.size());
+        if (end > m_counted) {
+            const auto first = m_text.begin() + static_cast<std::ptrdiff_t>(m_counted);
+            const auto last = m_text.begin() + static_cast<std::ptrdiff_t>(end);
+            m_line += static_cast<std::size_t>(std::count(first, last, Char('\n')));
             if constexpr (sizeof(Char) > 1) {
-                lineBreak = lineBreak || m_text[m_counted] == Char(0x2029);
+                m_line += static_cast<std::size_t>(std::count(first, last, Char(0x2029)));
             }
-            m_line += lineBreak ? 1 : 0;
+            m_counted = end;
         }
         return m_line;
     }

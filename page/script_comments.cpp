@@ -1,6 +1,7 @@
 #include "page/script_comments.h"
 
 #include <algorithm>
+#include <array>
 
 namespace page {
 namespace {
@@ -123,10 +124,17 @@ template <typename Char> bool holdsScriptElement(std::basic_string_view<Char> te
 
 // After these a '/' begins a regular expression; after a name, a number, ")" or "]" it
 // divides.
+constexpr std::array<bool, 0x80> kBeforeExpression = [] {
+    std::array<bool, 0x80> table{};
+    for (const char c : std::string_view("(,=:[!&|?{};+-*/%<>~^")) {
+        table[static_cast<unsigned char>(c)] = true;
+    }
+    return table;
+}();
+
 constexpr bool expressionMayFollow(unsigned c) noexcept
 {
-    constexpr std::string_view kOperators = "(,=:[!&|?{};+-*/%<>~^";
-    return c < 0x80 && kOperators.find(static_cast<char>(c)) != std::string_view::npos;
+    return c < 0x80 && kBeforeExpression[c];
 }
 
 } // namespace
@@ -161,13 +169,13 @@ template <typename Char> std::optional<ScriptSpan> BasicScriptReader<Char>::next
             }
             continue;
         }
-        if (const std::size_t lineBreak = lineBreakAt(m_text, m_at)) {
-            m_lineStart = true;
-            m_at += lineBreak;
-            continue;
-        }
         const Char c = m_text[m_at];
         switch (unitOf(c)) {
+        case '\n':
+        case '\r':
+            m_lineStart = true;
+            ++m_at;
+            break;
         case ' ':
         case '\t':
         case '\v':
@@ -206,7 +214,12 @@ template <typename Char> std::optional<ScriptSpan> BasicScriptReader<Char>::next
         case '"':
             return stringLiteral(m_at);
         default:
-            code(c);
+            if (const std::size_t lineBreak = unitOf(c) < 0x80 ? 0 : lineBreakAt(m_text, m_at)) {
+                m_lineStart = true;
+                m_at += lineBreak;
+            } else {
+                code(c);
+            }
             break;
         }
     }

@@ -22,7 +22,7 @@ seconds=${1:-60}
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-    targets=(split join roundtrip posfrom grid check region page)
+    targets=(split join roundtrip posfrom grid check region page comments)
 fi
 jobs=${KRIMBY_JOBS:-2}
 

@@ -135,50 +135,63 @@ void addNote(BugSettingRead& read, BugNote note)
     }
 }
 
-BugSettingRead readSetting(std::u16string_view text, BugSetting setting, const SettingForm& form)
-{
-    BugSettingRead read;
-    read.setting = setting;
-    page::ScriptPlaces16 places(text);
-    LineCounter<char16_t> lines(text);
-    for (std::size_t at = text.find(form.name); at != std::u16string_view::npos;
-         at = text.find(form.name, at + 1)) {
-        const std::optional<Naming> naming = namingAt(text, at, form);
-        if (!naming) {
-            continue;
-        }
-        const std::size_t line = lines.lineOf(at);
-        const page::ScriptPlace place = places.at(at);
-        if (place != page::ScriptPlace::Code) {
-            addNote(read, {place == page::ScriptPlace::Comment ? BugNoteKind::InComment
-                                                               : BugNoteKind::InString,
-                           naming->name,
-                           line,
-                           {},
-                           0});
-            continue;
-        }
-        if (read.found) {
-            addNote(read, {BugNoteKind::Repeated, naming->name, line, {}, read.line});
-            continue;
-        }
-        read.found = true;
-        read.name = naming->name;
-        read.line = line;
-        if (naming->fault) {
-            addNote(read, {*naming->fault, naming->name, line, {}, 0});
-            continue;
-        }
-        const std::u16string_view digits =
-            text.substr(naming->digits.offset, naming->digits.length);
-        read.value = settingValue(digits);
-        if (read.value) {
-            read.digits = naming->digits;
-        } else {
-            addNote(read, {BugNoteKind::TooLarge, naming->digits, line, shownDigits(digits), 0});
+// The namings of one setting, one after another in text order.
+class NamingFinder {
+public:
+    NamingFinder(std::u16string_view text, const SettingForm& form) noexcept
+        : m_text(text), m_form(form)
+    {
+        advance(m_text.find(m_form.name));
+    }
+
+    [[nodiscard]] const std::optional<Naming>& current() const noexcept { return m_current; }
+    void next() { advance(m_text.find(m_form.name, m_current->name.offset + 1)); }
+
+private:
+    void advance(std::size_t at)
+    {
+        m_current.reset();
+        for (; at != std::u16string_view::npos; at = m_text.find(m_form.name, at + 1)) {
+            m_current = namingAt(m_text, at, m_form);
+            if (m_current) {
+                return;
+            }
         }
     }
-    return read;
+
+    std::u16string_view m_text;
+    const SettingForm& m_form;
+    std::optional<Naming> m_current;
+};
+
+// What one naming, standing at place on line, says about its setting.
+void take(BugSettingRead& read, const Naming& naming, page::ScriptPlace place, std::size_t line,
+          std::u16string_view text)
+{
+    if (place != page::ScriptPlace::Code) {
+        const BugNoteKind kind =
+            place == page::ScriptPlace::Comment ? BugNoteKind::InComment : BugNoteKind::InString;
+        addNote(read, {kind, naming.name, line, {}, 0});
+        return;
+    }
+    if (read.found) {
+        addNote(read, {BugNoteKind::Repeated, naming.name, line, {}, read.line});
+        return;
+    }
+    read.found = true;
+    read.name = naming.name;
+    read.line = line;
+    if (naming.fault) {
+        addNote(read, {*naming.fault, naming.name, line, {}, 0});
+        return;
+    }
+    const std::u16string_view digits = text.substr(naming.digits.offset, naming.digits.length);
+    read.value = settingValue(digits);
+    if (read.value) {
+        read.digits = naming.digits;
+    } else {
+        addNote(read, {BugNoteKind::TooLarge, naming.digits, line, shownDigits(digits), 0});
+    }
 }
 
 void addNumberEdit(std::vector<CellEdit>& edits, std::u16string_view text,
@@ -195,8 +208,23 @@ void addNumberEdit(std::vector<CellEdit>& edits, std::u16string_view text,
 
 BugSettings readBugSettings(std::u16string_view text)
 {
-    return {readSetting(text, BugSetting::MostOnField, kMostOnField),
-            readSetting(text, BugSetting::AtStart, kAtStart)};
+    // Both settings' namings in one pass of the comments' reader, which is asked in text order.
+    BugSettings settings;
+    NamingFinder most(text, kMostOnField);
+    NamingFinder start(text, kAtStart);
+    page::ScriptPlaces16 places(text);
+    LineCounter<char16_t> lines(text);
+    while (most.current() || start.current()) {
+        const bool mostFirst =
+            !start.current() ||
+            (most.current() && most.current()->name.offset < start.current()->name.offset);
+        NamingFinder& finder = mostFirst ? most : start;
+        const Naming& naming = *finder.current();
+        take(mostFirst ? settings.mostOnField : settings.atStart, naming,
+             places.at(naming.name.offset), lines.lineOf(naming.name.offset), text);
+        finder.next();
+    }
+    return settings;
 }
 
 std::vector<CellEdit> bugSettingEdits(std::u16string_view text, BugNumbers wanted)
