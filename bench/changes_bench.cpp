@@ -9,6 +9,7 @@
 #include "level/check/level_in_text.h"
 #include "level/page_level/bug_settings.h"
 #include "level/page_level/level_arrays.h"
+#include "level/page_level/level_parameters.h"
 #include "page/script_comments.h"
 #include "testkit/level_texts.h"
 #include "testkit/utf16_text.h"
@@ -141,6 +142,23 @@ void BM_LevelCodesOfAPage(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LevelCodesOfAPage)->Unit(benchmark::kMicrosecond);
+
+// The level's settings dialog opened and written on the page of the largest level: the
+// settings, the size and ins1() read, and the edits of both numbers.
+void BM_LevelParametersDialog(benchmark::State& state)
+{
+    const std::u16string page = testkit::utf16(
+        "<html><script>\nvar poleLen=230; var poleVs=150; var maxbugs= 20 ;\n" +
+        testkit::ins1Drawing(kWidth) + "\n" + testkit::gridForm(baseCodes(), kWidth, "\n") +
+        ";\nBugs.ReCreateAll( 5 );\n</script></html>\n");
+    for (auto _ : state) {
+        const level::LevelParameters shown = level::levelParameters(page);
+        benchmark::DoNotOptimize(level::ins1FitsWidth(shown));
+        std::vector<level::CellEdit> edits = level::bugSettingEdits(page, {30, 7});
+        benchmark::DoNotOptimize(edits.data());
+    }
+}
+BENCHMARK(BM_LevelParametersDialog)->Unit(benchmark::kMicrosecond);
 
 // --diff without the process: both pages read as --check reads them, then compared.
 void BM_DiffTwoPages(benchmark::State& state)
