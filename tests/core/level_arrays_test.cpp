@@ -60,6 +60,9 @@ const std::string kOnlyCommented = "// urr=array (2,1,4,999);\n/* urr=array (2,1
 const std::string kTwoOutside = "urr=array (2,1,4,999);\n\nurr=array (2,5,4,999);";
 const std::string kOtherOpening = "urr=array (1,2);\nurr=array (2,1,4,999); // urr=array";
 const std::string kInAString = "s='urr=array (2,1,4,999)';";
+// Old pages hide their scripts from old browsers so; the script engine skips only that line.
+const std::string kScriptInAnHtmlComment =
+    "<script><!-- urr=array (2,1,1,4,999)\nurr=array (2,1,4,999);\n//--></script>";
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, LevelArrays,
@@ -90,6 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Only comments are skipped: a string is not the game's level either, but the split
         // has always taken the first start in the text.
         ArraysCase{"AStringIsNoComment", kInAString, 1, {}},
+        ArraysCase{"ScriptWrappedInAnHtmlComment",
+                   kScriptInAnHtmlComment,
+                   2,
+                   {{mentionAt(kScriptInAnHtmlComment, 0), 1, true}}},
         ArraysCase{"None", "var poleLen=60;", 0, {}}),
     caseName);
 
