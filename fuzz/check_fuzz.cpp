@@ -1,5 +1,6 @@
 // The level check on any text and any sizes: every finding's cell lies inside the field,
-// and the field-wide findings agree with a count of the codes.
+// every span about the page's text inside the text, and the field-wide findings agree with a
+// count of the codes.
 #include "fuzz/fuzz_failure.h"
 #include "fuzz/fuzz_input.h"
 #include "level/check/level_check.h"
@@ -77,6 +78,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const std::vector<Finding> findings = level::checkLevel(grid, wide, field, page);
     for (const Finding& f : findings) {
         require(!f.text.empty(), "a finding without a text");
+        if (f.span) {
+            require(f.row == 0 && f.span->offset <= wide.size() &&
+                        f.span->length <= wide.size() - f.span->offset,
+                    "a finding's span outside the text, or a cell's finding with a span");
+        }
         require(f.row <= grid.height(), "a finding below the field");
         if (f.column > 0) {
             require(f.row > 0 && f.column <= grid.rows[f.row - 1].cells.size(),

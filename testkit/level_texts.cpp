@@ -91,6 +91,15 @@ std::vector<std::string> linesOf(std::string_view text, std::string_view lineBre
     }
 }
 
+std::string ins1Drawing(int width)
+{
+    std::string script = "function ins1() {document.all.rr.insertAdjacentHTML ('beforeend','";
+    for (int i = 0; i < width; ++i) {
+        script += "<img src=\"1.gif\" width=\"17\" Height=\"17\">";
+    }
+    return script + "<br>')}";
+}
+
 std::vector<int> fieldCodes(int width, int height)
 {
     std::vector<int> codes(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 1);

@@ -46,6 +46,10 @@ enum class Padding { TwoDigits, AsWritten };
 // a wall 4.
 [[nodiscard]] std::vector<int> blankCodes(int width, int height);
 
+// The game's script function ins1() drawing a row of width pictures, on one line, as the
+// image row command writes it.
+[[nodiscard]] std::string ins1Drawing(int width);
+
 // The cells of a level of width x height: "2" first, "4" last and a varied mix of codes
 // 0..99 between, written as the array form has them.
 [[nodiscard]] std::vector<std::string> mixedCells(int width, int height);

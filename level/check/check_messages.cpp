@@ -166,6 +166,22 @@ std::string noFieldSize()
            "poleVs, укажите размер поля (--size ШxВ).";
 }
 
+std::string otherArray(std::size_t line, bool inComment)
+{
+    if (inComment) {
+        return "Строка " + number(line) +
+               ": «urr=array» в комментарии: игра его не читает, редактор не трогает.";
+    }
+    return "Строка " + number(line) +
+           ": ещё один «urr=array» вне комментариев. Редактор его не трогает; проверьте, какой "
+           "уровень прочтёт игра.";
+}
+
+std::string moreArrays(std::size_t more)
+{
+    return "И ещё " + number(more) + " «urr=array» в тексте.";
+}
+
 std::string summary(std::size_t errors, std::size_t warnings, std::size_t notes)
 {
     std::string line;

@@ -42,6 +42,10 @@ inline constexpr std::string_view kBigPuddleTwo = "большой лужицы2"
 // A file whose text holds no grid and whose array has no sizes to be split with.
 [[nodiscard]] std::string noFieldSize();
 
+// A "urr=array" besides the level, on line of the text; more: those not listed.
+[[nodiscard]] std::string otherArray(std::size_t line, bool inComment);
+[[nodiscard]] std::string moreArrays(std::size_t more);
+
 [[nodiscard]] std::string summary(std::size_t errors, std::size_t warnings, std::size_t notes);
 
 } // namespace level::check_messages

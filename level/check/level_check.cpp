@@ -3,6 +3,7 @@
 #include "level/cells/cell_digits.h"
 #include "level/cells/cell_kind.h"
 #include "level/check/check_messages.h"
+#include "level/check/page_findings.h"
 #include "level/check/shadow_findings.h"
 #include "level/field/edge_cells.h"
 #include "level/grid/cell_edits.h"
@@ -250,7 +251,8 @@ std::optional<page::FieldSizes> pageFieldSizes(std::u16string_view source)
 }
 
 std::vector<Finding> checkLevel(const LocatedGrid& grid, std::u16string_view source,
-                                page::FieldSizes settings, std::optional<page::FieldSizes> page)
+                                page::FieldSizes settings, std::optional<page::FieldSizes> page,
+                                std::size_t linesAddedBySplit)
 {
     std::vector<Finding> findings;
     if (grid.empty()) {
@@ -258,6 +260,7 @@ std::vector<Finding> checkLevel(const LocatedGrid& grid, std::u16string_view sou
     }
     const Field field(grid, source);
     checkWholeField(field, source, settings, page, findings);
+    checkPage(source, LineNaming{grid.firstLine + grid.height(), linesAddedBySplit}, findings);
     checkCells(field, source, findings);
     return findings;
 }

@@ -2,6 +2,7 @@
 
 #include "level/grid/located_grid.h"
 #include "page/field_sizes.h"
+#include "level/text_span.h"
 
 #include <cstddef>
 #include <optional>
@@ -24,6 +25,10 @@ enum class CheckRule {
     SizeChanged,         // the field's size is not the page's poleLen x poleVs
     EdgeCells,           // the first cell not "02" or the last not "04": no level is found
     WallShadow,          // a wall's shadow on a wall or off the field, the rule's on a cell
+    BugCounts,           // more bugs at the start than may be on the field; maxbugs=0
+    BugSettingText,      // a bug setting without a number the editor can change, in a
+                         // comment or a string, or named twice
+    OtherArrays,         // a "urr=array" besides the level
 };
 
 enum class Severity { Error, Warning, Note };
@@ -36,6 +41,9 @@ struct Finding {
     std::size_t row = 0;
     std::size_t column = 0;
     std::string text; // UTF-8
+    // A finding about the page's text around the level (it has no cell): where that text
+    // stands in the text the check was given, to be selected there.
+    std::optional<TextSpan> span = std::nullopt;
 
     friend bool operator==(const Finding&, const Finding&) = default;
 };
@@ -44,11 +52,16 @@ struct Finding {
 [[nodiscard]] std::optional<page::FieldSizes> pageFieldSizes(std::u16string_view text);
 
 // The findings about grid, which was located in text: the shape against the settings'
-// W x H, the size against the page's sizes where known, and the cells. The findings about
-// the whole field come first, then those of single cells, row by row.
+// W x H, the size against the page's sizes where known, the page's bug settings and other
+// arrays, and the cells. The findings about the whole field come first, then those about
+// the page's text, then those of single cells, row by row.
+// linesAddedBySplit: where the split wrote a file's one-line array as the grid's rows (the
+// command line's check of a page), the lines after them are named as the file numbers
+// them, that many lines higher.
 [[nodiscard]] std::vector<Finding> checkLevel(const LocatedGrid& grid, std::u16string_view text,
                                               page::FieldSizes settings,
-                                              std::optional<page::FieldSizes> page);
+                                              std::optional<page::FieldSizes> page,
+                                              std::size_t linesAddedBySplit = 0);
 
 // One line counting the findings of each severity, «2 ошибки, 1 предупреждение,
 // 1 замечание», or «Замечаний нет». UTF-8.

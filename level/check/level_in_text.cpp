@@ -26,7 +26,9 @@ std::variant<LevelInText, NoLevel> levelInText(std::string text,
     }
     units = strutil::utf16FromUtf8(split.text());
     grid = locateGrid(units);
-    return LevelInText{std::move(units), *sizes, std::move(grid)};
+    const std::size_t addedLines =
+        sizes->height > 1 ? static_cast<std::size_t>(sizes->height - 1) : 0;
+    return LevelInText{std::move(units), *sizes, std::move(grid), addedLines};
 }
 
 } // namespace level

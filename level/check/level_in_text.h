@@ -15,6 +15,9 @@ struct LevelInText {
     std::u16string text;       // holds the level in grid form, as the map holds it
     page::FieldSizes settings; // the width and height the rows are compared with
     LocatedGrid grid;          // located in text
+    // Where the level was the file's one-line array, the lines the split's rows added: the
+    // check names the lines after them as the file numbers them (checkLevel).
+    std::size_t linesAddedBySplit = 0;
 
     friend bool operator==(const LevelInText&, const LevelInText&) = default;
 };

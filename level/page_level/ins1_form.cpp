@@ -80,6 +80,15 @@ template <typename Char> Ins1Definition find(std::basic_string_view<Char> text)
 
 } // namespace
 
+std::size_t picturesDrawn(const Ins1Definition& ins1) noexcept
+{
+    const std::size_t frame = image_row::kHead.size() + image_row::kTail.size();
+    if (ins1.form != Ins1Form::ImageRow || ins1.length < frame) {
+        return 0;
+    }
+    return (ins1.length - frame) / image_row::kPicture.size();
+}
+
 Ins1Definition findIns1(std::string_view text)
 {
     return find(text);

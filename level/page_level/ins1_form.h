@@ -23,4 +23,8 @@ struct Ins1Definition {
 [[nodiscard]] Ins1Definition findIns1(std::string_view text);
 [[nodiscard]] Ins1Definition findIns1(std::u16string_view text);
 
+// The pictures an ins1() written as the image row command writes it draws in its row: the
+// field's width it was written for. 0 for another form.
+[[nodiscard]] std::size_t picturesDrawn(const Ins1Definition& ins1) noexcept;
+
 } // namespace level

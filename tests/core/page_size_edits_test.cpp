@@ -1,4 +1,5 @@
 #include "level/page_level/page_size_edits.h"
+#include "testkit/level_texts.h"
 #include "tests/core/case_name.h"
 #include "tests/core/document_text.h"
 
@@ -12,15 +13,7 @@ namespace {
 
 using document_text::utf16;
 
-// The game's ins1() drawing a row of width pictures, as the image row command writes it.
-std::string ins1Drawing(int width)
-{
-    std::string script = "function ins1() {document.all.rr.insertAdjacentHTML ('beforeend','";
-    for (int i = 0; i < width; ++i) {
-        script += "<img src=\"1.gif\" width=\"17\" Height=\"17\">";
-    }
-    return script + "<br>')}";
-}
+using testkit::ins1Drawing;
 
 struct PageCase {
     const char* name;

@@ -1,0 +1,80 @@
+#include "level/check/page_findings.h"
+
+#include "level/check/check_messages.h"
+#include "level/markers.h"
+#include "level/page_level/bug_setting_texts.h"
+#include "level/page_level/bug_settings.h"
+#include "level/page_level/level_arrays.h"
+
+#include <algorithm>
+
+namespace level {
+namespace {
+
+void checkBugNumbers(const BugSettings& bugs, std::vector<Finding>& findings)
+{
+    const BugSettingRead& most = bugs.mostOnField;
+    const BugSettingRead& start = bugs.atStart;
+    if (most.value && start.value && *start.value > *most.value) {
+        findings.push_back({CheckRule::BugCounts, Severity::Warning, 0, 0,
+                            bug_texts::startAboveMost(*start.value, *most.value), start.digits});
+    }
+    if (most.value == 0) {
+        findings.push_back({CheckRule::BugCounts, Severity::Warning, 0, 0,
+                            bug_texts::noBugsOnField(), most.digits});
+    }
+}
+
+void checkBugNotes(const BugSettingRead& read, LineNaming lines, std::vector<Finding>& findings)
+{
+    for (const BugNote& note : read.notes) {
+        findings.push_back({CheckRule::BugSettingText, Severity::Note, 0, 0,
+                            bug_texts::note(read.setting, note, lines.named(note.line),
+                                            lines.named(note.firstLine)),
+                            note.span});
+    }
+}
+
+// One note a line: the level is the grid, so the array start the split would take is one
+// besides it too.
+void checkArrays(std::u16string_view text, LineNaming lines, std::vector<Finding>& findings)
+{
+    const PageArrays arrays = pageArrays(text);
+    std::vector<ArrayMention> mentions;
+    mentions.reserve(arrays.others.size() + 1);
+    if (arrays.start != kNoArray) {
+        mentions.push_back({arrays.start, arrays.startLine, false});
+    }
+    mentions.insert(mentions.end(), arrays.others.begin(), arrays.others.end());
+    std::sort(mentions.begin(), mentions.end(),
+              [](const ArrayMention& a, const ArrayMention& b) { return a.offset < b.offset; });
+    std::size_t lastLine = 0;
+    for (const ArrayMention& mention : mentions) {
+        if (mention.line == lastLine) {
+            continue;
+        }
+        lastLine = mention.line;
+        findings.push_back(
+            {CheckRule::OtherArrays, Severity::Note, 0, 0,
+             check_messages::otherArray(lines.named(mention.line), mention.inComment),
+             TextSpan{mention.offset, markers::kArrayName.size()}});
+    }
+    if (arrays.otherCount > arrays.others.size()) {
+        findings.push_back({CheckRule::OtherArrays, Severity::Note, 0, 0,
+                            check_messages::moreArrays(arrays.otherCount - arrays.others.size()),
+                            std::nullopt});
+    }
+}
+
+} // namespace
+
+void checkPage(std::u16string_view text, LineNaming lines, std::vector<Finding>& findings)
+{
+    const BugSettings bugs = readBugSettings(text);
+    checkBugNumbers(bugs, findings);
+    checkBugNotes(bugs.mostOnField, lines, findings);
+    checkBugNotes(bugs.atStart, lines, findings);
+    checkArrays(text, lines, findings);
+}
+
+} // namespace level
