@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -229,6 +230,31 @@ private slots:
             QCOMPARE(m_map->editor().messages().size(), std::size_t{1});
             QCOMPARE(m_map->editor().messages().front().text, expected.message().text);
         }
+    }
+
+    // After the map's «Разбить» the keys go to the map: arrows, then Ctrl+V.
+    void splitFromTheMapLeavesTheMapFocused()
+    {
+        m_map->editor().setSizes(60, 34);
+        QString array = QStringLiteral("urr=array (2,");
+        for (int i = 0; i < 60 * 34 - 2; ++i) {
+            array += QStringLiteral("1,");
+        }
+        m_map->editor().setText(array + QStringLiteral("4,999);"));
+        m_map->window().activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &m_map->window());
+        auto* split = m_map->view().findChild<QPushButton*>(QStringLiteral("MapSplitButton"));
+        QTRY_VERIFY(split->isVisible());
+        QTest::mouseClick(split, Qt::LeftButton);
+        QTRY_VERIFY(!split->isVisible());
+        QTRY_VERIFY(m_map->view().hasFocus());
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("11,\n"));
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Right}) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(GridDocument::of(m_map->editor().memo().document()).codeAt({1, 1}), 11);
     }
 
     void noSplitButtonWithoutAnArray()
