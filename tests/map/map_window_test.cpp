@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QScreen>
+#include <QSet>
 #include <QSettings>
 #include <QToolBar>
 #include <QWheelEvent>
@@ -304,6 +305,44 @@ private slots:
             QTest::keyClick(palette, key);
         }
         QCOMPARE(map.editor().text(), painted);
+    }
+
+    // Whatever the label above it says, the palette's list stays where it is, so that the
+    // next click lands on the entry the mouse is over.
+    void paletteListStaysPutAsTheChoiceChanges()
+    {
+        MapFixture map;
+        auto* list = map.window().findChild<QListWidget*>(QStringLiteral("PaletteList"));
+        auto* label = map.window().findChild<QLabel*>(QStringLiteral("CurrentCode"));
+        QApplication::processEvents();
+        const QRect first = list->geometry();
+        const QFontMetrics metrics(label->font());
+        QStringList moved;
+        QStringList cutUnsaid; // neither shown whole nor whole in the tooltip
+        QSet<int> textHeights;
+        for (int row = 0; row < list->count(); ++row) {
+            QListWidgetItem* item = list->item(row);
+            if (!(item->flags() & Qt::ItemIsSelectable)) {
+                continue;
+            }
+            list->setCurrentItem(item);
+            QApplication::processEvents();
+            if (list->geometry() != first) {
+                moved.append(item->text());
+            }
+            const QRect room = label->contentsRect();
+            const int height =
+                metrics
+                    .boundingRect(QRect(0, 0, room.width(), 1000), Qt::TextWordWrap, label->text())
+                    .height();
+            textHeights.insert(height);
+            if (height > room.height() || !label->toolTip().contains(item->text())) {
+                cutUnsaid.append(item->text());
+            }
+        }
+        QCOMPARE(moved, QStringList());
+        QCOMPARE(cutUnsaid, QStringList());
+        QVERIFY2(textHeights.size() > 1, "every choice's text is as tall: nothing is tried");
     }
 
     void controlWheelZoomsAroundTheMouse()
