@@ -322,6 +322,18 @@ private slots:
         QVERIFY(!m_map->editor().memo().document()->isUndoAvailable());
     }
 
+    // The dialog's Esc only closes the dialog: the map's Esc, which clears the selection,
+    // stays the map's though its menu shows it.
+    void escapeInTheSizeDialogKeepsTheSelection()
+    {
+        m_map->key(Qt::Key_A, Qt::ControlModifier);
+        const std::optional<level::CellArea> selected = m_map->view().selection().area();
+        QVERIFY(selected.has_value());
+        inResizeDialog([](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
+        QCOMPARE(m_map->view().selection().area(), selected);
+        QCOMPARE(m_map->editor().text(), kBefore + kRows.join(QLatin1Char('\n')) + kAfter);
+    }
+
     void checkPanelWritesTheGridsSizeToThePage()
     {
         m_map->editor().setSizes(60, 34);

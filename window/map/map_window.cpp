@@ -62,6 +62,7 @@ MapWindow::MapWindow(QPlainTextEdit* memo, FieldSettings& field, QWidget* parent
 
     m_pictureSaver = new PictureSaver(
         m_document, [this] { return m_view->cellSize(); }, this);
+    createMenus();
     createTools();
     createCommands();
     connect(&m_view->selection(), &MapSelection::changed, this, &MapWindow::showSelectionSize);
