@@ -50,6 +50,19 @@ QMap<QString, QStringList> shownMenus(MapWindow& window)
     return menus;
 }
 
+// The captions of toolbar's buttons that do not show, hidden behind its »».
+QStringList hiddenButtons(const QToolBar& toolBar)
+{
+    QStringList captions;
+    for (QAction* action : toolBar.actions()) {
+        const QWidget* button = toolBar.widgetForAction(action);
+        if (!action->isSeparator() && (button == nullptr || !button->isVisible())) {
+            captions.append(action->text());
+        }
+    }
+    return captions;
+}
+
 } // namespace
 
 class MapWindowTest : public QObject {
@@ -337,6 +350,18 @@ private slots:
                  QStringLiteral("Сначала откройте страницу игры (Ctrl+O)"));
         map.window().setPlayEnabled(true);
         QVERIFY(entry(QStringLiteral("Играть"))->isEnabled());
+    }
+
+    // However narrow the user makes it, the tools' row shows whole; the menus hold the rest.
+    void noNarrowerThanTheToolsRow()
+    {
+        MapFixture map;
+        const auto* tools = map.window().findChild<QToolBar*>(QStringLiteral("MapTools"));
+        QTRY_COMPARE(hiddenButtons(*tools), QStringList());
+        map.window().resize(300, 640);
+        QApplication::processEvents();
+        QVERIFY(map.window().width() >= tools->sizeHint().width());
+        QTRY_COMPARE(hiddenButtons(*tools), QStringList());
     }
 
     void textCursorAndCellCursorFollowEachOther()

@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
+#include <QToolBar>
 #include <algorithm>
 
 MapWindow::MapWindow(QPlainTextEdit* memo, FieldSettings& field, QWidget* parent)
@@ -211,7 +212,7 @@ void MapWindow::placeBesideEditor()
     const int roomLeft = beside.left() - available.left() - gap - frame;
     const bool right = width() <= roomRight || (width() > roomLeft && roomRight >= roomLeft);
     const int room = right ? roomRight : roomLeft;
-    if (width() > room && room >= kNarrowest) {
+    if (width() > room && room >= std::max(kNarrowest, minimumWidth())) {
         resize(room, height());
     }
     int x = right ? beside.right() + 1 + gap : beside.left() - gap - frameGeometry().width();
@@ -249,6 +250,8 @@ void MapWindow::showEvent(QShowEvent* event)
 {
     if (!m_placed) {
         m_placed = true;
+        // The tools' row whole: behind its »» the tools would be found only by their keys.
+        setMinimumWidth(std::max(minimumSizeHint().width(), m_tools->sizeHint().width()));
         // Where the user left it last time, else beside the editor.
         if (!restoreGeometry(QSettings().value(kGeometryKey).toByteArray())) {
             placeBesideEditor();
