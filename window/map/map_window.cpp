@@ -212,8 +212,9 @@ void MapWindow::placeBesideEditor()
     const int roomLeft = beside.left() - available.left() - gap - frame;
     const bool right = width() <= roomRight || (width() > roomLeft && roomRight >= roomLeft);
     const int room = right ? roomRight : roomLeft;
-    if (width() > room && room >= std::max(kNarrowest, minimumWidth())) {
-        resize(room, height());
+    if (width() > room && room >= kNarrowest) {
+        // No narrower than its tools' row, over the editor's edge if need be.
+        resize(std::max(room, minimumWidth()), height());
     }
     int x = right ? beside.right() + 1 + gap : beside.left() - gap - frameGeometry().width();
     x = std::clamp(x, available.left(),

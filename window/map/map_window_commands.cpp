@@ -48,6 +48,8 @@ void MapWindow::createTools()
 {
     m_tools = addBar(QStringLiteral("Инструменты"), QStringLiteral("MapTools"));
     auto* group = new QActionGroup(this);
+    QMenu& inMenu = menu(CommandMenu::Level);
+    auto* menuGroup = new QActionGroup(&inMenu); // shown as one choice there too
     for (const MapToolEntry& entry : mapTools()) {
         QAction* action = m_tools->addAction(
             withKeys(entry.caption, QKeySequence(entry.key).toString(QKeySequence::PortableText)));
@@ -58,7 +60,7 @@ void MapWindow::createTools()
         connect(action, &QAction::triggered, m_view, [this, &entry] { m_view->setTool(entry); });
         connect(m_view, &MapView::toolChanged, action,
                 [this, action, &entry] { action->setChecked(&entry == &m_view->tool()); });
-        addMenuEntry(menu(CommandMenu::Level), *action, entry.caption, QKeySequence(entry.key));
+        menuGroup->addAction(addMenuEntry(inMenu, *action, entry.caption, QKeySequence(entry.key)));
     }
 }
 
