@@ -9,6 +9,7 @@
 #include "window/anchor_layout.h"
 #include "window/design_scale.h"
 #include "window/document/memo_text.h"
+#include "window/document/undo_keys.h"
 #include "window/field_settings.h"
 #include "window/map/map_window.h"
 #include "window/open_save/file_drop_filter.h"
@@ -78,6 +79,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), m_presentMessage(showMessageB
     Memo1->setFont(fontOrSystemFont(QStringLiteral("Lucida Console"), QFontDatabase::FixedFont,
                                     kMemoFontHeight));
     setTabOrderOfControls();
+    // The focus starts in the width box: its undo keys undo the text as the text area's do.
+    for (QSpinBox* setting : {UpDown1, UpDown2}) {
+        sendUndoKeysTo(*Memo1, *setting);
+    }
     m_field = new FieldSettings(*UpDown1, *UpDown2, this);
     m_page =
         new PageActions({this, Memo1, m_field, PageSizesLabel, m_pageChangedBar},

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -231,6 +232,31 @@ private slots:
         }
     }
 
+    // After the map's «Разбить» the keys go to the map: arrows, then Ctrl+V.
+    void splitFromTheMapLeavesTheMapFocused()
+    {
+        m_map->editor().setSizes(60, 34);
+        QString array = QStringLiteral("urr=array (2,");
+        for (int i = 0; i < 60 * 34 - 2; ++i) {
+            array += QStringLiteral("1,");
+        }
+        m_map->editor().setText(array + QStringLiteral("4,999);"));
+        m_map->window().activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &m_map->window());
+        auto* split = m_map->view().findChild<QPushButton*>(QStringLiteral("MapSplitButton"));
+        QTRY_VERIFY(split->isVisible());
+        QTest::mouseClick(split, Qt::LeftButton);
+        QTRY_VERIFY(!split->isVisible());
+        QTRY_VERIFY(m_map->view().hasFocus());
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("11,\n"));
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Right}) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(GridDocument::of(m_map->editor().memo().document()).codeAt({1, 1}), 11);
+    }
+
     void noSplitButtonWithoutAnArray()
     {
         m_map->editor().setText(QStringLiteral("var a = 1;"));
@@ -294,6 +320,18 @@ private slots:
         });
         QCOMPARE(m_map->editor().text(), before);
         QVERIFY(!m_map->editor().memo().document()->isUndoAvailable());
+    }
+
+    // The dialog's Esc only closes the dialog: the map's Esc, which clears the selection,
+    // stays the map's though its menu shows it.
+    void escapeInTheSizeDialogKeepsTheSelection()
+    {
+        m_map->key(Qt::Key_A, Qt::ControlModifier);
+        const std::optional<level::CellArea> selected = m_map->view().selection().area();
+        QVERIFY(selected.has_value());
+        inResizeDialog([](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
+        QCOMPARE(m_map->view().selection().area(), selected);
+        QCOMPARE(m_map->editor().text(), kBefore + kRows.join(QLatin1Char('\n')) + kAfter);
     }
 
     void checkPanelWritesTheGridsSizeToThePage()

@@ -1,6 +1,7 @@
 // The map window as the user opens it and reads it: Button8 and Ctrl+M, its status line,
 // the text area's cursor and the map's cell cursor following each other, and the zoom.
 #include "level/cells/cell_hint.h"
+#include "level/region/cell_area.h"
 #include "picture/cell_image.h"
 #include "tests/map/map_fixture.h"
 #include "tests/window/test_levels.h"
@@ -9,7 +10,11 @@
 #include <QAction>
 #include <QLabel>
 #include <QListWidget>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
+#include <QSet>
 #include <QSettings>
 #include <QToolBar>
 #include <QWheelEvent>
@@ -23,6 +28,39 @@ const QString kBefore = QStringLiteral("var poleLen=8;\n");
 QString statusText(MapFixture& map, const QString& name)
 {
     return map.window().findChild<QLabel*>(name)->text();
+}
+
+// The map's menus as they show: each entry's caption and the key beside it.
+QMap<QString, QStringList> shownMenus(MapWindow& window)
+{
+    QMap<QString, QStringList> menus;
+    for (QAction* menuAction : window.menuBar()->actions()) {
+        QStringList& entries = menus[menuAction->text().remove(QLatin1Char('&'))];
+        for (const QAction* entry : menuAction->menu()->actions()) {
+            if (entry->isSeparator()) {
+                continue;
+            }
+            const QString text = entry->text();
+            const QString key = text.contains(QLatin1Char('\t'))
+                                    ? text.section(QLatin1Char('\t'), 1)
+                                    : entry->shortcut().toString(QKeySequence::NativeText);
+            entries.append(text.section(QLatin1Char('\t'), 0, 0) + QStringLiteral(" | ") + key);
+        }
+    }
+    return menus;
+}
+
+// The captions of toolbar's buttons that do not show, hidden behind its »».
+QStringList hiddenButtons(const QToolBar& toolBar)
+{
+    QStringList captions;
+    for (QAction* action : toolBar.actions()) {
+        const QWidget* button = toolBar.widgetForAction(action);
+        if (!action->isSeparator() && (button == nullptr || !button->isVisible())) {
+            captions.append(action->text());
+        }
+    }
+    return captions;
 }
 
 } // namespace
@@ -222,6 +260,110 @@ private slots:
         QTRY_COMPARE(hidden(), QStringList());
     }
 
+    // Every command of the map and every tool is in a menu, its key beside it.
+    void menusHoldEveryCommandWithItsKey()
+    {
+        MapFixture map;
+        const QMap<QString, QStringList> expected{
+            {QStringLiteral("Правка"),
+             {QStringLiteral("Отменить | Ctrl+Z"), QStringLiteral("Повторить | Ctrl+Shift+Z"),
+              QStringLiteral("Выделить всё | Ctrl+A"), QStringLiteral("Снять выделение | Esc"),
+              QStringLiteral("Копировать | Ctrl+C"), QStringLiteral("Вырезать | Ctrl+X"),
+              QStringLiteral("Вставить | Ctrl+V"), QStringLiteral("Очистить | Del"),
+              QStringLiteral("Отразить ↔ | X"), QStringLiteral("Отразить ↕ | Y"),
+              QStringLiteral("Заменить код… | Ctrl+H")}},
+            {QStringLiteral("Вид"),
+             {QStringLiteral("Увеличить | Ctrl++"), QStringLiteral("Уменьшить | Ctrl+-"),
+              QStringLiteral("Целиком | Ctrl+0")}},
+            {QStringLiteral("Уровень"),
+             {QStringLiteral("Кисть | B"), QStringLiteral("Прямоугольник | R"),
+              QStringLiteral("Заливка | F"), QStringLiteral("Линия | L"),
+              QStringLiteral("Рамка | O"), QStringLiteral("Выделение | S"),
+              QStringLiteral("Сохранить картинку… | Ctrl+Shift+E"),
+              QStringLiteral("Размер поля… | Ctrl+Shift+R"), QStringLiteral("Играть | F5")}},
+        };
+        const QMap<QString, QStringList> menus = shownMenus(map.window());
+        QCOMPARE(menus.keys(), (QStringList{QStringLiteral("Вид"), QStringLiteral("Правка"),
+                                            QStringLiteral("Уровень")}));
+        for (const QString& title : expected.keys()) {
+            QCOMPARE(menus.value(title), expected.value(title));
+        }
+        // And whatever a toolbar holds.
+        QStringList captions;
+        for (const QStringList& entries : menus) {
+            for (const QString& entry : entries) {
+                captions.append(entry.section(QStringLiteral(" | "), 0, 0));
+            }
+        }
+        for (const QToolBar* toolBar : map.window().findChildren<QToolBar*>()) {
+            for (const QAction* action : toolBar->actions()) {
+                const QString text = action->text();
+                QVERIFY2(action->isSeparator() || captions.contains(text) ||
+                             captions.contains(text.section(QStringLiteral(" ("), 0, 0)),
+                         qPrintable(text));
+            }
+        }
+    }
+
+    // A menu's entry does what its toolbar button does, and shows the tool chosen and the
+    // commands that cannot run.
+    void menuEntriesRunTheirCommands()
+    {
+        MapFixture map;
+        map.setGrid(kRows, kBefore);
+        map.view().setFocus();
+        QMap<QString, QAction*> entries; // by caption
+        for (QAction* menuAction : map.window().menuBar()->actions()) {
+            for (QAction* action : menuAction->menu()->actions()) {
+                entries.insert(action->text().section(QLatin1Char('\t'), 0, 0), action);
+            }
+        }
+        for (const char* caption : {"Заливка", "Кисть", "Выделить всё", "Увеличить", "Отразить ↔",
+                                    "Отменить", "Играть"}) {
+            QVERIFY2(entries.contains(QString::fromUtf8(caption)), caption);
+        }
+        const auto entry = [&entries](const QString& caption) { return entries.value(caption); };
+        entry(QStringLiteral("Заливка"))->trigger();
+        QCOMPARE(map.view().tool().name, QStringLiteral("FillTool"));
+        QVERIFY(entry(QStringLiteral("Заливка"))->isChecked());
+        map.key(Qt::Key_B);
+        QVERIFY(entry(QStringLiteral("Кисть"))->isChecked());
+        QVERIFY(!entry(QStringLiteral("Заливка"))->isChecked());
+        // A checked tool chosen again from the menu stays chosen and checked.
+        entry(QStringLiteral("Кисть"))->trigger();
+        QVERIFY(entry(QStringLiteral("Кисть"))->isChecked());
+        QCOMPARE(map.view().tool().name, QStringLiteral("BrushTool"));
+
+        entry(QStringLiteral("Выделить всё"))->trigger();
+        QCOMPARE(map.view().selection().area(),
+                 level::wholeField(GridDocument::of(map.editor().memo().document()).grid()));
+        const int cellSize = map.view().cellSize();
+        entry(QStringLiteral("Увеличить"))->trigger();
+        QVERIFY(map.view().cellSize() > cellSize);
+        entry(QStringLiteral("Отразить ↔"))->trigger();
+        QVERIFY(map.editor().text() != gridText(kRows, kBefore));
+        entry(QStringLiteral("Отменить"))->trigger();
+        QCOMPARE(map.editor().text(), gridText(kRows, kBefore));
+
+        QVERIFY(!entry(QStringLiteral("Играть"))->isEnabled());
+        QCOMPARE(entry(QStringLiteral("Играть"))->toolTip(),
+                 QStringLiteral("Сначала откройте страницу игры (Ctrl+O)"));
+        map.window().setPlayEnabled(true);
+        QVERIFY(entry(QStringLiteral("Играть"))->isEnabled());
+    }
+
+    // However narrow the user makes it, the tools' row shows whole; the menus hold the rest.
+    void noNarrowerThanTheToolsRow()
+    {
+        MapFixture map;
+        const auto* tools = map.window().findChild<QToolBar*>(QStringLiteral("MapTools"));
+        QTRY_COMPARE(hiddenButtons(*tools), QStringList());
+        map.window().resize(300, 640);
+        QApplication::processEvents();
+        QVERIFY(map.window().width() >= tools->sizeHint().width());
+        QTRY_COMPARE(hiddenButtons(*tools), QStringList());
+    }
+
     void textCursorAndCellCursorFollowEachOther()
     {
         MapFixture map;
@@ -304,6 +446,44 @@ private slots:
             QTest::keyClick(palette, key);
         }
         QCOMPARE(map.editor().text(), painted);
+    }
+
+    // Whatever the label above it says, the palette's list stays where it is, so that the
+    // next click lands on the entry the mouse is over.
+    void paletteListStaysPutAsTheChoiceChanges()
+    {
+        MapFixture map;
+        auto* list = map.window().findChild<QListWidget*>(QStringLiteral("PaletteList"));
+        auto* label = map.window().findChild<QLabel*>(QStringLiteral("CurrentCode"));
+        QApplication::processEvents();
+        const QRect first = list->geometry();
+        const QFontMetrics metrics(label->font());
+        QStringList moved;
+        QStringList cutUnsaid; // neither shown whole nor whole in the tooltip
+        QSet<int> textHeights;
+        for (int row = 0; row < list->count(); ++row) {
+            QListWidgetItem* item = list->item(row);
+            if (!(item->flags() & Qt::ItemIsSelectable)) {
+                continue;
+            }
+            list->setCurrentItem(item);
+            QApplication::processEvents();
+            if (list->geometry() != first) {
+                moved.append(item->text());
+            }
+            const QRect room = label->contentsRect();
+            const int height =
+                metrics
+                    .boundingRect(QRect(0, 0, room.width(), 1000), Qt::TextWordWrap, label->text())
+                    .height();
+            textHeights.insert(height);
+            if (height > room.height() || !label->toolTip().contains(item->text())) {
+                cutUnsaid.append(item->text());
+            }
+        }
+        QCOMPARE(moved, QStringList());
+        QCOMPARE(cutUnsaid, QStringList());
+        QVERIFY2(textHeights.size() > 1, "every choice's text is as tall: nothing is tried");
     }
 
     void controlWheelZoomsAroundTheMouse()

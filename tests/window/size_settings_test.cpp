@@ -185,6 +185,49 @@ private slots:
         QCOMPARE((std::pair{field->width(), field->height()}), (std::pair{100, 150}));
     }
 
+    // In either box, the undo keys act on the text area's one undo stack, not on the box's own
+    // typing, which stays as it was typed.
+    void undoKeysInTheBoxesActOnTheText_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("redoKey");
+        QTest::newRow("width, Ctrl+Shift+Z")
+            << QStringLiteral("UpDown1") << (Qt::CTRL | Qt::SHIFT | Qt::Key_Z).toCombined();
+        QTest::newRow("width, Ctrl+Y")
+            << QStringLiteral("UpDown1") << (Qt::CTRL | Qt::Key_Y).toCombined();
+        QTest::newRow("height, Ctrl+Shift+Z")
+            << QStringLiteral("UpDown2") << (Qt::CTRL | Qt::SHIFT | Qt::Key_Z).toCombined();
+        QTest::newRow("height, Ctrl+Y")
+            << QStringLiteral("UpDown2") << (Qt::CTRL | Qt::Key_Y).toCombined();
+    }
+    void undoKeysInTheBoxesActOnTheText()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, redoKey);
+        const QString level = QStringLiteral("urr=array (2,1,4,999);");
+        m_window->setText(level);
+        m_window->click(QStringLiteral("Button5"));
+        QCOMPARE(m_window->text(), QString());
+        QSpinBox& setting = m_window->upDown(name);
+        setting.setFocus();
+        QTRY_VERIFY(setting.hasFocus());
+        QWidget* box = QApplication::focusWidget();
+        // Typed, so that the box has an undo of its own.
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, QStringLiteral("120"));
+        const QString typed = QStringLiteral("120");
+        QCOMPARE(setting.text(), typed);
+
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(m_window->text(), level);
+        QCOMPARE(setting.text(), typed);
+        const QKeyCombination redo = QKeyCombination::fromCombined(redoKey);
+        QTest::keyClick(box, redo.key(), redo.keyboardModifiers());
+        QCOMPARE(m_window->text(), QString());
+        QCOMPARE(setting.text(), typed);
+        QVERIFY(setting.hasFocus());
+    }
+
 private:
     std::unique_ptr<WindowFixture> m_window;
 };

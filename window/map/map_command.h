@@ -16,6 +16,7 @@ enum class KeyReach {
     // keys the palette's search, the check's list and the dialogs the map opens keep for
     // themselves. They are no shortcuts of Qt's: Qt counts the map as focused until a dialog it
     // opened is active, and would take a key sent to the dialog (its Esc) for the map's.
+    // Their menu entries only show them (menu_entry.h).
     Map,
     // Anywhere in the map window (a Qt::WindowShortcut), the palette and the check's list
     // too: undo, redo, the zoom and the level's commands.
@@ -29,16 +30,25 @@ enum class CommandBar {
     Level, // «Уровень»
 };
 
+// The menu a command is in: every command is in one, with its key.
+enum class CommandMenu {
+    Edit,  // «Правка»
+    View,  // «Вид»
+    Level, // «Уровень», after the tools
+};
+
 // A row of the map window's table of commands (map_window_commands.cpp): one action, its
 // button, its keys and its tooltip, each key written here alone.
 struct MapCommand {
     QString name = {};    // the action's object name
-    QString caption = {}; // on its button; none for a command of keys alone
+    QString caption = {}; // on its button, where it has one, and in its menu
     // As the tooltip names them ("Ctrl+A", "Delete"), in QKeySequence's portable text.
     QStringList keys = {};
     KeyReach reach = KeyReach::Map;
     std::function<void()> run = {};
     CommandBar bar = CommandBar::None;
+    CommandMenu menu = CommandMenu::Edit;
+    // A line before it on its toolbar and in its menu, where it is not the first there.
     bool separatorBefore = false;
     // The keys in the caption itself, «Целиком (Ctrl+0)», which is then the tooltip too.
     bool keysInCaption = false;

@@ -3,9 +3,11 @@
 #include "level/cells/cell_codes.h"
 #include "picture/cell_image.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QTextLayout>
 #include <QVBoxLayout>
 #include <array>
 
@@ -68,6 +70,63 @@ QString stampText(const StampEntry& entry)
 constexpr int kChoiceRole = Qt::UserRole;
 constexpr int kStampRole = Qt::UserRole + 1; // index into kStamps, or -1
 
+PaintChoice choiceOf(const QListWidgetItem& item)
+{
+    PaintChoice choice{.code = item.data(kChoiceRole).toInt(), .stamp = {}};
+    const int stamp = item.data(kStampRole).toInt();
+    if (stamp >= 0) {
+        choice.stamp = kStamps[static_cast<std::size_t>(stamp)].stamp;
+    }
+    return choice;
+}
+
+bool isChoice(const QListWidgetItem& item)
+{
+    return (item.flags() & Qt::ItemIsSelectable) != 0;
+}
+
+// What the label above the list says of choice.
+QString choiceText(const PaintChoice& choice)
+{
+    if (choice.stamp) {
+        for (const StampEntry& entry : kStamps) {
+            if (entry.stamp == *choice.stamp) {
+                return QStringLiteral("Рисуем штампом: ") + stampText(entry);
+            }
+        }
+        return {};
+    }
+    const QString meaning = meaningLine(choice.code);
+    return QStringLiteral("Рисуем кодом ") + codeText(choice.code) +
+           (meaning.isEmpty() ? QString() : QStringLiteral(": ") + meaning);
+}
+
+// The lines the label shows above the list.
+constexpr int kLabelLines = 3;
+
+// text broken into lines of width at most, as word wrap breaks it, and no more than lines of
+// them: the last one cut short with "…" where the text goes on.
+QString fitInLines(const QString& text, const QFont& font, int width, int lines)
+{
+    const QFontMetrics metrics(font);
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList shown;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        if (shown.size() == lines - 1) {
+            shown.append(metrics.elidedText(text.mid(line.textStart()), Qt::ElideRight, width));
+            break;
+        }
+        shown.append(text.mid(line.textStart(), line.textLength()).trimmed());
+    }
+    layout.endLayout();
+    return shown.join(QLatin1Char('\n'));
+}
+
 } // namespace
 
 MapPalette::MapPalette(QWidget* parent)
@@ -75,7 +134,11 @@ MapPalette::MapPalette(QWidget* parent)
 {
     setObjectName(QStringLiteral("MapPalette"));
     m_current->setObjectName(QStringLiteral("CurrentCode"));
-    m_current->setWordWrap(true);
+    // Always as tall, so that the list below it stays where it is whatever is chosen: the
+    // text in at most kLabelLines lines, broken by fitInLines(), and whole in the tooltip.
+    m_current->setTextFormat(Qt::PlainText);
+    m_current->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_current->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     m_list->setObjectName(QStringLiteral("PaletteList"));
     m_list->setAccessibleName(QStringLiteral("Палитра"));
     m_list->setWordWrap(true);
@@ -86,17 +149,32 @@ MapPalette::MapPalette(QWidget* parent)
     layout->addWidget(m_list);
     fillList();
     connect(m_list, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
-        if (item == nullptr || !(item->flags() & Qt::ItemIsSelectable)) {
-            return;
+        if (item != nullptr && isChoice(*item)) {
+            choose(choiceOf(*item));
         }
-        PaintChoice choice{.code = item->data(kChoiceRole).toInt(), .stamp = {}};
-        const int stamp = item->data(kStampRole).toInt();
-        if (stamp >= 0) {
-            choice.stamp = kStamps[static_cast<std::size_t>(stamp)].stamp;
-        }
-        choose(choice);
     });
+    m_current->installEventFilter(this);
     showChoice();
+}
+
+bool MapPalette::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_current &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::FontChange)) {
+        showChoiceText();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MapPalette::showChoiceText()
+{
+    const QMargins margins = m_current->contentsMargins();
+    m_current->setFixedHeight(m_current->fontMetrics().lineSpacing() * kLabelLines + margins.top() +
+                              margins.bottom());
+    const QString text = choiceText(m_choice);
+    m_current->setText(
+        fitInLines(text, m_current->font(), m_current->contentsRect().width(), kLabelLines));
+    m_current->setToolTip(text);
 }
 
 void MapPalette::fillList()
@@ -146,28 +224,10 @@ void MapPalette::choose(const PaintChoice& choice)
 
 void MapPalette::showChoice()
 {
-    QString text;
-    if (m_choice.stamp) {
-        for (const StampEntry& entry : kStamps) {
-            if (entry.stamp == *m_choice.stamp) {
-                text = QStringLiteral("Рисуем штампом: ") + stampText(entry);
-            }
-        }
-    } else {
-        const QString meaning = meaningLine(m_choice.code);
-        text = QStringLiteral("Рисуем кодом ") + codeText(m_choice.code) +
-               (meaning.isEmpty() ? QString() : QStringLiteral(": ") + meaning);
-    }
-    m_current->setText(text);
+    showChoiceText();
     for (int row = 0; row < m_list->count(); ++row) {
         QListWidgetItem* item = m_list->item(row);
-        const int stamp = item->data(kStampRole).toInt();
-        const bool matches =
-            (item->flags() & Qt::ItemIsSelectable) &&
-            (m_choice.stamp
-                 ? stamp >= 0 && kStamps[static_cast<std::size_t>(stamp)].stamp == *m_choice.stamp
-                 : stamp < 0 && item->data(kChoiceRole).toInt() == m_choice.code);
-        if (matches) {
+        if (isChoice(*item) && choiceOf(*item) == m_choice) {
             const QSignalBlocker quiet(m_list);
             m_list->setCurrentItem(item);
             return;

@@ -25,9 +25,14 @@ public:
 signals:
     void choiceChanged(const PaintChoice& choice);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void fillList();
     void showChoice();
+    // The choice in words above the list, fitted to the label.
+    void showChoiceText();
 
     PaintChoice m_choice;
     QLabel* m_current;

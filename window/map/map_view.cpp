@@ -41,7 +41,12 @@ MapView::MapView(GridDocument& document, QWidget* parent)
     m_splitButton->setToolTip(
         QStringLiteral("Переформирует массив уровня в строки для удобства редактирования"));
     m_splitButton->hide();
-    connect(m_splitButton, &QPushButton::clicked, this, &MapView::splitRequested);
+    connect(m_splitButton, &QPushButton::clicked, this, [this] {
+        // The keys go to the field the split shows; the button had the focus, and its hiding
+        // would pass it on to the next control of the window.
+        setFocus(Qt::OtherFocusReason);
+        emit splitRequested();
+    });
     setObjectName(QStringLiteral("MapView"));
     setAccessibleName(QStringLiteral("Карта уровня"));
     setFocusPolicy(Qt::StrongFocus);

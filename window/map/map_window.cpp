@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
+#include <QToolBar>
 #include <algorithm>
 
 MapWindow::MapWindow(QPlainTextEdit* memo, FieldSettings& field, QWidget* parent)
@@ -62,6 +63,7 @@ MapWindow::MapWindow(QPlainTextEdit* memo, FieldSettings& field, QWidget* parent
 
     m_pictureSaver = new PictureSaver(
         m_document, [this] { return m_view->cellSize(); }, this);
+    createMenus();
     createTools();
     createCommands();
     connect(&m_view->selection(), &MapSelection::changed, this, &MapWindow::showSelectionSize);
@@ -211,7 +213,8 @@ void MapWindow::placeBesideEditor()
     const bool right = width() <= roomRight || (width() > roomLeft && roomRight >= roomLeft);
     const int room = right ? roomRight : roomLeft;
     if (width() > room && room >= kNarrowest) {
-        resize(room, height());
+        // No narrower than its tools' row, over the editor's edge if need be.
+        resize(std::max(room, minimumWidth()), height());
     }
     int x = right ? beside.right() + 1 + gap : beside.left() - gap - frameGeometry().width();
     x = std::clamp(x, available.left(),
@@ -248,6 +251,8 @@ void MapWindow::showEvent(QShowEvent* event)
 {
     if (!m_placed) {
         m_placed = true;
+        // The tools' row whole: behind its »» the tools would be found only by their keys.
+        setMinimumWidth(std::max(minimumSizeHint().width(), m_tools->sizeHint().width()));
         // Where the user left it last time, else beside the editor.
         if (!restoreGeometry(QSettings().value(kGeometryKey).toByteArray())) {
             placeBesideEditor();

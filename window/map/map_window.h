@@ -5,8 +5,10 @@
 #include "level/grid/located_grid.h"
 
 #include <QMainWindow>
+#include <array>
 #include <vector>
 
+enum class CommandMenu;
 class FieldSettings;
 class GridDocument;
 class MapPalette;
@@ -14,6 +16,7 @@ class MapView;
 class PictureSaver;
 class QAction;
 class QLabel;
+class QMenu;
 class QPlainTextEdit;
 class QToolBar;
 
@@ -55,6 +58,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void createMenus();
+    [[nodiscard]] QMenu& menu(CommandMenu which) const;
     void createTools();
     void createCommands();
     [[nodiscard]] QToolBar* addBar(const QString& title, const QString& name);
@@ -80,6 +85,8 @@ private:
     QLabel* m_cellStatus;
     QLabel* m_sizesStatus;
     QAction* m_play = nullptr;
+    std::array<QMenu*, 3> m_menus{}; // by CommandMenu
+    QToolBar* m_tools = nullptr;
     PictureSaver* m_pictureSaver = nullptr;
     // The selection's size, or what a region command said last.
     QLabel* m_regionStatus;

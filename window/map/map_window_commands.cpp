@@ -1,13 +1,17 @@
-// The map window's toolbars and keys: the tools from the table of tools, and every command
-// from the table of commands below, so that a command's caption, keys, tooltip and slot are
-// one row. A key is written in its row alone: the toolbar's tooltip, the window's shortcut and
-// the map's taking it while it has the focus all come from there.
+// The map window's menus, toolbars and keys: the tools from the table of tools, and every
+// command from the table of commands below, so that a command's caption, keys, tooltip, menu
+// and slot are one row. A key is written in its row alone: the menu's entry, the toolbar's
+// tooltip, the window's shortcut and the map's taking it while it has the focus all come from
+// there.
 #include "window/map/map_command.h"
 #include "window/map/map_view.h"
 #include "window/map/map_window.h"
+#include "window/map/menu_entry.h"
 #include "window/map/picture_saver.h"
 
 #include <QActionGroup>
+#include <QMenu>
+#include <QMenuBar>
 #include <QToolBar>
 
 namespace {
@@ -24,12 +28,30 @@ QToolBar* MapWindow::addBar(const QString& title, const QString& name)
     return toolBar;
 }
 
+void MapWindow::createMenus()
+{
+    // By CommandMenu.
+    const QString titles[] = {QStringLiteral("&Правка"), QStringLiteral("&Вид"),
+                              QStringLiteral("&Уровень")};
+    for (std::size_t i = 0; i < m_menus.size(); ++i) {
+        m_menus[i] = menuBar()->addMenu(titles[i]);
+        m_menus[i]->setToolTipsVisible(true);
+    }
+}
+
+QMenu& MapWindow::menu(CommandMenu which) const
+{
+    return *m_menus[static_cast<std::size_t>(which)];
+}
+
 void MapWindow::createTools()
 {
-    QToolBar* toolBar = addBar(QStringLiteral("Инструменты"), QStringLiteral("MapTools"));
+    m_tools = addBar(QStringLiteral("Инструменты"), QStringLiteral("MapTools"));
     auto* group = new QActionGroup(this);
+    QMenu& inMenu = menu(CommandMenu::Level);
+    auto* menuGroup = new QActionGroup(&inMenu); // shown as one choice there too
     for (const MapToolEntry& entry : mapTools()) {
-        QAction* action = toolBar->addAction(
+        QAction* action = m_tools->addAction(
             withKeys(entry.caption, QKeySequence(entry.key).toString(QKeySequence::PortableText)));
         action->setObjectName(entry.name);
         action->setCheckable(true);
@@ -38,6 +60,7 @@ void MapWindow::createTools()
         connect(action, &QAction::triggered, m_view, [this, &entry] { m_view->setTool(entry); });
         connect(m_view, &MapView::toolChanged, action,
                 [this, action, &entry] { action->setChecked(&entry == &m_view->tool()); });
+        menuGroup->addAction(addMenuEntry(inMenu, *action, entry.caption, QKeySequence(entry.key)));
     }
 }
 
@@ -49,14 +72,25 @@ void MapWindow::createCommands()
     const auto onWindow = [this](void (MapWindow::*command)()) {
         return [this, command] { (this->*command)(); };
     };
-    // In toolbar order. KeyReach::Map keys act while the map has the focus, KeyReach::Window
-    // ones anywhere in this window (map_command.h).
+    // In toolbar and menu order. KeyReach::Map keys act while the map has the focus,
+    // KeyReach::Window ones anywhere in this window (map_command.h); the menus show both.
     const MapCommand commands[] = {
+        {.name = QStringLiteral("MapUndo"),
+         .caption = QStringLiteral("Отменить"),
+         .keys = {QStringLiteral("Ctrl+Z")},
+         .reach = KeyReach::Window,
+         .run = onView(&MapView::undo)},
+        {.name = QStringLiteral("MapRedo"),
+         .caption = QStringLiteral("Повторить"),
+         .keys = {QStringLiteral("Ctrl+Shift+Z"), QStringLiteral("Ctrl+Y")},
+         .reach = KeyReach::Window,
+         .run = onView(&MapView::redo)},
         {.name = QStringLiteral("SelectAll"),
          .caption = QStringLiteral("Выделить всё"),
          .keys = {QStringLiteral("Ctrl+A")},
          .run = onView(&MapView::selectAll),
-         .bar = CommandBar::Edit},
+         .bar = CommandBar::Edit,
+         .separatorBefore = true},
         {.name = QStringLiteral("ClearSelection"),
          .caption = QStringLiteral("Снять выделение"),
          // Esc drops a block being pasted, or a drag, first (MapView::handleKey).
@@ -67,7 +101,8 @@ void MapWindow::createCommands()
          .caption = QStringLiteral("Копировать"),
          .keys = {QStringLiteral("Ctrl+C")},
          .run = onView(&MapView::copySelection),
-         .bar = CommandBar::Edit},
+         .bar = CommandBar::Edit,
+         .separatorBefore = true},
         {.name = QStringLiteral("CutCells"),
          .caption = QStringLiteral("Вырезать"),
          .keys = {QStringLiteral("Ctrl+X")},
@@ -89,7 +124,8 @@ void MapWindow::createCommands()
          .caption = QStringLiteral("Отразить ↔"),
          .keys = {QStringLiteral("X")},
          .run = onView(&MapView::mirrorLeftRight),
-         .bar = CommandBar::Edit},
+         .bar = CommandBar::Edit,
+         .separatorBefore = true},
         {.name = QStringLiteral("MirrorTopBottom"),
          .caption = QStringLiteral("Отразить ↕"),
          .keys = {QStringLiteral("Y")},
@@ -101,28 +137,25 @@ void MapWindow::createCommands()
          .run = onWindow(&MapWindow::askReplace),
          .bar = CommandBar::Edit,
          .tip = QStringLiteral("Заменить код")},
-        {.name = QStringLiteral("MapUndo"),
-         .keys = {QStringLiteral("Ctrl+Z")},
-         .reach = KeyReach::Window,
-         .run = onView(&MapView::undo)},
-        {.name = QStringLiteral("MapRedo"),
-         .keys = {QStringLiteral("Ctrl+Shift+Z"), QStringLiteral("Ctrl+Y")},
-         .reach = KeyReach::Window,
-         .run = onView(&MapView::redo)},
         {.name = QStringLiteral("ZoomIn"),
+         .caption = QStringLiteral("Увеличить"),
          .keys = {QStringLiteral("Ctrl++"), QStringLiteral("Ctrl+=")},
          .reach = KeyReach::Window,
-         .run = onView(&MapView::zoomIn)},
+         .run = onView(&MapView::zoomIn),
+         .menu = CommandMenu::View},
         {.name = QStringLiteral("ZoomOut"),
+         .caption = QStringLiteral("Уменьшить"),
          .keys = {QStringLiteral("Ctrl+-")},
          .reach = KeyReach::Window,
-         .run = onView(&MapView::zoomOut)},
+         .run = onView(&MapView::zoomOut),
+         .menu = CommandMenu::View},
         {.name = QStringLiteral("FitMap"),
          .caption = QStringLiteral("Целиком"),
          .keys = {QStringLiteral("Ctrl+0")},
          .reach = KeyReach::Window,
          .run = onView(&MapView::fitToWindow),
          .bar = CommandBar::Level,
+         .menu = CommandMenu::View,
          .keysInCaption = true},
         {.name = QStringLiteral("SavePicture"),
          .caption = QStringLiteral("Сохранить картинку…"),
@@ -130,6 +163,7 @@ void MapWindow::createCommands()
          .reach = KeyReach::Window,
          .run = [this] { m_pictureSaver->save(); },
          .bar = CommandBar::Level,
+         .menu = CommandMenu::Level,
          .separatorBefore = true},
         {.name = QStringLiteral("FieldSizeAction"),
          .caption = QStringLiteral("Размер поля…"),
@@ -137,6 +171,7 @@ void MapWindow::createCommands()
          .reach = KeyReach::Window,
          .run = onWindow(&MapWindow::askFieldSize),
          .bar = CommandBar::Level,
+         .menu = CommandMenu::Level,
          .separatorBefore = true,
          .tip = QStringLiteral("Изменит ширину и высоту поля")},
         {.name = kPlayName,
@@ -145,6 +180,7 @@ void MapWindow::createCommands()
          .reach = KeyReach::Window,
          .run = onWindow(&MapWindow::playRequested),
          .bar = CommandBar::Level,
+         .menu = CommandMenu::Level,
          .tip = QStringLiteral("Откроет страницу с этим уровнем в браузере"),
          .disabledTip = QStringLiteral("Сначала откройте страницу игры (Ctrl+O)")},
     };
@@ -161,12 +197,21 @@ void MapWindow::createCommands()
         if (command.reach == KeyReach::Window) {
             addAction(actions.keysAction); // its shortcuts live wherever the focus is in here
         }
+        const auto lineBefore = [&command](QWidget& where) {
+            return command.separatorBefore && !where.actions().isEmpty();
+        };
         if (QToolBar* bar = bars[static_cast<int>(command.bar)]) {
-            if (command.separatorBefore) {
+            if (lineBefore(*bar)) {
                 bar->addSeparator();
             }
             bar->addAction(actions.button);
         }
+        QMenu& inMenu = menu(command.menu);
+        if (lineBefore(inMenu)) {
+            inMenu.addSeparator();
+        }
+        // What the button does, the first key beside it.
+        addMenuEntry(inMenu, *actions.button, command.caption, actions.keys.value(0));
     }
     m_play = findChild<QAction*>(kPlayName, Qt::FindDirectChildrenOnly);
     setPlayEnabled(false);
