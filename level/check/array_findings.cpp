@@ -3,6 +3,7 @@
 #include "level/check/check_messages.h"
 #include "level/commands/cell_reader.h"
 #include "level/markers.h"
+#include "strutil/strutil.h"
 
 #include <algorithm>
 
