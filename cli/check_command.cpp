@@ -7,11 +7,9 @@
 
 namespace {
 
-// Prints the file's findings; gives whether one is an error.
-bool printFindings(const std::string& file, const level::LevelInText& found)
+// Prints the findings of file and the line counting them; gives whether one is an error.
+bool printFindings(const std::string& file, const std::vector<level::Finding>& findings)
 {
-    const std::vector<level::Finding> findings = level::checkLevel(
-        found.grid, found.text, found.settings, level::pageFieldSizes(found.text));
     std::string lines;
     for (const level::Finding& finding : findings) {
         lines += level::diagnosticLine(file, finding);
@@ -22,6 +20,15 @@ bool printFindings(const std::string& file, const level::LevelInText& found)
     return std::any_of(findings.begin(), findings.end(), [](const level::Finding& finding) {
         return finding.severity == level::Severity::Error;
     });
+}
+
+// The level check of a level read from a file: its lines named as the file has them, the
+// page's sizes held against the ranges of the editor's size settings.
+std::vector<level::Finding> checked(const level::LevelInText& found)
+{
+    return level::checkLevel(found.grid, found.text, found.settings,
+                             level::pageFieldSizes(found.text), found.linesAddedBySplit,
+                             page::kSettingRanges);
 }
 
 } // namespace
@@ -37,11 +44,18 @@ int checkFiles(const TaskArguments& arguments)
     }
     int status = kExitSound;
     for (const QString& file : arguments.files) {
-        auto read = readLevelFile(file, size.size);
-        if (const auto* reason = std::get_if<std::string>(&read)) {
-            printUnusable(file, *reason);
+        const auto read = readLevelFile(file, size.size);
+        const auto* none = std::get_if<level::NoLevel>(&read);
+        if (none != nullptr && none->findings.empty()) {
+            printUnusable(file, none->reason);
             status = kExitUnusable;
-        } else if (printFindings(file.toStdString(), std::get<level::LevelInText>(read))) {
+            continue;
+        }
+        // An array the split refuses for its cells is a level with errors.
+        const bool errors = printFindings(
+            file.toStdString(),
+            none != nullptr ? none->findings : checked(std::get<level::LevelInText>(read)));
+        if (errors) {
             status = std::max(status, kExitErrors);
         }
     }

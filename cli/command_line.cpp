@@ -5,6 +5,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <array>
 #include <cstdio>
 #include <string_view>
 
@@ -37,6 +38,87 @@ void onlyFailures(QtMsgType type, const QMessageLogContext& context, const QStri
     }
 }
 
+// Every option of the program's own but --help and --version, each with its help line.
+QList<QCommandLineOption> ownOptions()
+{
+    return {
+        {option_names::check, QStringLiteral("Проверить уровень в каждом FILE, как компилятор.")},
+        {option_names::exportPng, QStringLiteral("Записать уровень из FILE картинкой PNG."),
+         QStringLiteral("OUT.png")},
+        {option_names::cell, QStringLiteral("Пикселей на клетку картинки: 2–64, по умолчанию 16."),
+         QStringLiteral("N"), QStringLiteral("16")},
+        {option_names::size, QStringLiteral("Размер поля для текста без poleLen и poleVs."),
+         QStringLiteral("WxH")},
+    };
+}
+
+// Qt's own options for the window (QGuiApplication's and QApplication's, one dash or two),
+// which the application takes before the program reads its command line. Most take the next
+// argument as their value.
+struct QtWindowOption {
+    std::string_view name;
+    bool takesValue;
+};
+constexpr std::array<QtWindowOption, 22> kQtWindowOptions = {{
+    {"platform", true},        {"platformpluginpath", true},
+    {"platformtheme", true},   {"plugin", true},
+    {"qwindowgeometry", true}, {"geometry", true},
+    {"qwindowtitle", true},    {"title", true},
+    {"qwindowicon", true},     {"icon", true},
+    {"display", true},         {"name", true},
+    {"session", true},         {"style", true},
+    {"stylesheet", true},      {"qmljsdebugger", true},
+    {"reverse", false},        {"widgetcount", false},
+    {"nograb", false},         {"dograb", false},
+    {"sync", false},           {"testability", false},
+}};
+
+// How an argument that begins with a dash is read before the application is made.
+enum class OptionKind { Help, Check, Picture, OtherOwn, QtWindow, Unknown };
+
+struct ToldOption {
+    OptionKind kind = OptionKind::Unknown;
+    bool valueFollows = false; // the next argument is its value
+};
+
+ToldOption tellOption(std::string_view argument)
+{
+    const bool twoDashes = argument.starts_with("--");
+    std::string_view name = argument.substr(twoDashes ? 2 : 1);
+    const std::size_t equals = name.find('=');
+    const bool valueGiven = equals != std::string_view::npos;
+    name = name.substr(0, equals);
+    for (const QtWindowOption& option : kQtWindowOptions) {
+        if (name == option.name) {
+            return {OptionKind::QtWindow, option.takesValue && !valueGiven};
+        }
+    }
+    if (!twoDashes) {
+        // One dash: short options only, which are --help's and --version's.
+        const bool ownLetters =
+            !name.empty() && !valueGiven && name.find_first_not_of("hv?") == std::string_view::npos;
+        return {ownLetters ? OptionKind::Help : OptionKind::Unknown, false};
+    }
+    if ((name == "help" || name == "help-all" || name == "version") && !valueGiven) {
+        return {OptionKind::Help, false};
+    }
+    for (const QCommandLineOption& option : ownOptions()) {
+        if (!option.names().contains(
+                QLatin1String(name.data(), static_cast<qsizetype>(name.size())))) {
+            continue;
+        }
+        const bool takesValue = !option.valueName().isEmpty();
+        if (valueGiven && !takesValue) {
+            return {}; // the parser refuses it
+        }
+        const OptionKind kind = name == "check"        ? OptionKind::Check
+                                : name == "export-png" ? OptionKind::Picture
+                                                       : OptionKind::OtherOwn;
+        return {kind, takesValue && !valueGiven};
+    }
+    return {};
+}
+
 } // namespace
 
 void keepOnlyQtFailures()
@@ -53,6 +135,11 @@ int runInTerminal()
     }
     if (options.parser.isSet(options.help)) {
         options.parser.showHelp(0);
+    }
+    // The parser adds --help-all beside --help; the program has no options of Qt's to add.
+    if (options.parser.isSet(QStringLiteral("help-all"))) {
+        std::fputs(qPrintable(options.parser.helpText()), stdout);
+        return kExitSound;
     }
     if (options.parser.isSet(options.version)) {
         options.parser.showVersion();
@@ -75,14 +162,26 @@ CommandLineTask commandLineTask(int argc, const char* const argv[])
         if (argument == "--") {
             break; // the rest are files
         }
-        if (argument == "-h" || argument == "--help" || argument == "-?" ||
-            argument == "--help-all" || argument == "-v" || argument == "--version") {
-            return CommandLineTask::TextOnly;
+        if (argument.size() < 2 || argument.front() != '-') {
+            continue; // a file
         }
-        if (argument == "--export-png" || argument.starts_with("--export-png=")) {
+        const ToldOption option = tellOption(argument);
+        switch (option.kind) {
+        case OptionKind::Help:
+        case OptionKind::Unknown: // the terminal says which, with no display needed
+            return CommandLineTask::TextOnly;
+        case OptionKind::Picture:
             task = CommandLineTask::Picture;
-        } else if (argument == "--check" && task == CommandLineTask::Window) {
-            task = CommandLineTask::Check;
+            break;
+        case OptionKind::Check:
+            task = task == CommandLineTask::Window ? CommandLineTask::Check : task;
+            break;
+        case OptionKind::OtherOwn:
+        case OptionKind::QtWindow:
+            break;
+        }
+        if (option.valueFollows) {
+            ++index;
         }
     }
     return task;
@@ -98,15 +197,7 @@ void addPageArgument(QCommandLineParser& parser)
 
 void addCommandLineOptions(QCommandLineParser& parser)
 {
-    parser.addOptions({
-        {option_names::check, QStringLiteral("Проверить уровень в каждом FILE, как компилятор.")},
-        {option_names::exportPng, QStringLiteral("Записать уровень из FILE картинкой PNG."),
-         QStringLiteral("OUT.png")},
-        {option_names::cell, QStringLiteral("Пикселей на клетку картинки: 2–64, по умолчанию 16."),
-         QStringLiteral("N"), QStringLiteral("16")},
-        {option_names::size, QStringLiteral("Размер поля для текста без poleLen и poleVs."),
-         QStringLiteral("WxH")},
-    });
+    parser.addOptions(ownOptions());
     addPageArgument(parser);
 }
 

@@ -9,7 +9,7 @@ class QCoreApplication;
 // or a task answered in the terminal with no display.
 enum class CommandLineTask {
     Window,
-    TextOnly, // --help or --version
+    TextOnly, // --help or --version, or an option the program does not know
     Check,    // --check
     Picture,  // --export-png, which draws text and so needs fonts
 };

@@ -37,8 +37,8 @@ int exportPicture(const TaskArguments& arguments, const QString& out, const QStr
         return usageError(QStringLiteral("Картинка не пишется поверх самого FILE."));
     }
     auto read = readLevelFile(file, size.size);
-    if (const auto* reason = std::get_if<std::string>(&read)) {
-        printUnusable(file, *reason);
+    if (const auto* none = std::get_if<level::NoLevel>(&read)) {
+        printUnusable(file, none->reason);
         return kExitUnusable;
     }
     const level::LevelInText& level = std::get<level::LevelInText>(read);

@@ -42,16 +42,12 @@ QString badSizeOption()
     return QStringLiteral("--size ждёт ширину и высоту поля, например 230x150.");
 }
 
-std::variant<level::LevelInText, std::string> readLevelFile(const QString& path,
-                                                            std::optional<page::FieldSizes> size)
+std::variant<level::LevelInText, level::NoLevel> readLevelFile(const QString& path,
+                                                               std::optional<page::FieldSizes> size)
 {
     auto opened = PageFile::open(path);
     if (auto* failed = std::get_if<page::Failure>(&opened)) {
-        return std::move(failed->message);
+        return level::NoLevel{std::move(failed->message)};
     }
-    auto found = level::levelInText(std::move(std::get<PageFile::Opened>(opened).page.text), size);
-    if (auto* none = std::get_if<level::NoLevel>(&found)) {
-        return std::move(none->reason);
-    }
-    return std::move(std::get<level::LevelInText>(found));
+    return level::levelInText(std::move(std::get<PageFile::Opened>(opened).page.text), size);
 }

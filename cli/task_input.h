@@ -40,7 +40,7 @@ struct SizeOption {
 // Writes "FILE: error: REASON" to standard error, the reason on one line.
 void printUnusable(const QString& file, std::string_view reason);
 
-// The level in the file at path, read as the editor opens a page; the reason (UTF-8) where
-// the file cannot be read or holds no level.
-[[nodiscard]] std::variant<level::LevelInText, std::string>
+// The level in the file at path, read as the editor opens a page; why not (UTF-8) where the
+// file cannot be read or holds no level.
+[[nodiscard]] std::variant<level::LevelInText, level::NoLevel>
 readLevelFile(const QString& path, std::optional<page::FieldSizes> size);

@@ -75,7 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
 
     const std::u16string wide = testkit::widened(text);
     const LocatedGrid grid = level::locateGrid(wide);
-    const std::vector<Finding> findings = level::checkLevel(grid, wide, field, page);
+    const std::vector<Finding> findings =
+        level::checkLevel(grid, wide, field, page, 0, ::page::kSettingRanges);
     for (const Finding& f : findings) {
         require(!f.text.empty(), "a finding without a text");
         if (f.span) {
@@ -104,5 +105,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     require(countRule(findings, CheckRule::BigBugWithoutRoom) <= counts.bigBugs,
             "more big bugs without room than big bugs");
     require(countRule(findings, CheckRule::Shape) <= 2, "more than two shape findings");
+    require(countRule(findings, CheckRule::MoreThanOneBigBug) == (counts.bigBugs > 1 ? 1U : 0U),
+            "more than one big bug reported wrongly");
+    const std::size_t outOfRange =
+        page ? (::page::kSettingRanges.width.holds(page->width) ? 0U : 1U) +
+                   (::page::kSettingRanges.height.holds(page->height) ? 0U : 1U)
+             : 0U;
+    require(countRule(findings, CheckRule::PageSizesOutOfRange) == outOfRange,
+            "the page's sizes held against the ranges wrongly");
     return 0;
 }

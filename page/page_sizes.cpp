@@ -67,7 +67,7 @@ template <> struct SizeNames<char16_t> {
 
 bool within(std::optional<int> value, SizeRange range) noexcept
 {
-    return value && *value >= range.minimum && *value <= range.maximum;
+    return value && range.holds(*value);
 }
 
 template <typename Char>

@@ -20,11 +20,6 @@ assignedWholeNumber(std::u16string_view text, std::u16string_view name) noexcept
 // poleLen and poleVs where text assigns both a whole number an int holds.
 [[nodiscard]] std::optional<FieldSizes> assignedSizes(std::u16string_view text);
 
-struct SizeRange {
-    int minimum;
-    int maximum;
-};
-
 // What the page's sizes mean for the settings.
 struct SizesFromPage {
     bool withinRanges = false; // only then do the settings take width and height

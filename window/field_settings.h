@@ -1,5 +1,7 @@
 #pragma once
 
+#include "page/field_sizes.h"
+
 #include <QObject>
 #include <utility>
 
@@ -20,6 +22,11 @@ public:
     // The boxes' ranges.
     [[nodiscard]] std::pair<int, int> widthRange() const noexcept { return m_widthRange; }
     [[nodiscard]] std::pair<int, int> heightRange() const noexcept { return m_heightRange; }
+    [[nodiscard]] page::SizeRanges ranges() const noexcept
+    {
+        return {{m_widthRange.first, m_widthRange.second},
+                {m_heightRange.first, m_heightRange.second}};
+    }
     void setWidth(int width);
     void setHeight(int height);
 

@@ -6,6 +6,8 @@
 #include "level/commands/join.h"
 #include "level/commands/reference_texts.h"
 #include "level/commands/split.h"
+#include "level/page_level/page_split.h"
+#include "page/field_sizes.h"
 #include "window/anchor_layout.h"
 #include "window/design_scale.h"
 #include "window/document/memo_text.h"
@@ -92,7 +94,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), m_presentMessage(showMessageB
             &PageActions::open);
 
     // The caption names the page whenever one is opened or saved under a name.
-    connect(this, &QWidget::windowTitleChanged, this, &TForm1::showPlayEnabled);
+    connect(this, &QWidget::windowTitleChanged, this, &TForm1::showPageOpenInMap);
 
     resize(design::size(kClientWidth, kClientHeight));
     placeOnScreen();
@@ -124,10 +126,12 @@ void TForm1::playPage()
     }
 }
 
-void TForm1::showPlayEnabled()
+void TForm1::showPageOpenInMap()
 {
     if (m_mapWindow != nullptr) {
-        m_mapWindow->setPlayEnabled(!m_page->path().isEmpty());
+        const bool pageOpen = !m_page->path().isEmpty();
+        m_mapWindow->setPlayEnabled(pageOpen);
+        m_mapWindow->setPageOpen(pageOpen);
     }
 }
 
@@ -182,8 +186,8 @@ void TForm1::createControls()
     UpDown1 = createSizeSetting(this, {.upDownName = QStringLiteral("UpDown1"),
                                        .editName = QStringLiteral("Edit1"),
                                        .accessibleName = QStringLiteral("Ширина поля"),
-                                       .minimum = 60,
-                                       .maximum = 230,
+                                       .minimum = page::kSettingRanges.width.minimum,
+                                       .maximum = page::kSettingRanges.width.maximum,
                                        .initial = 113});
     Edit1 = UpDown1->findChild<QLineEdit*>(QStringLiteral("Edit1"));
     layout->addAnchoredWidget(UpDown1, design::rect(1051, 40, 73 + 20, 24), kTopRight);
@@ -194,8 +198,8 @@ void TForm1::createControls()
     UpDown2 = createSizeSetting(this, {.upDownName = QStringLiteral("UpDown2"),
                                        .editName = QStringLiteral("Edit2"),
                                        .accessibleName = QStringLiteral("Высота поля"),
-                                       .minimum = 34,
-                                       .maximum = 150,
+                                       .minimum = page::kSettingRanges.height.minimum,
+                                       .maximum = page::kSettingRanges.height.maximum,
                                        .initial = 54});
     Edit2 = UpDown2->findChild<QLineEdit*>(QStringLiteral("Edit2"));
     layout->addAnchoredWidget(UpDown2, design::rect(1187, 40, 73 + 20, 24), kTopRight);
@@ -374,7 +378,8 @@ void TForm1::Button1Click()
 
 void TForm1::Button2Click()
 {
-    runTextCommand(level::splitLevel);
+    // With a page open, an old level kept in one of its comments is no level to split.
+    runTextCommand(m_page->path().isEmpty() ? level::splitLevel : level::splitPageLevel);
 }
 
 void TForm1::Button3Click()
@@ -428,7 +433,7 @@ void TForm1::Button8Click()
         // Ctrl+S and Ctrl+Shift+S save from the map as well: the editor's own actions.
         m_mapWindow->addAction(m_saveAction);
         m_mapWindow->addAction(m_saveAsAction);
-        showPlayEnabled();
+        showPageOpenInMap();
     }
     m_mapWindow->show();
     m_mapWindow->raise();

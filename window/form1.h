@@ -74,7 +74,8 @@ private:
     void runTextCommand(TextCommand command);
     // F5: a copy of the page with its level as the game reads it, in the browser.
     void playPage();
-    void showPlayEnabled();
+    // Tells the map window whether a page is open: F5 and the level it offers to split.
+    void showPageOpenInMap();
     [[nodiscard]] int fieldWidth() const;
     [[nodiscard]] int fieldHeight() const;
 

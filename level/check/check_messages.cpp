@@ -182,6 +182,81 @@ std::string moreArrays(std::size_t more)
     return "И ещё " + number(more) + " «urr=array» в тексте.";
 }
 
+std::string moreThanOneBigBug(std::size_t count, const std::vector<BigBugPlace>& named)
+{
+    std::string text =
+        "На поле " + counted(count, "большой жук", "больших жука", "больших жуков") + ": ";
+    for (std::size_t i = 0; i < named.size(); ++i) {
+        if (i > 0) {
+            text += i + 1 == named.size() && named.size() == count ? " и " : ", ";
+        }
+        text += number(named[i].code) + " (строка " + number(named[i].row) + ", столбец " +
+                number(named[i].column) + ")";
+    }
+    if (count > named.size()) {
+        text += " и ещё " + number(count - named.size());
+    }
+    return text + ", а в уровне нужен один.";
+}
+
+std::string cellNotANumber(std::string_view cell)
+{
+    // Shown on one line and cut short: a cell may hold a line break or a whole paragraph.
+    constexpr std::size_t kLongestShown = 24;
+    std::string shown;
+    std::size_t characters = 0;
+    std::size_t at = 0;
+    for (; at < cell.size() && characters < kLongestShown; ++characters) {
+        std::size_t length = 1;
+        // The bytes that continue a UTF-8 character go with it.
+        while (at + length < cell.size() &&
+               (static_cast<unsigned char>(cell[at + length]) & 0xC0) == 0x80) {
+            ++length;
+        }
+        const bool control = static_cast<unsigned char>(cell[at]) < 0x20 || cell[at] == 0x7F;
+        shown += control ? std::string_view(" ") : cell.substr(at, length);
+        at += length;
+    }
+    if (at < cell.size()) {
+        shown += "…";
+    }
+    return joined({"«", shown,
+                   "» - не число: значения поля - целые числа от 0 до 99. Разбивка не разобьёт "
+                   "массив."});
+}
+
+std::string wrongCellCount(int width, int height, std::size_t count)
+{
+    const auto cells = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    return "Для поля " + number(width) + " x " + number(height) + " клеток в массиве должно быть " +
+           number(cells) + ", а найдено " + number(count) +
+           ": разбивка его не разобьёт, а игра прочтёт поле сдвинутым.";
+}
+
+namespace {
+
+std::string pageSizeOutOfRange(std::string_view name, int value, std::string_view setting,
+                               page::SizeRange range)
+{
+    return joined({"На странице ", name, "=", number(value), ", а ", setting,
+                   " поля в настройках бывает от ", number(range.minimum), " до ",
+                   number(range.maximum),
+                   ": настройки такую не возьмут, а разбивка, склейка и проверка поля идут по "
+                   "настройкам."});
+}
+
+} // namespace
+
+std::string pageWidthOutOfRange(int width, page::SizeRange range)
+{
+    return pageSizeOutOfRange("poleLen", width, "ширина", range);
+}
+
+std::string pageHeightOutOfRange(int height, page::SizeRange range)
+{
+    return pageSizeOutOfRange("poleVs", height, "высота", range);
+}
+
 std::string summary(std::size_t errors, std::size_t warnings, std::size_t notes)
 {
     std::string line;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "level/page_level/ins1_form.h"
+#include "page/field_sizes.h"
 
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Every text of the level check, in Russian (UTF-8).
 namespace level::check_messages {
@@ -45,6 +47,25 @@ inline constexpr std::string_view kBigPuddleTwo = "большой лужицы2"
 // A "urr=array" besides the level, on line of the text; more: those not listed.
 [[nodiscard]] std::string otherArray(std::size_t line, bool inComment);
 [[nodiscard]] std::string moreArrays(std::size_t more);
+
+// A big bug's code and its cell, 1-based.
+struct BigBugPlace {
+    int code = 0;
+    std::size_t row = 0;
+    std::size_t column = 0;
+};
+// count big bugs, more than one; named: the first of them, in field order.
+[[nodiscard]] std::string moreThanOneBigBug(std::size_t count,
+                                            const std::vector<BigBugPlace>& named);
+
+// The level's array as the split refuses it: a cell that is no number (as it stands), and a
+// number of cells other than width x height.
+[[nodiscard]] std::string cellNotANumber(std::string_view cell);
+[[nodiscard]] std::string wrongCellCount(int width, int height, std::size_t count);
+
+// The page's poleLen or poleVs outside the range of its size setting.
+[[nodiscard]] std::string pageWidthOutOfRange(int width, page::SizeRange range);
+[[nodiscard]] std::string pageHeightOutOfRange(int height, page::SizeRange range);
 
 [[nodiscard]] std::string summary(std::size_t errors, std::size_t warnings, std::size_t notes);
 

@@ -20,6 +20,8 @@ namespace text = check_messages;
 constexpr int kFreeSpace = 1;
 constexpr std::size_t kBurrowsRecommended = 5;
 constexpr std::size_t kBigBugSide = 3;
+// More big bugs than this are counted, not named.
+constexpr std::size_t kNamedBigBugs = 5;
 
 // A number above 99 is no code; a position the field lacks holds none either.
 constexpr int kNoCode = -1;
@@ -55,7 +57,12 @@ public:
                 const int code = joinedCode(cellDigits(grid, {r, c}, source)).value_or(kNoCode);
                 m_cells[r].push_back(code);
                 const CellKind kind = classifyCellCode(code).kind;
-                m_bigBugs += kind == CellKind::BigBug ? 1 : 0;
+                if (kind == CellKind::BigBug) {
+                    if (m_bigBugs < kNamedBigBugs) {
+                        m_namedBigBugs.push_back({code, r + 1, c + 1});
+                    }
+                    ++m_bigBugs;
+                }
                 m_burrows += kind == CellKind::Burrow ? 1 : 0;
             }
         }
@@ -76,6 +83,11 @@ public:
         return m_grid.rows[row].cells[column].length > 2 && m_cells[row][column] != kNoCode;
     }
     [[nodiscard]] std::size_t bigBugs() const noexcept { return m_bigBugs; }
+    // The first of them, in field order.
+    [[nodiscard]] const std::vector<text::BigBugPlace>& namedBigBugs() const noexcept
+    {
+        return m_namedBigBugs;
+    }
     [[nodiscard]] std::size_t burrows() const noexcept { return m_burrows; }
     [[nodiscard]] const LocatedGrid& grid() const noexcept { return m_grid; }
 
@@ -83,17 +95,39 @@ private:
     const LocatedGrid& m_grid;
     std::vector<std::vector<int>> m_cells; // the code the join writes, or kNoCode
     std::size_t m_bigBugs = 0;
+    std::vector<text::BigBugPlace> m_namedBigBugs;
     std::size_t m_burrows = 0;
 };
 
+// The page's sizes against the ranges of the size settings.
+void checkPageSizes(const page::FieldSizes& page, const page::SizeRanges& ranges,
+                    std::vector<Finding>& findings)
+{
+    if (!ranges.width.holds(page.width)) {
+        findings.push_back({CheckRule::PageSizesOutOfRange, Severity::Warning, 0, 0,
+                            text::pageWidthOutOfRange(page.width, ranges.width)});
+    }
+    if (!ranges.height.holds(page.height)) {
+        findings.push_back({CheckRule::PageSizesOutOfRange, Severity::Warning, 0, 0,
+                            text::pageHeightOutOfRange(page.height, ranges.height)});
+    }
+}
+
 void checkWholeField(const Field& field, std::u16string_view source, page::FieldSizes settings,
-                     std::optional<page::FieldSizes> page, std::vector<Finding>& findings)
+                     std::optional<page::FieldSizes> page, std::optional<page::SizeRanges> ranges,
+                     std::vector<Finding>& findings)
 {
     auto add = [&findings](CheckRule rule, Severity severity, std::size_t row, std::string t) {
         findings.push_back({rule, severity, row, 0, std::move(t)});
     };
     if (field.bigBugs() == 0) {
         add(CheckRule::NoBigBug, Severity::Error, 0, text::noBigBug());
+    } else if (field.bigBugs() > 1) {
+        // Found at the second: the first is where the level's bug most likely stands.
+        const text::BigBugPlace& second = field.namedBigBugs()[1];
+        findings.push_back({CheckRule::MoreThanOneBigBug, Severity::Warning, second.row,
+                            second.column,
+                            text::moreThanOneBigBug(field.bigBugs(), field.namedBigBugs())});
     }
     if (field.burrows() == 0) {
         add(CheckRule::Burrows, Severity::Error, 0, text::noBurrow());
@@ -117,6 +151,9 @@ void checkWholeField(const Field& field, std::u16string_view source, page::Field
         add(CheckRule::SizeChanged, Severity::Note, 0,
             text::sizeChanged(width, field.height(), page->width, page->height,
                               findIns1(source).form));
+    }
+    if (page && ranges) {
+        checkPageSizes(*page, *ranges, findings);
     }
 }
 
@@ -252,14 +289,15 @@ std::optional<page::FieldSizes> pageFieldSizes(std::u16string_view source)
 
 std::vector<Finding> checkLevel(const LocatedGrid& grid, std::u16string_view source,
                                 page::FieldSizes settings, std::optional<page::FieldSizes> page,
-                                std::size_t linesAddedBySplit)
+                                std::size_t linesAddedBySplit,
+                                std::optional<page::SizeRanges> ranges)
 {
     std::vector<Finding> findings;
     if (grid.empty()) {
         return findings;
     }
     const Field field(grid, source);
-    checkWholeField(field, source, settings, page, findings);
+    checkWholeField(field, source, settings, page, ranges, findings);
     checkPage(source, LineNaming{grid.firstLine + grid.height(), linesAddedBySplit}, findings);
     checkCells(field, source, findings);
     return findings;

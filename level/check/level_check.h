@@ -1,8 +1,8 @@
 #pragma once
 
 #include "level/grid/located_grid.h"
-#include "page/field_sizes.h"
 #include "level/text_span.h"
+#include "page/field_sizes.h"
 
 #include <cstddef>
 #include <optional>
@@ -29,6 +29,10 @@ enum class CheckRule {
     BugSettingText,      // a bug setting without a number the editor can change, in a
                          // comment or a string, or named twice
     OtherArrays,         // a "urr=array" besides the level
+    ArrayCells,          // the level's array: a cell that is no number, or other than W x H
+                         // cells, so that the split refuses it
+    MoreThanOneBigBug,   // two big bugs or more: a level has one
+    PageSizesOutOfRange, // the page's poleLen or poleVs outside the size settings' ranges
 };
 
 enum class Severity { Error, Warning, Note };
@@ -58,10 +62,12 @@ struct Finding {
 // linesAddedBySplit: where the split wrote a file's one-line array as the grid's rows (the
 // command line's check of a page), the lines after them are named as the file numbers
 // them, that many lines higher.
+// ranges: where given, the size settings' ranges, which the page's sizes are held against.
 [[nodiscard]] std::vector<Finding> checkLevel(const LocatedGrid& grid, std::u16string_view text,
                                               page::FieldSizes settings,
                                               std::optional<page::FieldSizes> page,
-                                              std::size_t linesAddedBySplit = 0);
+                                              std::size_t linesAddedBySplit = 0,
+                                              std::optional<page::SizeRanges> ranges = {});
 
 // One line counting the findings of each severity, «2 ошибки, 1 предупреждение,
 // 1 замечание», or «Замечаний нет». UTF-8.

@@ -1,7 +1,9 @@
 #include "level/check/level_in_text.h"
 
+#include "level/check/array_findings.h"
 #include "level/check/check_messages.h"
-#include "level/commands/split.h"
+#include "level/page_level/level_arrays.h"
+#include "level/page_level/page_split.h"
 #include "strutil/utf16.h"
 
 namespace level {
@@ -20,9 +22,10 @@ std::variant<LevelInText, NoLevel> levelInText(std::string text,
     if (!sizes) {
         return NoLevel{check_messages::noFieldSize()};
     }
-    Outcome split = splitLevel(text, sizes->width, sizes->height);
+    // The level the game reads: an old one kept in a comment is no level.
+    Outcome split = splitPageLevel(text, sizes->width, sizes->height);
     if (!split.isChanged()) {
-        return NoLevel{split.message().text};
+        return NoLevel{split.message().text, arrayFindings(text, levelArrayStart(text), *sizes)};
     }
     units = strutil::utf16FromUtf8(split.text());
     grid = locateGrid(units);

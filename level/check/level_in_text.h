@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 // A level read from a whole file's text for the command line: the level in grid form, as the
 // map and the level check read it, and the sizes its rows are compared with.
@@ -25,13 +26,17 @@ struct LevelInText {
 // Why a text holds no level (UTF-8).
 struct NoLevel {
     std::string reason;
+    // Where the level is an array the split refuses for its cells, why, as the check's
+    // errors: each cell of the field that is no number, and the number of cells.
+    std::vector<Finding> findings = {};
 
     friend bool operator==(const NoLevel&, const NoLevel&) = default;
 };
 
 // The level of text (UTF-8, LF line breaks), in UTF-16: its first grid, compared with size where
 // given, else with the page's poleLen x poleVs, else with the grid's own width and height; where
-// the text holds no grid, its first array split with size or the page's poleLen x poleVs.
+// the text holds no grid, the array the game reads (the first outside the page's comments)
+// split with size or the page's poleLen x poleVs.
 [[nodiscard]] std::variant<LevelInText, NoLevel> levelInText(std::string text,
                                                              std::optional<page::FieldSizes> size);
 

@@ -17,12 +17,11 @@ namespace level {
 
 using strutil::PosFrom;
 
-Outcome splitLevel(std::string_view text, int width, int height)
+namespace {
+
+// The split from the array start at the 1-based position start.
+Outcome splitFrom(std::string_view text, std::int64_t start, int width, int height)
 {
-    const std::int64_t start = PosFrom(markers::kArrayStart, text, 0);
-    if (start == 0) {
-        return messages::noArrayStart();
-    }
     const std::int64_t end = PosFrom(markers::kArrayEnd, text, start + 1);
     if (end == 0) {
         return messages::noArrayEnd();
@@ -76,6 +75,25 @@ Outcome splitLevel(std::string_view text, int width, int height)
     result.append(markers::kEndOfField);
     result.append(after);
     return Outcome::changed(std::move(result).take());
+}
+
+} // namespace
+
+Outcome splitLevel(std::string_view text, int width, int height)
+{
+    const std::int64_t start = PosFrom(markers::kArrayStart, text, 0);
+    if (start == 0) {
+        return messages::noArrayStart();
+    }
+    return splitFrom(text, start, width, height);
+}
+
+Outcome splitLevelAt(std::string_view text, std::size_t start, int width, int height)
+{
+    if (start >= text.size() || !text.substr(start).starts_with(markers::kArrayStart)) {
+        return messages::noArrayStart();
+    }
+    return splitFrom(text, static_cast<std::int64_t>(start) + 1, width, height);
 }
 
 } // namespace level

@@ -181,6 +181,26 @@ std::vector<CellPosition> stampTile(CellPosition cell, CellPosition origin)
     return {{row, column}, {row, column + 1}, {row + 1, column}, {row + 1, column + 1}};
 }
 
+std::vector<CellPosition> stampTiles(const LocatedGrid& grid,
+                                     const std::vector<CellPosition>& cells, CellPosition origin)
+{
+    std::vector<CellPosition> tiles;
+    tiles.reserve(cells.size() * 4);
+    for (const CellPosition cell : cells) {
+        for (const CellPosition quarter : stampTile(cell, origin)) {
+            if (cellAt(grid, quarter) != nullptr) {
+                tiles.push_back(quarter);
+            }
+        }
+    }
+    const auto inRowOrder = [](const CellPosition& a, const CellPosition& b) {
+        return a.row != b.row ? a.row < b.row : a.column < b.column;
+    };
+    std::sort(tiles.begin(), tiles.end(), inRowOrder);
+    tiles.erase(std::unique(tiles.begin(), tiles.end()), tiles.end());
+    return tiles;
+}
+
 std::vector<CellPosition> rectangleCells(const LocatedGrid& grid, CellPosition a, CellPosition b)
 {
     std::vector<CellPosition> cells;

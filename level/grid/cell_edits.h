@@ -69,6 +69,12 @@ placeCodes(const LocatedGrid& grid, std::vector<PlacedCode> cells, std::u16strin
 // The four cells of the stamp tile laid from origin that holds cell.
 [[nodiscard]] std::vector<CellPosition> stampTile(CellPosition cell, CellPosition origin);
 
+// The cells of every stamp tile laid from origin that holds one of cells, each once, in row
+// order, without positions the grid does not have: what a line, a frame or a brush stroke
+// paints with a stamp, so that each picture is laid whole.
+[[nodiscard]] std::vector<CellPosition>
+stampTiles(const LocatedGrid& grid, const std::vector<CellPosition>& cells, CellPosition origin);
+
 // The cells of the rectangle between two corners (either order) that the grid has.
 [[nodiscard]] std::vector<CellPosition> rectangleCells(const LocatedGrid& grid, CellPosition a,
                                                        CellPosition b);

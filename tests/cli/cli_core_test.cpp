@@ -8,6 +8,9 @@
 #include "tests/core/case_name.h"
 
 #include <gtest/gtest.h>
+#include <span>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -141,6 +144,118 @@ TEST(LevelInText, SaysWhyThereIsNone)
         ASSERT_TRUE(std::holds_alternative<level::NoLevel>(found)) << text;
         EXPECT_FALSE(std::get<level::NoLevel>(found).reason.empty());
     }
+}
+
+// The array's cells as the split reads them: codes, or any text between commas.
+std::vector<std::string> fieldCells()
+{
+    return testkit::cellsOf(testkit::fieldCodes(12, 10));
+}
+
+std::string pageWithCells(const std::vector<std::string>& cells)
+{
+    return pageOf(12, 10, testkit::arrayForm(std::span<const std::string>(cells)));
+}
+
+struct RefusedArrayCase {
+    const char* name;
+    std::string text;
+    std::vector<level::Finding> findings;
+
+    friend void PrintTo(const RefusedArrayCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class RefusedArray : public testing::TestWithParam<RefusedArrayCase> {};
+
+// An array the split refuses for its cells is a level with errors, not a file without one:
+// the check names the cell that is no number and both counts.
+TEST_P(RefusedArray, IsAnErrorOfTheCheck)
+{
+    const RefusedArrayCase& c = GetParam();
+    const auto found = level::levelInText(c.text, std::nullopt);
+    ASSERT_TRUE(std::holds_alternative<level::NoLevel>(found));
+    const level::NoLevel& none = std::get<level::NoLevel>(found);
+    EXPECT_FALSE(none.reason.empty());
+    EXPECT_EQ(none.findings, c.findings);
+}
+
+std::vector<std::string> withCell(std::vector<std::string> cells, std::size_t index,
+                                  const std::string& cell)
+{
+    cells[index] = cell;
+    return cells;
+}
+
+std::vector<std::string> withoutCell(std::vector<std::string> cells, std::size_t index)
+{
+    cells.erase(cells.begin() + static_cast<std::ptrdiff_t>(index));
+    return cells;
+}
+
+level::Finding countError(const char* text)
+{
+    return {level::CheckRule::ArrayCells, level::Severity::Error, 0, 0, text};
+}
+
+level::Finding cellError(std::size_t row, std::size_t column, const char* text)
+{
+    return {level::CheckRule::ArrayCells, level::Severity::Error, row, column, text};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedArray,
+    testing::Values(
+        RefusedArrayCase{"OneCellShort",
+                         pageWithCells(withoutCell(fieldCells(), 30)),
+                         {countError("Для поля 12 x 10 клеток в массиве должно быть 120, а "
+                                     "найдено 119: разбивка его не разобьёт, а игра прочтёт "
+                                     "поле сдвинутым.")}},
+        RefusedArrayCase{"OneCellMore",
+                         pageWithCells(withCell(fieldCells(), 30, "1,1")),
+                         {countError("Для поля 12 x 10 клеток в массиве должно быть 120, а "
+                                     "найдено 121: разбивка его не разобьёт, а игра прочтёт "
+                                     "поле сдвинутым.")}},
+        RefusedArrayCase{"ALetter",
+                         pageWithCells(withCell(fieldCells(), 25, "1a")),
+                         {cellError(3, 2,
+                                    "«1a» - не число: значения поля - целые числа от 0 до 99. "
+                                    "Разбивка не разобьёт массив.")}},
+        RefusedArrayCase{"ALetterInTheLastRow",
+                         pageWithCells(withCell(fieldCells(), 119 - 1, "x")),
+                         {cellError(10, 11,
+                                    "«x» - не число: значения поля - целые числа от 0 до 99. "
+                                    "Разбивка не разобьёт массив.")}},
+        RefusedArrayCase{
+            "ABlankAndATab",
+            pageWithCells(withoutCell(withCell(withCell(fieldCells(), 13, " 1"), 23, "4\t2"), 24)),
+            {countError("Для поля 12 x 10 клеток в массиве должно быть 120, а "
+                        "найдено 119: разбивка его не разобьёт, а игра прочтёт "
+                        "поле сдвинутым."),
+             cellError(2, 2,
+                       "« 1» - не число: значения поля - целые числа от 0 до 99. "
+                       "Разбивка не разобьёт массив."),
+             cellError(2, 12,
+                       "«4 2» - не число: значения поля - целые числа от 0 до 99. "
+                       "Разбивка не разобьёт массив.")}},
+        RefusedArrayCase{"ALongCellIsCut",
+                         pageWithCells(withCell(fieldCells(), 1, std::string(40, 'z'))),
+                         {cellError(1, 2,
+                                    "«zzzzzzzzzzzzzzzzzzzzzzzz…» - не число: значения поля - "
+                                    "целые числа от 0 до 99. Разбивка не разобьёт массив.")}}),
+    caseName);
+
+// With the page's old level kept in a comment above it, the level is the one the game reads.
+TEST(LevelInText, SplitsTheArrayOutsideComments)
+{
+    const std::string text = pageOf(12, 10,
+                                    "// old: urr=array (2,1,1,4,999);\n" +
+                                        testkit::arrayForm(testkit::fieldCodes(12, 10)));
+    const auto found = level::levelInText(text, std::nullopt);
+    ASSERT_TRUE(std::holds_alternative<level::LevelInText>(found));
+    const level::LevelInText& level = std::get<level::LevelInText>(found);
+    EXPECT_EQ(level.grid.height(), 10U);
+    EXPECT_EQ(level.grid.width(), 12U);
+    EXPECT_EQ(level.grid.firstLine, 3U);
 }
 
 } // namespace

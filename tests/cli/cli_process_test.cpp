@@ -2,13 +2,17 @@
 // compilers do and answers with its exit status, --export-png writes the map's picture.
 #include "level/cells/cell_kind.h"
 #include "level/check/check_messages.h"
+#include "page/field_sizes.h"
 #include "picture/cell_image.h"
 #include "testkit/level_texts.h"
 
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <span>
+#include <string>
 #include <vector>
 
 namespace {
@@ -36,12 +40,19 @@ QString qs(const std::string& text)
     return QString::fromStdString(text);
 }
 
-// A page as the game has it: the sizes, the level in array form, in Windows-1251 with CR LF.
-std::string pageOf(const std::vector<int>& codes, int width, int height)
+// A page as the game has it: the sizes, the level in array form, in Windows-1251 with CR LF;
+// before and after: whole lines around the level's.
+std::string pageOf(const std::string& array, int width, int height, const std::string& before = {},
+                   const std::string& after = {})
 {
     return "<html><script>\r\nvar poleLen=" + std::to_string(width) +
-           ";\r\nvar poleVs=" + std::to_string(height) + ";\r\n" + testkit::arrayForm(codes) +
-           ";\r\n</script></html>\r\n";
+           ";\r\nvar poleVs=" + std::to_string(height) + ";\r\n" + before + array + ";\r\n" +
+           after + "</script></html>\r\n";
+}
+
+std::string pageOf(const std::vector<int>& codes, int width, int height)
+{
+    return pageOf(testkit::arrayForm(codes), width, height);
 }
 
 // A field the level check finds nothing in: walls around, the big bug with room, five
@@ -90,6 +101,21 @@ private slots:
         write(QStringLiteral("grid.txt"),
               "Уровень 2:\n" + testkit::gridForm(soundCodes(12, 10), 12, "\n") + "\n");
         write(QStringLiteral("array.txt"), testkit::arrayForm(soundCodes(12, 10)));
+        // Old levels kept in comments above and below the level the game reads.
+        write(QStringLiteral("comments.htm"),
+              pageOf(testkit::arrayForm(m_sound), kWidth, kHeight,
+                     "// old: urr=array (2,1,1,4,999);\r\n", "/* urr=array (2,1,4,999); */\r\n"));
+        std::vector<int> shortCodes = m_sound;
+        shortCodes.erase(shortCodes.begin() + 3 * kWidth + 10);
+        write(QStringLiteral("short.htm"), pageOf(shortCodes, kWidth, kHeight));
+        std::vector<std::string> letter = testkit::cellsOf(m_sound);
+        letter[2 * kWidth + 4] = "1x";
+        write(QStringLiteral("letter.htm"),
+              pageOf(testkit::arrayForm(std::span<const std::string>(letter)), kWidth, kHeight));
+        write(QStringLiteral("wide.htm"), pageOf(soundCodes(500, kHeight), 500, kHeight));
+        std::vector<int> bugs = m_sound;
+        bugs[10 * kWidth + 20] = 69;
+        write(QStringLiteral("bugs.htm"), pageOf(bugs, kWidth, kHeight));
     }
 
     void check_data()
@@ -158,6 +184,88 @@ private slots:
         QTest::newRow("unknown option")
             << QStringList{QStringLiteral("--colour"), QStringLiteral("sound.htm")} << 2
             << QStringList{} << QStringList{QStringLiteral("krimby-editor: ")};
+        QTest::newRow("old levels in comments, lines as the file has them")
+            << QStringList{QStringLiteral("comments.htm")} << 0
+            << QStringList{QStringLiteral("comments.htm: note: ") +
+                               qs(level::check_messages::otherArray(4, true)),
+                           QStringLiteral("comments.htm: note: ") +
+                               qs(level::check_messages::otherArray(6, true)),
+                           QStringLiteral("comments.htm: ") +
+                               qs(level::check_messages::summary(0, 0, 2))}
+            << QStringList{};
+        QTest::newRow("a cell short")
+            << QStringList{QStringLiteral("short.htm")} << 1
+            << QStringList{QStringLiteral("short.htm: error: ") +
+                               qs(level::check_messages::wrongCellCount(kWidth, kHeight,
+                                                                        kWidth * kHeight - 1)),
+                           QStringLiteral("short.htm: ") +
+                               qs(level::check_messages::summary(1, 0, 0))}
+            << QStringList{};
+        QTest::newRow("a letter in the array")
+            << QStringList{QStringLiteral("letter.htm")} << 1
+            << QStringList{QStringLiteral("letter.htm:3:5: error: ") +
+                               qs(level::check_messages::cellNotANumber("1x")),
+                           QStringLiteral("letter.htm: ") +
+                               qs(level::check_messages::summary(1, 0, 0))}
+            << QStringList{};
+        QTest::newRow("poleLen above the settings' range")
+            << QStringList{QStringLiteral("wide.htm")} << 0
+            << QStringList{QStringLiteral("wide.htm: warning: ") +
+                               qs(level::check_messages::pageWidthOutOfRange(
+                                   500, page::kSettingRanges.width)),
+                           QStringLiteral("wide.htm: ") +
+                               qs(level::check_messages::summary(0, 1, 0))}
+            << QStringList{};
+        QTest::newRow("two big bugs")
+            << QStringList{QStringLiteral("bugs.htm")} << 0
+            << QStringList{QStringLiteral("bugs.htm:11:21: warning: На поле 2 больших жука: 49 "
+                                          "(строка 3, столбец 3) и 69 (строка 11, столбец 21), а "
+                                          "в уровне нужен один."),
+                           QStringLiteral("bugs.htm: ") +
+                               qs(level::check_messages::summary(0, 1, 0))}
+            << QStringList{};
+    }
+
+    // Told in a terminal with no display: an option the program does not know is one line
+    // and status 2, whatever else the command line asks.
+    void unknownOptionIsOneLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("alone") << QStringList{QStringLiteral("--bogus")};
+        QTest::newRow("with a page")
+            << QStringList{QStringLiteral("--bogus"), QStringLiteral("sound.htm")};
+        QTest::newRow("after a page")
+            << QStringList{QStringLiteral("sound.htm"), QStringLiteral("--bogus")};
+        QTest::newRow("one dash") << QStringList{QStringLiteral("-z")};
+        QTest::newRow("a value the option does not take")
+            << QStringList{QStringLiteral("--check=yes"), QStringLiteral("sound.htm")};
+        QTest::newRow("with --export-png")
+            << QStringList{QStringLiteral("--export-png"), QStringLiteral("out.png"),
+                           QStringLiteral("--bogus"), QStringLiteral("sound.htm")};
+    }
+
+    void unknownOptionIsOneLine()
+    {
+        QFETCH(QStringList, arguments);
+        const Run run = editor(arguments);
+        QCOMPARE(run.status, 2);
+        QCOMPARE(run.out, QStringList{});
+        QCOMPARE(run.errors.size(), 1);
+        QVERIFY2(run.errors[0].startsWith(QStringLiteral("krimby-editor: ")),
+                 qPrintable(run.errors[0]));
+        QVERIFY(!QFile::exists(m_folder.filePath(QStringLiteral("out.png"))));
+    }
+
+    void helpAllPrintsTheHelp()
+    {
+        const Run all = editor({QStringLiteral("--help-all")});
+        QCOMPARE(all.status, 0);
+        QCOMPARE(all.errors, QStringList{});
+        const Run help = editor({QStringLiteral("--help")});
+        QVERIFY(!help.out.isEmpty());
+        for (const QString& line : help.out) {
+            QVERIFY2(all.out.contains(line), qPrintable(line));
+        }
     }
 
     void check()

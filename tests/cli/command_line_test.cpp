@@ -4,6 +4,8 @@
 #include <QCommandLineParser>
 #include <QProcess>
 #include <QtTest>
+#include <initializer_list>
+#include <vector>
 
 class CommandLineTest : public QObject {
     Q_OBJECT
@@ -12,6 +14,8 @@ private slots:
     void commandLineNamesThePage_data();
     void commandLineNamesThePage();
     void programAnswersHelpAndVersionWithoutADisplay();
+    void taskIsToldBeforeTheApplication_data();
+    void taskIsToldBeforeTheApplication();
 };
 
 void CommandLineTest::commandLineNamesThePage_data()
@@ -63,6 +67,60 @@ void CommandLineTest::programAnswersHelpAndVersionWithoutADisplay()
     QVERIFY2(help.contains(QStringLiteral("[FILE]")), qPrintable(help));
     const QString version = answer(QStringLiteral("--version"));
     QVERIFY2(version.startsWith(QStringLiteral("krimby-editor ")), qPrintable(version));
+}
+
+void CommandLineTest::taskIsToldBeforeTheApplication_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("task");
+    const auto window = static_cast<int>(CommandLineTask::Window);
+    const auto text = static_cast<int>(CommandLineTask::TextOnly);
+    const auto check = static_cast<int>(CommandLineTask::Check);
+    const auto picture = static_cast<int>(CommandLineTask::Picture);
+    const auto row = [](const char* name, std::initializer_list<const char*> arguments, int task) {
+        QStringList list;
+        for (const char* argument : arguments) {
+            list << QString::fromUtf8(argument);
+        }
+        QTest::newRow(name) << list << task;
+    };
+    row("nothing", {}, window);
+    row("a page", {"game1.htm"}, window);
+    row("--check", {"--check", "game1.htm"}, check);
+    row("--check with --size", {"--size", "80x40", "--check", "a.txt"}, check);
+    row("--export-png", {"--export-png", "out.png", "game1.htm"}, picture);
+    row("--export-png= and --check", {"--check", "--export-png=out.png", "game1.htm"}, picture);
+    row("--help", {"--help"}, text);
+    row("-h", {"-h"}, text);
+    row("--help-all", {"--help-all"}, text);
+    row("--version", {"--version"}, text);
+    // An option the program does not know is answered in the terminal, which needs no display.
+    row("unknown", {"--bogus"}, text);
+    row("unknown after a page", {"game1.htm", "--bogus"}, text);
+    row("unknown after --check", {"--check", "--bogus", "a.htm"}, text);
+    row("unknown, one dash", {"-z"}, text);
+    row("a value --check does not take", {"--check=yes", "a.htm"}, text);
+    row("a value that looks like an option", {"--size", "--bogus", "--check", "a.htm"}, check);
+    row("after --, names", {"--", "--bogus"}, window);
+    // Qt's own options for the window, which the application takes.
+    row("Qt's -platform", {"-platform", "xcb", "game1.htm"}, window);
+    row("Qt's --style=", {"--style=fusion"}, window);
+    row("Qt's -reverse", {"-reverse"}, window);
+}
+
+void CommandLineTest::taskIsToldBeforeTheApplication()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, task);
+    std::vector<QByteArray> bytes{QByteArrayLiteral("krimby-editor")};
+    for (const QString& argument : arguments) {
+        bytes.push_back(argument.toUtf8());
+    }
+    std::vector<const char*> argv;
+    for (const QByteArray& argument : bytes) {
+        argv.push_back(argument.constData());
+    }
+    QCOMPARE(static_cast<int>(commandLineTask(static_cast<int>(argv.size()), argv.data())), task);
 }
 
 QTEST_MAIN(CommandLineTest)

@@ -190,6 +190,44 @@ TEST(RectangleCells, NoneWithoutAGrid)
     EXPECT_TRUE(level::rectangleCells(locateGrid(utf16("prose")), {0, 0}, {3, 3}).empty());
 }
 
+struct TilesCase {
+    const char* name;
+    std::vector<CellPosition> cells;
+    CellPosition origin;
+    std::vector<CellPosition> tiles; // in row order
+
+    friend void PrintTo(const TilesCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class StampTilesTest : public testing::TestWithParam<TilesCase> {};
+
+// A line or a frame with a stamp paints the whole tiles that hold its cells.
+TEST_P(StampTilesTest, TakesTheWholeTileOfEachCell)
+{
+    const TilesCase& c = GetParam();
+    const LocatedGrid grid = locateGrid(utf16("01,01,01,01,01,\n01,01,01,01,01,\n"
+                                              "01,01,01,01,01,\n01,\n"));
+    EXPECT_EQ(level::stampTiles(grid, c.cells, c.origin), c.tiles);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, StampTilesTest,
+    testing::Values(
+        TilesCase{"OneCell", {{0, 0}}, {0, 0}, {{0, 0}, {0, 1}, {1, 0}, {1, 1}}},
+        TilesCase{"ARowFromTheOrigin",
+                  {{0, 0}, {0, 1}, {0, 2}},
+                  {0, 0},
+                  {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 0}, {1, 1}, {1, 2}, {1, 3}}},
+        TilesCase{
+            "TwoCellsOfOneTileOnce", {{1, 1}, {0, 0}}, {0, 0}, {{0, 0}, {0, 1}, {1, 0}, {1, 1}}},
+        TilesCase{
+            "TiledFromAnOriginBelowAndRight", {{1, 2}}, {2, 3}, {{0, 1}, {0, 2}, {1, 1}, {1, 2}}},
+        TilesCase{"PastTheEdgesLeftOut", {{2, 4}}, {0, 0}, {{2, 4}}},
+        TilesCase{"TheShortRowHasOneCell", {{3, 0}}, {0, 0}, {{2, 0}, {2, 1}, {3, 0}}},
+        TilesCase{"BeforeTheFirstRowLeftOut", {{0, 0}}, {1, 1}, {{0, 0}}},
+        TilesCase{"None", {}, {0, 0}, {}}),
+    caseName);
+
 struct FloodCase {
     const char* name;
     std::string text;

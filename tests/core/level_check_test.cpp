@@ -2,6 +2,7 @@
 #include "testkit/utf16_text.h"
 #include "tests/core/case_name.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
@@ -379,6 +380,107 @@ INSTANTIATE_TEST_SUITE_P(
                  "02,01,01,\n01,03,01,\n01,002,04,999",
                  {},
                  {3, 3}}),
+    caseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    MoreThanOneBigBug, LevelCheckRuleTest,
+    testing::Values(RuleCase{"One", CheckRule::MoreThanOneBigBug, kWorking, {}},
+                    RuleCase{"UpAndDown",
+                             CheckRule::MoreThanOneBigBug,
+                             "49,01,01,69,01,01,\n01,01,01,01,01,01,\n01,01,01,01,01,01,\n",
+                             {{kWarning, 1, 4}},
+                             {6, 3}},
+                    RuleCase{"ThreeOnTwoRows",
+                             CheckRule::MoreThanOneBigBug,
+                             "49,01,01,01,\n01,01,01,01,\n01,01,69,49,\n",
+                             {{kWarning, 3, 3}},
+                             {4, 3}}),
+    caseName);
+
+// The second big bug is where the warning leads; its text names every one.
+TEST(LevelCheck, MoreThanOneBigBugNamesEachCell)
+{
+    const std::vector<Finding> two =
+        checked("02,30,30,30,30,04,\r\n02,49,01,01,30,04,\r\n02,01,01,01,69,04,\r\n"
+                "02,01,01,01,01,04,\r\n02,11,24,27,45,04,999",
+                k6x5);
+    const auto warning = std::find_if(two.begin(), two.end(), [](const Finding& f) {
+        return f.rule == CheckRule::MoreThanOneBigBug;
+    });
+    ASSERT_NE(warning, two.end());
+    EXPECT_EQ(warning->text, "На поле 2 больших жука: 49 (строка 2, столбец 2) и 69 (строка 3, "
+                             "столбец 5), а в уровне нужен один.");
+
+    std::string many;
+    for (int row = 0; row < 8; ++row) {
+        many += "49,01,01,\n";
+    }
+    const std::vector<Finding> eight = checked(many, {3, 8});
+    const auto first = std::find_if(eight.begin(), eight.end(), [](const Finding& f) {
+        return f.rule == CheckRule::MoreThanOneBigBug;
+    });
+    ASSERT_NE(first, eight.end());
+    EXPECT_EQ(first->text, "На поле 8 больших жуков: 49 (строка 1, столбец 1), 49 (строка 2, "
+                           "столбец 1), 49 (строка 3, столбец 1), 49 (строка 4, столбец 1), 49 "
+                           "(строка 5, столбец 1) и ещё 3, а в уровне нужен один.");
+    EXPECT_EQ(
+        std::count_if(eight.begin(), eight.end(),
+                      [](const Finding& f) { return f.rule == CheckRule::MoreThanOneBigBug; }),
+        1);
+}
+
+struct RangeCase {
+    const char* name;
+    std::optional<FieldSizes> page;
+    std::vector<std::string> texts;
+
+    friend void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class PageSizesRangeTest : public testing::TestWithParam<RangeCase> {};
+
+// The page's sizes are held against the settings' ranges where the check is given them.
+TEST_P(PageSizesRangeTest, WarnsOfSizesNoSettingTakes)
+{
+    const RangeCase& c = GetParam();
+    const std::u16string text(kWorking.begin(), kWorking.end());
+    const level::LocatedGrid grid = level::locateGrid(text);
+    std::vector<std::string> texts;
+    for (const Finding& f : level::checkLevel(grid, text, k6x5, c.page, 0, page::kSettingRanges)) {
+        if (f.rule == CheckRule::PageSizesOutOfRange) {
+            EXPECT_EQ((Found{f.severity, f.row, f.column}), (Found{kWarning, 0, 0}));
+            texts.push_back(f.text);
+        }
+    }
+    EXPECT_EQ(texts, c.texts);
+    for (const Finding& f : level::checkLevel(grid, text, k6x5, c.page)) {
+        EXPECT_NE(f.rule, CheckRule::PageSizesOutOfRange) << "without ranges";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, PageSizesRangeTest,
+    testing::Values(
+        RangeCase{"NoPageSizes", std::nullopt, {}}, RangeCase{"Smallest", FieldSizes{60, 34}, {}},
+        RangeCase{"Largest", FieldSizes{230, 150}, {}},
+        RangeCase{"WidthAbove",
+                  FieldSizes{500, 40},
+                  {"На странице poleLen=500, а ширина поля в настройках бывает от 60 до 230: "
+                   "настройки такую не возьмут, а разбивка, склейка и проверка поля идут по "
+                   "настройкам."}},
+        RangeCase{"HeightBelow",
+                  FieldSizes{80, 33},
+                  {"На странице poleVs=33, а высота поля в настройках бывает от 34 до 150: "
+                   "настройки такую не возьмут, а разбивка, склейка и проверка поля идут по "
+                   "настройкам."}},
+        RangeCase{"Both",
+                  FieldSizes{59, 151},
+                  {"На странице poleLen=59, а ширина поля в настройках бывает от 60 до 230: "
+                   "настройки такую не возьмут, а разбивка, склейка и проверка поля идут по "
+                   "настройкам.",
+                   "На странице poleVs=151, а высота поля в настройках бывает от 34 до 150: "
+                   "настройки такую не возьмут, а разбивка, склейка и проверка поля идут по "
+                   "настройкам."}}),
     caseName);
 
 TEST(LevelCheck, WallShadowNoteGivesTheRulesCode)

@@ -4,15 +4,20 @@
 #include "level/commands/image_row.h"
 #include "level/commands/messages.h"
 #include "tests/map/map_fixture.h"
+#include "window/map/check_panel.h"
+#include "window/open_save/page_actions.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QFile>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -255,6 +260,63 @@ private slots:
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(GridDocument::of(m_map->editor().memo().document()).codeAt({1, 1}), 11);
+    }
+
+    // With a page open, the empty map offers «Разбить» for the level the game reads only:
+    // an old level kept in a comment is none. Without a page, any array start is offered,
+    // as the described split takes any.
+    void splitOfferSkipsCommentedLevelsOfAPage_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<bool>("offeredForThePage");
+        QByteArray array("urr=array (2,");
+        for (int i = 0; i < 60 * 34 - 2; ++i) {
+            array += "1,";
+        }
+        array += "4,999);";
+        const QByteArray head = "<script>\r\nvar poleLen=60; var poleVs=34;\r\n";
+        QTest::newRow("only in comments")
+            << head + "// urr=array (2,1,4,999);\r\n/* urr=array (2,1,4,999); */\r\n</script>"
+            << false;
+        QTest::newRow("in an HTML comment")
+            << "<!-- urr=array (2,1,4,999); -->\r\n" + head + "</script>" << false;
+        QTest::newRow("an old one above the level")
+            << head + "// old: urr=array (2,1,1,4,999);\r\n" + array + "\r\n</script>" << true;
+    }
+    void splitOfferSkipsCommentedLevelsOfAPage()
+    {
+        QFETCH(QByteArray, page);
+        QFETCH(bool, offeredForThePage);
+        auto* split = m_map->view().findChild<QPushButton*>(QStringLiteral("MapSplitButton"));
+        m_map->editor().setText(QString::fromLatin1(page));
+        QTRY_VERIFY(split->isVisible());
+
+        QTemporaryDir folder;
+        QFile file(folder.filePath(QStringLiteral("game1.htm")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(page);
+        file.close();
+        QVERIFY(m_map->editor().form().pageActions().open(file.fileName()));
+        QApplication::processEvents();
+        QCOMPARE(split->isVisible(), offeredForThePage);
+        if (!offeredForThePage) {
+            return;
+        }
+        // «Разбить» splits the level the map offered it for; the check notes the old one.
+        QTest::mouseClick(split, Qt::LeftButton);
+        QVERIFY(m_map->editor().messages().empty());
+        QCOMPARE(m_map->view().geometryNow().rows, 34);
+        QVERIFY(m_map->editor().text().contains(
+            QStringLiteral("// old: urr=array (2,1,1,4,999);\n02,01,01,")));
+        auto& panel = *m_map->window().findChild<CheckPanel*>();
+        panel.refresh();
+        const auto note = std::find_if(
+            panel.findings().begin(), panel.findings().end(),
+            [](const level::Finding& f) { return f.rule == level::CheckRule::OtherArrays; });
+        QVERIFY(note != panel.findings().end());
+        QCOMPARE(QString::fromStdString(note->text),
+                 QStringLiteral("Строка 3: «urr=array» в комментарии: игра его не читает, "
+                                "редактор не трогает."));
     }
 
     void noSplitButtonWithoutAnArray()

@@ -2,6 +2,7 @@
 // text as the cells' digits alone, and is one step of its undo stack from either window.
 #include "picture/cell_image.h"
 #include "tests/map/map_fixture.h"
+#include "window/map/check_panel.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -165,6 +166,53 @@ private slots:
                                                                   {2, 2, "10"},
                                                                   {2, 3, "09"},
                                                                   {2, 4, "10"}})));
+    }
+
+    // A line or a frame with a stamp lays the whole picture at each of its cells, the
+    // pictures tiled from the cell pressed: none is left broken, and it is one undo step.
+    void lineAndFrameLayWholeStamps_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QList<int>>("drag");  // from row, column to row, column
+        QTest::addColumn<QList<int>>("tiles"); // the stones' top-left cells, row and column
+        QTest::newRow("line along a row")
+            << QStringLiteral("LineTool") << QList<int>{1, 1, 1, 5} << QList<int>{1, 1, 1, 3, 1, 5};
+        QTest::newRow("line dragged right to left")
+            << QStringLiteral("LineTool") << QList<int>{1, 6, 1, 2} << QList<int>{1, 6, 1, 4, 1, 2};
+        QTest::newRow("diagonal line")
+            << QStringLiteral("LineTool") << QList<int>{1, 1, 4, 4} << QList<int>{1, 1, 3, 3};
+        QTest::newRow("line down a column")
+            << QStringLiteral("LineTool") << QList<int>{1, 5, 4, 5} << QList<int>{1, 5, 3, 5};
+        QTest::newRow("frame") << QStringLiteral("OutlineTool") << QList<int>{1, 1, 4, 6}
+                               << QList<int>{1, 1, 1, 3, 1, 5, 3, 1, 3, 3, 3, 5};
+    }
+    void lineAndFrameLayWholeStamps()
+    {
+        QFETCH(QString, tool);
+        QFETCH(QList<int>, drag);
+        QFETCH(QList<int>, tiles);
+        m_map->choosePaletteEntry(QStringLiteral("Большой камень (07 08 / 09 10)"));
+        m_map->chooseTool(tool);
+        m_map->drag(drag[0], drag[1], drag[2], drag[3]);
+        QStringList painted = kRows;
+        for (qsizetype i = 0; i < tiles.size(); i += 2) {
+            const int row = tiles[i];
+            const int column = tiles[i + 1];
+            painted = withCells(painted, {{row, column, "07"},
+                                          {row, column + 1, "08"},
+                                          {row + 1, column, "09"},
+                                          {row + 1, column + 1, "10"}});
+        }
+        QCOMPARE(m_map->editor().text(), textOf(painted));
+
+        auto& panel = *m_map->window().findChild<CheckPanel*>();
+        panel.refresh();
+        QVERIFY(!panel.findings().empty()); // the panel checked the level
+        for (const level::Finding& finding : panel.findings()) {
+            QVERIFY2(finding.rule != level::CheckRule::BrokenPicture, finding.text.c_str());
+        }
+        m_map->key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(m_map->editor().text(), textOf(kRows));
     }
 
     // Dragged one row up and to the left, which QRect::normalized() would leave empty.

@@ -93,7 +93,7 @@ void CheckPanel::refresh()
     if (!grid.empty()) {
         const std::u16string_view text = m_document.text();
         findings = level::checkLevel(grid, text, {m_field.width(), m_field.height()},
-                                     level::pageFieldSizes(text));
+                                     level::pageFieldSizes(text), 0, m_field.ranges());
     }
     m_refreshing = true;
     m_findings->setFindings(std::move(findings));

@@ -1,6 +1,7 @@
 #include "window/map/map_view.h"
 
 #include "level/markers.h"
+#include "level/page_level/level_arrays.h"
 #include "window/map/map_painter.h"
 #include "window/map/map_status.h"
 
@@ -236,13 +237,26 @@ void MapView::redo()
     m_document.document()->redo();
 }
 
+void MapView::setPageOpen(bool open)
+{
+    if (open != m_pageOpen) {
+        m_pageOpen = open;
+        updateSplitButton();
+    }
+}
+
 void MapView::updateSplitButton()
 {
-    const bool offer =
-        m_document.grid().empty() &&
-        QStringView(m_document.text())
-            .contains(QLatin1String(level::markers::kArrayStart.data(),
-                                    static_cast<qsizetype>(level::markers::kArrayStart.size())));
+    const auto holdsArray = [this] {
+        const std::u16string_view text = m_document.text();
+        if (m_pageOpen) {
+            return level::levelArrayStart(text) != level::kNoArray;
+        }
+        return QStringView(text).contains(
+            QLatin1String(level::markers::kArrayStart.data(),
+                          static_cast<qsizetype>(level::markers::kArrayStart.size())));
+    };
+    const bool offer = m_document.grid().empty() && holdsArray();
     if (offer) {
         m_splitButton->adjustSize();
         const QRect area = viewport()->rect();

@@ -62,6 +62,10 @@ public:
     // Marks the cells the level check has findings about.
     void setFindingMarks(std::vector<FindingMark> marks);
 
+    // With a page open, the empty map offers «Разбить» only for an array outside the page's
+    // comments, the one the split then takes.
+    void setPageOpen(bool open);
+
     [[nodiscard]] MapGeometry geometryNow();
     // The cell under the mouse, else the cell cursor; none without a grid.
     [[nodiscard]] std::optional<level::CellPosition> shownCell();
@@ -155,7 +159,8 @@ private:
     void giveBackChosenToolIfDone();
     [[nodiscard]] std::optional<level::CellArea> selectionOrField();
     void drawOverlay(QPainter& painter, const MapGeometry& geometry) const;
-    // Shows «Разбить» below the empty map's message where the text holds an array.
+    // Shows «Разбить» below the empty map's message where the text holds an array (with a
+    // page open, one outside its comments).
     void updateSplitButton();
 
     GridDocument& m_document;
@@ -186,4 +191,5 @@ private:
     // The grid's size when last drawn, to tell whether a change of some rows moved others.
     QSize m_drawnSize;
     QPushButton* m_splitButton;
+    bool m_pageOpen = false;
 };

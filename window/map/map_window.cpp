@@ -90,6 +90,11 @@ MapWindow::MapWindow(QPlainTextEdit* memo, FieldSettings& field, QWidget* parent
     resize(900, 640);
 }
 
+void MapWindow::setPageOpen(bool open)
+{
+    m_view->setPageOpen(open);
+}
+
 void MapWindow::askFieldSize()
 {
     const level::LocatedGrid& grid = m_document.grid();

@@ -39,6 +39,9 @@ public:
 
     // «Играть» (F5): enabled only while a page file is open.
     void setPlayEnabled(bool enabled);
+    // With a page open, the empty map's «Разбить» is offered only for the level the game
+    // reads, an array outside the page's comments.
+    void setPageOpen(bool open);
     // Rewrites the field as width x height cells, the old field placed at anchor, and gives
     // the settings and the page's poleLen, poleVs and ins1() the new size: one undo step.
     void resizeField(int width, int height, level::FieldAnchor anchor);

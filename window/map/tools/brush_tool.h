@@ -31,12 +31,7 @@ private:
     {
         std::vector<level::CellPosition> cells = level::lineOfCells(*m_last, cell);
         if (context().choice().stamp) {
-            std::vector<level::CellPosition> tiles;
-            for (const level::CellPosition reached : cells) {
-                const std::vector<level::CellPosition> tile = level::stampTile(reached, m_origin);
-                tiles.insert(tiles.end(), tile.begin(), tile.end());
-            }
-            cells = std::move(tiles);
+            cells = level::stampTiles(context().document().grid(), cells, m_origin);
         }
         m_last = cell;
         context().document().paint(cells, context().choice(), m_origin);

@@ -9,8 +9,9 @@
 #include <vector>
 
 // A tool whose drag paints a shape between the cell pressed and the cell let go with the
-// palette's choice (a stamp laid in tiles from the cell pressed), one undo step; the shape's
-// cells are shown darkened while dragged.
+// palette's choice, one undo step; a stamp is laid whole on each of the shape's cells, in
+// tiles from the cell pressed, so that no picture is left broken. The cells to be painted
+// are shown darkened while dragged.
 class ShapeTool : public MapTool {
 public:
     using MapTool::MapTool;
@@ -56,7 +57,11 @@ protected:
 private:
     void reach(level::CellPosition cell)
     {
-        m_cells = shape(context().document().grid(), *m_start, cell);
+        const level::LocatedGrid& grid = context().document().grid();
+        m_cells = shape(grid, *m_start, cell);
+        if (context().choice().stamp) {
+            m_cells = level::stampTiles(grid, m_cells, *m_start);
+        }
         context().updateOverlay();
     }
 
