@@ -1,5 +1,7 @@
 #pragma once
 
+#include "page/field_sizes.h"
+
 #include <QObject>
 #include <utility>
 
@@ -22,6 +24,8 @@ public:
     [[nodiscard]] std::pair<int, int> heightRange() const noexcept { return m_heightRange; }
     void setWidth(int width);
     void setHeight(int height);
+    // Both at once: one change.
+    void setSizes(page::FieldSizes sizes);
 
 signals:
     void changed();

@@ -3,6 +3,7 @@
 // says so, and F5 hands the browser a copy of the page with the level joined and a <base>
 // for the page's folder, leaving the page file as it was.
 #include "files/page_preview.h"
+#include "tests/window/url_catcher.h"
 #include "tests/window/window_fixture.h"
 #include "window/open_save/page_dialogs.h"
 
@@ -41,17 +42,6 @@ QByteArray contents(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
-
-// Catches the URLs the window hands to the system's browser.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl& url) { urls.append(url); }
-};
 
 } // namespace
 
