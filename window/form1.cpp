@@ -385,9 +385,10 @@ void TForm1::showReference(QPushButton& button, const std::string& text)
 
 void TForm1::showInText(std::size_t offset, std::size_t length)
 {
+    // Selected from its end, so that the start of a long line is what shows.
     QTextCursor cursor(Memo1->document());
-    cursor.setPosition(static_cast<int>(offset));
-    cursor.setPosition(static_cast<int>(offset + length), QTextCursor::KeepAnchor);
+    cursor.setPosition(static_cast<int>(offset + length));
+    cursor.setPosition(static_cast<int>(offset), QTextCursor::KeepAnchor);
     Memo1->setTextCursor(cursor);
     Memo1->ensureCursorVisible();
 }

@@ -1,7 +1,9 @@
 #include "window/reference_window.h"
 
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -38,7 +40,34 @@ ReferenceWindow::ReferenceWindow(QWidget& owner, const QString& caption, const Q
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_text);
-    resize(720, 520);
+    placeBeside(owner);
+}
+
+void ReferenceWindow::placeBeside(const QWidget& owner)
+{
+    // Beside the editor where the screen has room for it, else over the editor's text area,
+    // so that the editor's buttons stay in sight; never past the screen's edges. The frame is
+    // allowed for roughly, as it is not known yet.
+    constexpr int kFrame = 40;
+    constexpr int kGap = 8;
+    constexpr int kNarrowest = 480;
+    const QRect available = owner.screen()->availableGeometry();
+    const QRect editor = owner.frameGeometry();
+    const int roomRight = available.right() - editor.right() - kGap - kFrame;
+    const int roomLeft = editor.left() - available.left() - kGap - kFrame;
+    int width = std::min(720, available.width() - kFrame);
+    const int height = std::min(520, available.height() - kFrame);
+    int x = editor.left() + kGap;
+    if (roomRight >= kNarrowest || roomLeft >= kNarrowest) {
+        const bool right = roomRight >= roomLeft;
+        width = std::min(width, right ? roomRight : roomLeft);
+        x = right ? editor.right() + kGap : editor.left() - kGap - kFrame - width;
+    }
+    resize(width, height);
+    move(std::clamp(x, available.left(),
+                    std::max(available.left(), available.right() - width - kFrame)),
+         std::clamp(editor.top() + kFrame, available.top(),
+                    std::max(available.top(), available.bottom() - height - kFrame)));
 }
 
 void ReferenceWindow::show(QWidget& owner, const QString& caption, const QString& text,

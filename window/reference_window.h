@@ -19,6 +19,7 @@ public:
 
 private:
     ReferenceWindow(QWidget& owner, const QString& caption, const QFont& font);
+    void placeBeside(const QWidget& owner);
 
     QPlainTextEdit* m_text;
 };
