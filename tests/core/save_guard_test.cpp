@@ -1,6 +1,8 @@
 #include "level/commands/messages.h"
 #include "level/page_level/level_arrays.h"
 #include "level/page_level/save_guard.h"
+#include "strutil/utf16.h"
+#include "testkit/hostile_texts.h"
 #include "testkit/level_texts.h"
 #include "tests/core/case_name.h"
 #include "tests/core/document_text.h"
@@ -183,6 +185,27 @@ INSTANTIATE_TEST_SUITE_P(
         QuestionCase{"NewFileAsksOnlyForTheJoin", "", 0, kRefused, std::nullopt, {kRefused.text}},
         QuestionCase{"NewFileWithoutALevel", "", 0, {}, std::nullopt, {}}),
     caseName);
+
+// The largest field and a megabyte of page around it are weighed whole, each cell read.
+TEST(SaveQuestion, WeighsTheLargestLevelInAPageOfMegabytes)
+{
+    const std::string around = testkit::pageText(testkit::kMegabyte);
+    const std::string sizes = "<script>var poleLen=230; var poleVs=150;\r\n";
+    const auto question = [&](const std::string& array) {
+        const std::u16string text =
+            strutil::utf16FromUtf8(around + sizes + array + ";</script>" + around);
+        return level::saveQuestion({.text = text, .bytes = text.size(), .refusedJoin = {}},
+                                   level::PageOnDisk{.bytes = text.size(), .hasLevel = true});
+    };
+    EXPECT_EQ(question(testkit::arrayForm(testkit::markedCells("1", "2", "4"))), std::nullopt);
+    EXPECT_EQ(question(testkit::arrayForm(testkit::threeDigitCells())),
+              level::messages::numberOutOfRange("123").message().text);
+    std::vector<std::string> oneShort = testkit::markedCells("99", "2", "4");
+    oneShort.erase(oneShort.begin() + 1);
+    EXPECT_EQ(question(testkit::arrayForm(oneShort)),
+              level::messages::wrongCellCount(230, 150, 230 * 150 - 1).message().text);
+    EXPECT_EQ(question(""), kLost);
+}
 
 TEST(SaveQuestion, SaysHowManyTimesShorterInWords)
 {
