@@ -1,10 +1,14 @@
-// What saving, resizing and previewing cost on the largest level (230 x 150) inside a page
+// What saving (the join, the last look before writing), resizing, the blank level in a
+// page and previewing cost on the largest level (230 x 150) inside a page
 // of 5 MB, in the form the text area holds it (UTF-16, each line break one U+2029).
 
 #include "level/field/field_resize.h"
 #include "level/grid/located_grid.h"
+#include "level/page_level/blank_in_page.h"
 #include "level/page_level/page_size_edits.h"
+#include "level/page_level/save_guard.h"
 #include "level/page_level/save_join.h"
+#include "page/page_codec.h"
 #include "page/preview_base.h"
 #include "testkit/level_texts.h"
 
@@ -118,6 +122,34 @@ void BM_PageSizeEdits(benchmark::State& state)
     }
 }
 
+// What a save weighs before it writes over the page: the page's size in its format and the
+// question, on the page as the join leaves it.
+void BM_SaveQuestion(benchmark::State& state)
+{
+    static const std::u16string joined = level::joinForSave(pageWithGrid(), kWidth, kHeight).text;
+    const page::PageFormat format{page::Encoding::Windows1251, false, page::LineBreak::CrLf};
+    for (auto _ : state) {
+        const std::size_t bytes = page::encodedSize(joined, format);
+        auto question = level::saveQuestion({.text = joined, .bytes = bytes, .refusedJoin = {}},
+                                            level::PageOnDisk{.bytes = bytes, .hasLevel = true});
+        benchmark::DoNotOptimize(question);
+    }
+}
+
+// «Сгенерировать пустой» in a page holding the largest field as a grid, as the map reads it.
+void BM_BlankLevelInPage(benchmark::State& state)
+{
+    static const std::u16string page = [] {
+        std::u16string lines = pageWithGrid();
+        std::replace(lines.begin(), lines.end(), u'\u2029', u'\n');
+        return lines;
+    }();
+    for (auto _ : state) {
+        auto blank = level::blankLevelInPage(page, kWidth, kHeight);
+        benchmark::DoNotOptimize(blank);
+    }
+}
+
 void BM_PreviewBase(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -133,6 +165,8 @@ BENCHMARK(BM_JoinForSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResizeLargestField)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LocateAndResizeLargestField)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PageSizeEdits)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveQuestion)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BlankLevelInPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PreviewBase)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

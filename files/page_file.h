@@ -53,6 +53,11 @@ public:
 
     // How the file stands on disk now; nothing when it cannot be read.
     [[nodiscard]] std::optional<DiskState> stateOnDisk() const;
+    // The file's size in bytes when last read or written; none for a file not yet on disk.
+    [[nodiscard]] std::optional<qint64> sizeAsLastKnown() const
+    {
+        return m_onDisk ? std::optional(m_onDisk->size) : std::nullopt;
+    }
     // Whether state is how the file stood when last read or written.
     [[nodiscard]] bool isAsLastKnown(const DiskState& state) const { return m_onDisk == state; }
 

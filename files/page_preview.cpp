@@ -86,6 +86,9 @@ std::variant<QString, level::Message> write(const Source& source)
     const std::u16string_view level = joined.result == level::SaveJoin::Result::Joined
                                           ? std::u16string_view(joined.text)
                                           : textView(source.rawText);
+    if (source.mayWrite && !source.mayWrite(level)) {
+        return QString();
+    }
     const std::u16string shown =
         page::withPreviewBase(level, textView(QFileInfo(source.pagePath).absolutePath()));
     auto encoded = page::writeParagraphs(shown, source.format);

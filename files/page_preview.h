@@ -4,6 +4,8 @@
 #include "page/page_format.h"
 
 #include <QString>
+#include <functional>
+#include <string_view>
 #include <variant>
 
 // The game's page as the browser is to show it: a copy written to a folder of the editor's
@@ -24,10 +26,13 @@ struct Source {
     page::PageFormat format;
     int width; // the size settings, for the join
     int height;
+    // Asked with the text the copy is to hold (the level joined) before it is written; where
+    // it says no, nothing is written.
+    std::function<bool(std::u16string_view text)> mayWrite = {};
 };
 
-// Writes the copy: gives its path, or the message to show (the join's own when it refuses
-// the grid, or why the file could not be written).
+// Writes the copy: gives its path (empty where mayWrite said no), or the message to show (the
+// join's own when it refuses the grid, or why the file could not be written).
 [[nodiscard]] std::variant<QString, level::Message> write(const Source& source);
 
 } // namespace page_preview

@@ -105,4 +105,30 @@ std::variant<std::string, Failure> writeParagraphs(std::u16string_view paragraph
     return bytes;
 }
 
+std::size_t encodedSize(std::u16string_view paragraphs, const PageFormat& format) noexcept
+{
+    const std::size_t lineBreak = format.lineBreak == LineBreak::CrLf ? 2 : 1;
+    std::size_t size = format.byteOrderMark ? kUtf8ByteOrderMark.size() : 0;
+    const bool utf8 = format.encoding == Encoding::Utf8;
+    for (std::size_t at = 0; at < paragraphs.size(); ++at) {
+        const char16_t unit = paragraphs[at];
+        if (unit == u'\u2029') {
+            size += lineBreak;
+        } else if (!utf8 || unit < 0x80) {
+            // A Windows-1251 character is one byte, whatever the code page makes of it.
+            size += 1;
+        } else if (unit < 0x800) {
+            size += 2;
+        } else if (unit >= 0xD800 && unit < 0xDC00 && at + 1 < paragraphs.size() &&
+                   paragraphs[at + 1] >= 0xDC00 && paragraphs[at + 1] < 0xE000) {
+            size += 4;
+            ++at;
+        } else {
+            // Any other character, and an unpaired surrogate written as U+FFFD.
+            size += 3;
+        }
+    }
+    return size;
+}
+
 } // namespace page

@@ -32,4 +32,9 @@ struct OpenedPage {
 [[nodiscard]] std::variant<std::string, Failure> writeParagraphs(std::u16string_view paragraphs,
                                                                  const PageFormat& format);
 
+// How many bytes writeParagraphs gives for paragraphs where it does not fail: a page's size
+// on disk before it is written, without writing it.
+[[nodiscard]] std::size_t encodedSize(std::u16string_view paragraphs,
+                                      const PageFormat& format) noexcept;
+
 } // namespace page

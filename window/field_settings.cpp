@@ -30,3 +30,12 @@ void FieldSettings::setHeight(int height)
         emit changed();
     }
 }
+
+void FieldSettings::setSizes(page::FieldSizes sizes)
+{
+    if (sizes.width != m_width || sizes.height != m_height) {
+        m_width = sizes.width;
+        m_height = sizes.height;
+        emit changed();
+    }
+}

@@ -29,6 +29,8 @@ public:
     }
     void setWidth(int width);
     void setHeight(int height);
+    // Both at once: one change.
+    void setSizes(page::FieldSizes sizes);
 
 signals:
     void changed();

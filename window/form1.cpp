@@ -1,15 +1,19 @@
 #include "window/form1.h"
 
 #include "files/page_preview.h"
+#include "files/text_bridge.h"
 #include "level/commands/blank_level.h"
 #include "level/commands/image_row.h"
 #include "level/commands/join.h"
 #include "level/commands/reference_texts.h"
 #include "level/commands/split.h"
+#include "level/page_level/blank_in_page.h"
+#include "level/page_level/ins1_in_page.h"
 #include "level/page_level/page_split.h"
 #include "page/field_sizes.h"
 #include "window/anchor_layout.h"
 #include "window/design_scale.h"
+#include "window/document/grid_document.h"
 #include "window/document/memo_text.h"
 #include "window/document/undo_keys.h"
 #include "window/field_settings.h"
@@ -19,6 +23,7 @@
 #include "window/open_save/page_changed_bar.h"
 #include "window/recovery/recovery_bar.h"
 #include "window/recovery/recovery_session.h"
+#include "window/reference_window.h"
 #include "window/side_button.h"
 #include "window/size_setting.h"
 #include "window/text_area/cell_view.h"
@@ -35,6 +40,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
+#include <QTextCursor>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -106,16 +112,21 @@ void TForm1::playPage()
     if (!format) {
         return;
     }
-    const auto written = page_preview::write({.rawText = Memo1->document()->toRawText(),
-                                              .pagePath = m_page->path(),
-                                              .format = *format,
-                                              .width = fieldWidth(),
-                                              .height = fieldHeight()});
+    const auto written = page_preview::write(
+        {.rawText = Memo1->document()->toRawText(),
+         .pagePath = m_page->path(),
+         .format = *format,
+         .width = fieldWidth(),
+         .height = fieldHeight(),
+         .mayWrite = [this](std::u16string_view text) { return m_page->mayWriteOverPage(text); }});
     if (const auto* message = std::get_if<level::Message>(&written)) {
         m_presentMessage(this, *message);
         return;
     }
     const QString& preview = std::get<QString>(written);
+    if (preview.isEmpty()) {
+        return; // the user chose not to play a text that puts the page at risk
+    }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(preview))) {
         // No browser to hand it to: the copy is there all the same, and the user is told where.
         m_presentMessage(this, {level::MessageKind::Warning,
@@ -371,9 +382,45 @@ void TForm1::runTextCommand(TextCommand command)
     }
 }
 
+bool TForm1::pageIsOpen() const
+{
+    return !m_page->path().isEmpty();
+}
+
+void TForm1::showReference(QPushButton& button, const std::string& text)
+{
+    ReferenceWindow::show(*this, button.text(), fromUtf8(text), Memo1->font());
+}
+
+void TForm1::showInText(std::size_t offset, std::size_t length)
+{
+    // Selected from its end, so that the start of a long line is what shows.
+    QTextCursor cursor(Memo1->document());
+    cursor.setPosition(static_cast<int>(offset + length));
+    cursor.setPosition(static_cast<int>(offset), QTextCursor::KeepAnchor);
+    Memo1->setTextCursor(cursor);
+    Memo1->ensureCursorVisible();
+}
+
 void TForm1::Button1Click()
 {
-    memo::replaceWholeText(*Memo1, level::blankLevel(fieldWidth(), fieldHeight()));
+    if (!pageIsOpen()) {
+        memo::replaceWholeText(*Memo1, level::blankLevel(fieldWidth(), fieldHeight()));
+        return;
+    }
+    // The page stays: only its level becomes the blank one, and its sizes follow.
+    GridDocument& document = GridDocument::of(Memo1->document());
+    const auto blank = level::blankLevelInPage(document.text(), fieldWidth(), fieldHeight());
+    if (const auto* message = std::get_if<level::Message>(&blank)) {
+        m_presentMessage(this, *message);
+        return;
+    }
+    document.rewriteField(std::get<level::PageSizeEdits>(blank).edits,
+                          SizesChange{m_field, {fieldWidth(), fieldHeight()}});
+    const level::LocatedGrid& grid = document.grid();
+    if (!grid.empty()) {
+        showInText(level::textOffset(grid, {0, 0}), 0);
+    }
 }
 
 void TForm1::Button2Click()
@@ -390,7 +437,23 @@ void TForm1::Button3Click()
 void TForm1::Button4Click()
 {
     const int width = fieldWidth();
-    memo::appendToText(*Memo1, [width](std::string& text) { level::appendImageRow(text, width); });
+    if (!pageIsOpen()) {
+        memo::appendToText(*Memo1,
+                           [width](std::string& text) { level::appendImageRow(text, width); });
+        return;
+    }
+    // The page's own ins1() is rewritten where the command wrote it; any other is the user's
+    // to replace, with the function shown beside the page.
+    GridDocument& document = GridDocument::of(Memo1->document());
+    const level::Ins1InPage row = level::imageRowInPage(document.text(), width);
+    if (row.form != level::Ins1Form::ImageRow) {
+        showReference(*Button4, row.byHand);
+        return;
+    }
+    if (row.edit.before != row.edit.after) {
+        document.apply({row.edit});
+    }
+    showInText(row.edit.offset, row.edit.after.size());
 }
 
 void TForm1::Button5Click()
@@ -400,12 +463,24 @@ void TForm1::Button5Click()
 
 void TForm1::Button6Click()
 {
-    memo::appendToText(*Memo1, level::appendCellCodesText);
+    showReferenceText(*Button6, level::appendCellCodesText);
 }
 
 void TForm1::Button7Click()
 {
-    memo::appendToText(*Memo1, level::appendHelpText);
+    showReferenceText(*Button7, level::appendHelpText);
+}
+
+void TForm1::showReferenceText(QPushButton& button, void (*append)(std::string& text))
+{
+    if (!pageIsOpen()) {
+        memo::appendToText(*Memo1, append);
+        return;
+    }
+    // Read beside the page, not written into it.
+    std::string text;
+    append(text);
+    showReference(button, text);
 }
 
 void TForm1::Button9Click()

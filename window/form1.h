@@ -6,6 +6,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -72,6 +73,14 @@ private:
     [[nodiscard]] QAction* addCommand(const QString& caption, const QKeySequence& shortcut,
                                       void (TForm1::*handler)());
     void runTextCommand(TextCommand command);
+    // Whether the text area holds the open page: the commands then keep it whole.
+    [[nodiscard]] bool pageIsOpen() const;
+    // The cell codes or the help text: appended to the text, or beside the open page.
+    void showReferenceText(QPushButton& button, void (*append)(std::string& text));
+    // Shows text (UTF-8) in a reference window titled as button.
+    void showReference(QPushButton& button, const std::string& text);
+    // Selects length characters of the text area's document from offset, and scrolls to them.
+    void showInText(std::size_t offset, std::size_t length);
     // F5: a copy of the page with its level as the game reads it, in the browser.
     void playPage();
     // Tells the map window whether a page is open: F5 and the level it offers to split.

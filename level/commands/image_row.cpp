@@ -18,6 +18,11 @@ std::string imageRowScript(int width)
     return script;
 }
 
+std::string imageRowWidthLine(int width)
+{
+    return "Для игрового поля шириной " + std::to_string(width) + " клеток";
+}
+
 void appendImageRow(std::string& text, int width)
 {
     appendLine(text, "");
@@ -26,7 +31,7 @@ void appendImageRow(std::string& text, int width)
     appendLine(text, imageRowScript(width));
     appendLine(text, "");
     appendLine(text, "");
-    appendLine(text, "Для игрового поля шириной " + std::to_string(width) + " клеток");
+    appendLine(text, imageRowWidthLine(width));
 }
 
 } // namespace level

@@ -17,6 +17,9 @@ inline constexpr std::string_view kTail = "<br>')}";
 // The one line of script: ins1() drawing a row of width pictures.
 [[nodiscard]] std::string imageRowScript(int width);
 
+// The line that names the width the script is for, «Для игрового поля шириной 60 клеток».
+[[nodiscard]] std::string imageRowWidthLine(int width);
+
 // Appends to text the game's script function ins1(), which draws one row of a field
 // of the given width as pictures, followed by a line naming that width.
 void appendImageRow(std::string& text, int width);

@@ -28,6 +28,19 @@ namespace level::messages {
 // Save: a second level in grid form stands after the joined one, from line (1-based).
 [[nodiscard]] Outcome gridLeftAfterJoin(std::int64_t line);
 
+// «Сгенерировать пустой» with a page open, where the page holds no level to replace.
+[[nodiscard]] Outcome noLevelInPage();
+
+// «Сгенерировать теги img» with a page open, where the page's ins1() is not the command's own
+// form (pageHasIns1) or there is none: the line above the function in the reference window.
+[[nodiscard]] std::string replaceIns1ByHand(bool pageHasIns1);
+
+// Save: what the text to be written would do to the page, asked about first. The page on
+// disk has its level and the text has lost it.
+[[nodiscard]] std::string textWithoutLevel();
+// The text's bytes are fewer than half the page's on disk.
+[[nodiscard]] std::string textShrunk(std::size_t pageBytes, std::size_t textBytes);
+
 // Map: why a paint left the first or the last cell as it was (the status line's text).
 [[nodiscard]] std::string edgeCellsKept();
 

@@ -28,22 +28,25 @@ std::int64_t shiftFor(int anchorPlace, std::int64_t oldSize, std::int64_t newSiz
     }
 }
 
-// Where the text the resize replaces ends: after the last cell's comma, and after the "999"
-// that follows it where it does.
-std::size_t endOfGrid(const LocatedGrid& grid, std::u16string_view text)
+} // namespace
+
+std::optional<TextSpan> fieldText(const LocatedGrid& grid, std::u16string_view text)
 {
-    const CellPosition last = *lastCellOf(grid);
-    const GridCell& cell = grid.rows[last.row].cells[last.column];
-    const std::size_t afterComma = textOffset(grid, last) + cell.length + 1;
+    const std::optional<CellPosition> last = lastCellOf(grid);
+    if (!firstCellOf(grid) || !last) {
+        return std::nullopt;
+    }
+    const std::size_t start = textOffset(grid, {0, 0});
+    const GridCell& cell = grid.rows[last->row].cells[last->column];
+    const std::size_t afterComma = textOffset(grid, *last) + cell.length + 1;
     const std::u16string_view rest = text.substr(std::min(afterComma, text.size()));
     const bool endOfField =
         rest.size() >= markers::kEndOfField.size() &&
         std::equal(markers::kEndOfField.begin(), markers::kEndOfField.end(), rest.begin(),
                    [](char a, char16_t b) { return static_cast<char16_t>(a) == b; });
-    return afterComma + (endOfField ? markers::kEndOfField.size() : 0);
+    const std::size_t end = afterComma + (endOfField ? markers::kEndOfField.size() : 0);
+    return TextSpan{start, end - start};
 }
-
-} // namespace
 
 std::string_view anchorName(FieldAnchor anchor) noexcept
 {
@@ -74,7 +77,8 @@ std::optional<CellEdit> resizeGrid(const LocatedGrid& grid, std::u16string_view 
                                    int height, FieldAnchor anchor)
 {
     const std::int64_t cells = std::int64_t{width} * height;
-    if (!firstCellOf(grid) || !lastCellOf(grid) || width < 1 || height < 1 || cells < 2 ||
+    const std::optional<TextSpan> replaced = fieldText(grid, text);
+    if (!replaced || width < 1 || height < 1 || cells < 2 ||
         cells > static_cast<std::int64_t>(kMostLocatedCells)) {
         return std::nullopt;
     }
@@ -83,9 +87,6 @@ std::optional<CellEdit> resizeGrid(const LocatedGrid& grid, std::u16string_view 
         shiftFor(place / 3, static_cast<std::int64_t>(grid.height()), height);
     const std::int64_t columnShift =
         shiftFor(place % 3, static_cast<std::int64_t>(grid.width()), width);
-
-    const std::size_t start = textOffset(grid, {0, 0});
-    const std::size_t end = endOfGrid(grid, text);
 
     TextBuilder rows(static_cast<std::size_t>(cells) * 3 +
                      static_cast<std::size_t>(height) * kLineBreak.size() + 3);
@@ -123,8 +124,9 @@ std::optional<CellEdit> resizeGrid(const LocatedGrid& grid, std::u16string_view 
     }
     rows.append(markers::kEndOfField);
 
-    const std::u16string_view replaced = text.substr(start, end - start);
-    return CellEdit{start, std::string(replaced.begin(), replaced.end()), std::move(rows).take()};
+    const std::u16string_view before = text.substr(replaced->offset, replaced->length);
+    return CellEdit{replaced->offset, std::string(before.begin(), before.end()),
+                    std::move(rows).take()};
 }
 
 } // namespace level

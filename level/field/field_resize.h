@@ -2,6 +2,7 @@
 
 #include "level/grid/cell_edits.h"
 #include "level/grid/located_grid.h"
+#include "level/text_span.h"
 
 #include <array>
 #include <optional>
@@ -31,6 +32,10 @@ inline constexpr std::array<FieldAnchor, 9> kFieldAnchors = {
 
 // The anchor's name for its button, «Сверху слева» (UTF-8).
 [[nodiscard]] std::string_view anchorName(FieldAnchor anchor) noexcept;
+
+// The text that a new field replaces: from the grid's first cell through the comma after its
+// last, and the "999" after that where it stands there. None for an empty grid.
+[[nodiscard]] std::optional<TextSpan> fieldText(const LocatedGrid& grid, std::u16string_view text);
 
 // The grid rewritten as width x height cells, as one replacement of its text from its first
 // cell through the "999" after its last: the old cells keep their digits at their new

@@ -58,6 +58,14 @@ TEST(BlankLevel, NarrowerThanTwoCellsKeepsBothWalls)
     EXPECT_EQ(level::blankLevel(1, 1), "Игровое поле 1 x 1\r\n\r\n\r\n02,04,999\r\n");
 }
 
+// What stands in a page in place of its level: the rows alone, no header, no last break.
+TEST(BlankLevel, GridAloneIsTheRowsOfTheWholeText)
+{
+    EXPECT_EQ(level::blankGrid(4, 2), "02,01,01,04,\r\n02,01,01,04,999");
+    const std::string whole = level::blankLevel(113, 54);
+    EXPECT_EQ(whole, "Игровое поле 113 x 54\r\n\r\n\r\n" + level::blankGrid(113, 54) + "\r\n");
+}
+
 TEST(BlankLevel, JoinsIntoArrayBehindHeader)
 {
     const level::Outcome joined = level::joinLevel(level::blankLevel(4, 3), 4, 3);

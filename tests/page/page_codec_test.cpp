@@ -2,7 +2,9 @@
 #include "page/page_messages.h"
 
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -214,6 +216,30 @@ TEST(ParagraphWriting, WritesWhatWritePageWritesInEachFormat)
                 std::get<std::string>(page::writePage(windows1251.lf, game)));
     EXPECT_EQ(std::get<std::string>(page::writeParagraphs(u"", game)), "");
     EXPECT_EQ(std::get<std::string>(page::writeParagraphs(u"\u2029", game)), "\r\n");
+}
+
+// The size a save is weighed by before it writes: the bytes writeParagraphs gives, in every
+// format, for letters of every width, surrogates paired and not, and line breaks.
+TEST(ParagraphWriting, EncodedSizeIsTheSizeOfWhatIsWritten)
+{
+    const char16_t unpaired[] = {u'a', 0xD83D, u'\u2029', u'b', 0xDE00, u'c', 0xDE00};
+    const std::u16string_view utf8Only[] = {u"Кот <p>ёЁ №€ \0x😀\u2029日本\u2029",
+                                            std::u16string_view(unpaired, std::size(unpaired))};
+    const std::u16string_view anywhere[] = {u"", u"\u2029", u"Кримбы\u2029urr=array (2,4,999)",
+                                            u"Кот <p>ёЁ №€ \0x"};
+    for (const PageFormat format : {PageFormat{Encoding::Utf8, false, LineBreak::Lf},
+                                    PageFormat{Encoding::Utf8, true, LineBreak::CrLf},
+                                    PageFormat{Encoding::Windows1251, false, LineBreak::CrLf},
+                                    PageFormat{Encoding::Windows1251, false, LineBreak::Lf}}) {
+        std::vector<std::u16string_view> texts(std::begin(anywhere), std::end(anywhere));
+        if (format.encoding == Encoding::Utf8) {
+            texts.insert(texts.end(), std::begin(utf8Only), std::end(utf8Only));
+        }
+        for (const std::u16string_view text : texts) {
+            EXPECT_EQ(page::encodedSize(text, format),
+                      std::get<std::string>(page::writeParagraphs(text, format)).size());
+        }
+    }
 }
 
 TEST(ParagraphWriting, NamesWhatWindows1251CannotHoldAndWritesUnpairedSurrogatesAsQtDoes)

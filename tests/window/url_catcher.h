@@ -4,7 +4,8 @@
 #include <QObject>
 #include <QUrl>
 
-// Catches the URLs the window hands to the system's browser (QDesktopServices::setUrlHandler).
+// Catches the URLs the window hands to the system's browser, once installed with
+// QDesktopServices::setUrlHandler(scheme, catcher, "open").
 class UrlCatcher : public QObject {
     Q_OBJECT
 

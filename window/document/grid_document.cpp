@@ -139,15 +139,17 @@ bool GridDocument::apply(const std::vector<level::CellEdit>& edits, Step step)
     return write(kept, step);
 }
 
-bool GridDocument::rewriteField(const std::vector<level::CellEdit>& edits)
+bool GridDocument::rewriteField(const std::vector<level::CellEdit>& edits,
+                                const std::optional<SizesChange>& sizes)
 {
     locateIfStale();
-    return write(edits, Step::New);
+    return write(edits, Step::New, sizes);
 }
 
-bool GridDocument::write(const std::vector<level::CellEdit>& edits, Step step)
+bool GridDocument::write(const std::vector<level::CellEdit>& edits, Step step,
+                         const std::optional<SizesChange>& sizes)
 {
-    if (edits.empty()) {
+    if (edits.empty() && !(sizes && sizes->changesSettings())) {
         return false;
     }
     const std::u16string_view text = textView(m_text);
@@ -159,8 +161,10 @@ bool GridDocument::write(const std::vector<level::CellEdit>& edits, Step step)
         end = edit.offset + edit.before.size();
     }
 
-    m_applying =
-        GridRows{rowAt(m_grid, edits.front().offset), rowAt(m_grid, edits.back().offset) + 1};
+    if (!edits.empty()) {
+        m_applying =
+            GridRows{rowAt(m_grid, edits.front().offset), rowAt(m_grid, edits.back().offset) + 1};
+    }
     // text and m_text stay as they are until the edit block ends: the document tells of its
     // changes (contentsChange, which marks the grid stale and lets views read it afresh)
     // only when the outermost edit block ends, after the last use of them below.
@@ -169,6 +173,10 @@ bool GridDocument::write(const std::vector<level::CellEdit>& edits, Step step)
         cursor.joinPreviousEditBlock();
     } else {
         cursor.beginEditBlock();
+    }
+    std::optional<SettingsStep> settings;
+    if (sizes) {
+        settings.emplace(*m_document, *sizes);
     }
     // The edits of one line are written as one replacement of the stretch of the line
     // they span, the characters between them written back as they are: a fill of a whole
@@ -198,8 +206,14 @@ bool GridDocument::write(const std::vector<level::CellEdit>& edits, Step step)
         cursor.insertText(replacement);
         last = first;
     }
+    if (settings) {
+        settings->close();
+    }
     cursor.endEditBlock();
     m_applying.reset();
     m_lastStep = {m_document->revision(), m_document->availableUndoSteps()};
+    if (settings) {
+        settings->apply();
+    }
     return true;
 }

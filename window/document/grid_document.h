@@ -3,6 +3,7 @@
 #include "level/grid/cell_edits.h"
 #include "level/grid/located_grid.h"
 #include "window/document/paint_choice.h"
+#include "window/document/settings_step.h"
 
 #include <QObject>
 #include <QString>
@@ -70,7 +71,11 @@ public:
     bool apply(const std::vector<level::CellEdit>& edits, Step step = Step::New);
     // Writes edits that rewrite the whole field (its new size) and the page around it, in
     // text order, as one undo step. Their new field starts with 02 and ends with 04 itself.
-    bool rewriteField(const std::vector<level::CellEdit>& edits);
+    // With sizes, the settings take the new size in that same step, and its undo and redo
+    // carry them (a step of the settings alone where the text stays as it is). Returns
+    // whether it wrote a step.
+    bool rewriteField(const std::vector<level::CellEdit>& edits,
+                      const std::optional<SizesChange>& sizes = std::nullopt);
 
 signals:
     // The document's text changed; the grid is located again when next asked for.
@@ -84,7 +89,8 @@ private:
     [[nodiscard]] bool lastStepIsOurs() const;
     // Applies edits as a step of its own, or as part of the open stroke.
     bool edit(const std::vector<level::CellEdit>& edits);
-    bool write(const std::vector<level::CellEdit>& edits, Step step);
+    bool write(const std::vector<level::CellEdit>& edits, Step step,
+               const std::optional<SizesChange>& sizes = std::nullopt);
 
     QTextDocument* m_document;
     QString m_text;

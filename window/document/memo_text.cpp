@@ -5,6 +5,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
+#include <optional>
 
 namespace memo {
 namespace {
@@ -64,6 +65,57 @@ void showChange(QPlainTextEdit& memo, int start, int end)
     memo.ensureCursorVisible();
 }
 
+QString replaceWith(QPlainTextEdit& memo, std::string_view newText,
+                    const std::optional<SizesChange>& sizes)
+{
+    const QString oldText = documentText(memo);
+    const QString replacement = asDocumentText(newText);
+
+    const qsizetype shorter = std::min(oldText.size(), replacement.size());
+    qsizetype prefix =
+        std::mismatch(oldText.cbegin(), oldText.cbegin() + shorter, replacement.cbegin()).first -
+        oldText.cbegin();
+    qsizetype suffix = std::mismatch(oldText.crbegin(), oldText.crbegin() + (shorter - prefix),
+                                     replacement.crbegin())
+                           .first -
+                       oldText.crbegin();
+    // Never cut a character that takes two UTF-16 units in half.
+    if (prefix > 0 && oldText.at(prefix - 1).isHighSurrogate()) {
+        --prefix;
+    }
+    if (suffix > 0 && oldText.at(oldText.size() - suffix).isLowSurrogate()) {
+        --suffix;
+    }
+    const bool sameText = prefix == oldText.size() && prefix == replacement.size();
+    if (sameText && !(sizes && sizes->changesSettings())) {
+        return replacement;
+    }
+
+    const int start = static_cast<int>(prefix);
+    QTextCursor cursor(memo.document());
+    cursor.beginEditBlock();
+    std::optional<SettingsStep> settings;
+    if (sizes) {
+        settings.emplace(*memo.document(), *sizes);
+    }
+    if (!sameText) {
+        cursor.setPosition(start);
+        cursor.setPosition(static_cast<int>(oldText.size() - suffix), QTextCursor::KeepAnchor);
+        cursor.insertText(replacement.mid(prefix, replacement.size() - suffix - prefix));
+    }
+    if (settings) {
+        settings->close();
+    }
+    cursor.endEditBlock();
+    if (settings) {
+        settings->apply();
+    }
+    if (!sameText) {
+        showChange(memo, start, start);
+    }
+    return replacement;
+}
+
 } // namespace
 
 std::string wholeText(const QPlainTextEdit& memo)
@@ -88,37 +140,13 @@ std::string wholeText(const QPlainTextEdit& memo)
 
 QString replaceWholeText(QPlainTextEdit& memo, std::string_view newText)
 {
-    const QString oldText = documentText(memo);
-    const QString replacement = asDocumentText(newText);
+    return replaceWith(memo, newText, std::nullopt);
+}
 
-    const qsizetype shorter = std::min(oldText.size(), replacement.size());
-    qsizetype prefix =
-        std::mismatch(oldText.cbegin(), oldText.cbegin() + shorter, replacement.cbegin()).first -
-        oldText.cbegin();
-    qsizetype suffix = std::mismatch(oldText.crbegin(), oldText.crbegin() + (shorter - prefix),
-                                     replacement.crbegin())
-                           .first -
-                       oldText.crbegin();
-    // Never cut a character that takes two UTF-16 units in half.
-    if (prefix > 0 && oldText.at(prefix - 1).isHighSurrogate()) {
-        --prefix;
-    }
-    if (suffix > 0 && oldText.at(oldText.size() - suffix).isLowSurrogate()) {
-        --suffix;
-    }
-    if (prefix == oldText.size() && prefix == replacement.size()) {
-        return replacement;
-    }
-
-    const int start = static_cast<int>(prefix);
-    QTextCursor cursor(memo.document());
-    cursor.beginEditBlock();
-    cursor.setPosition(start);
-    cursor.setPosition(static_cast<int>(oldText.size() - suffix), QTextCursor::KeepAnchor);
-    cursor.insertText(replacement.mid(prefix, replacement.size() - suffix - prefix));
-    cursor.endEditBlock();
-    showChange(memo, start, start);
-    return replacement;
+QString replaceWholeTextWithSizes(QPlainTextEdit& memo, std::string_view newText,
+                                  const SizesChange& sizes)
+{
+    return replaceWith(memo, newText, sizes);
 }
 
 void appendToText(QPlainTextEdit& memo, const std::function<void(std::string&)>& append)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "window/document/settings_step.h"
+
 #include <QString>
 #include <functional>
 #include <string>
@@ -19,6 +21,13 @@ namespace memo {
 // differs is replaced, so the rest of the document, and a long text, stay untouched.
 // Returns the document's raw text now, which saves reading a long text back.
 QString replaceWholeText(QPlainTextEdit& memo, std::string_view newText);
+
+// The same, with the size settings taking sizes.to in that one step: its undo puts back the
+// settings as they were with the old text, its redo gives them again. Where only the
+// settings change, the step is of the settings alone. What opening or rereading a page, or
+// restoring a version of it, puts into the text area.
+QString replaceWholeTextWithSizes(QPlainTextEdit& memo, std::string_view newText,
+                                  const SizesChange& sizes);
 
 // Appends to the text what append adds to it. append sees only how the text ends,
 // which is all that appending a line depends on.

@@ -138,9 +138,8 @@ void MapWindow::rewriteWithPageSizes(std::vector<level::CellEdit> edits, int wid
     std::sort(edits.begin(), edits.end(), [](const level::CellEdit& a, const level::CellEdit& b) {
         return a.offset < b.offset;
     });
-    m_document.rewriteField(edits);
-    m_field.setWidth(width);
-    m_field.setHeight(height);
+    // The settings take the new size in the same undo step: undone, they go back with it.
+    m_document.rewriteField(edits, SizesChange{&m_field, {width, height}});
     if (page.ins1 == level::Ins1Form::Other) {
         statusBar()->showMessage(
             QStringLiteral("Функция ins1() страницы написана иначе: замените её для новой ширины "

@@ -76,8 +76,8 @@ private:
     static constexpr int kNarrowest = 480;
     void keepPlace();
     void askFieldSize();
-    // Writes the edits, the page's size edits for width x height added, as one undo step,
-    // and gives the settings that size.
+    // Writes the edits, the page's size edits for width x height added, and gives the
+    // settings that size, as one undo step.
     void rewriteWithPageSizes(std::vector<level::CellEdit> edits, int width, int height);
 
     QPlainTextEdit* m_memo;

@@ -1,7 +1,10 @@
 #include "window/open_save/page_actions.h"
 
 #include "files/text_bridge.h"
+#include "level/page_level/level_arrays.h"
+#include "level/page_level/save_guard.h"
 #include "level/page_level/save_join.h"
+#include "page/page_codec.h"
 #include "page/page_messages.h"
 #include "page/page_sizes.h"
 #include "window/document/memo_text.h"
@@ -108,10 +111,10 @@ bool PageActions::open(const QString& path)
 void PageActions::show(PageFile::Opened opened)
 {
     auto& [file, page] = opened;
-    QString shown = memo::replaceWholeText(*m_controls.memo, page.text);
+    QString shown = replaceTextTakingSizes(page.text);
     m_file = std::move(file);
+    m_pageHasLevel = level::levelArrayStart(page.text) != level::kNoArray;
     rememberSavedText(std::move(shown));
-    takeSizes(page.text);
     watchPage();
     if (!page.faults.empty()) {
         m_report({level::MessageKind::Warning,
@@ -122,6 +125,7 @@ void PageActions::show(PageFile::Opened opened)
 void PageActions::closePage()
 {
     m_file.reset();
+    m_pageHasLevel = false;
     m_savedText.clear();
     m_caption.showSaved(path());
     watchPage();
@@ -217,7 +221,7 @@ bool PageActions::saveAs()
 bool PageActions::writeTo(const QString& path)
 {
     QString raw = m_controls.memo->document()->toRawText();
-    const std::optional<QString> written = gameForm(raw);
+    const std::optional<QString> written = gameForm(raw, m_file && path == m_file->path());
     if (!written) {
         return false;
     }
@@ -235,6 +239,7 @@ bool PageActions::writeTo(const QString& path)
         return false;
     }
     m_savedText = std::move(raw);
+    m_pageHasLevel = level::levelArrayStart(textView(*written)) != level::kNoArray;
     m_caption.showSaved(m_file->path());
     watchPage();
     if (auto note = m_file->takeSaveNote()) {
@@ -243,29 +248,52 @@ bool PageActions::writeTo(const QString& path)
     return true;
 }
 
-std::optional<QString> PageActions::gameForm(const QString& rawText)
+std::optional<QString> PageActions::gameForm(const QString& rawText, bool overPage)
 {
     // The game reads its level only as an array: a grid is joined on the way to the disk,
     // and the text area keeps it.
     level::SaveJoin joined = level::joinForSave(textView(rawText), m_controls.field->width(),
                                                 m_controls.field->height());
-    switch (joined.result) {
-    case level::SaveJoin::Result::NoGrid:
-        return rawText;
-    case level::SaveJoin::Result::Joined:
-        return QString::fromStdU16String(joined.text);
-    case level::SaveJoin::Result::Refused:
-        break;
+    QString written = joined.result == level::SaveJoin::Result::Joined
+                          ? QString::fromStdU16String(joined.text)
+                          : rawText;
+    std::optional<level::Message> refusedJoin;
+    if (joined.result == level::SaveJoin::Result::Refused) {
+        refusedJoin = std::move(joined.message);
+    }
+    if (!mayWrite(textView(written), refusedJoin, overPage)) {
+        return std::nullopt;
+    }
+    return written;
+}
+
+bool PageActions::mayWriteOverPage(std::u16string_view gameText)
+{
+    return mayWrite(gameText, std::nullopt, true);
+}
+
+bool PageActions::mayWrite(std::u16string_view text,
+                           const std::optional<level::Message>& refusedJoin, bool overPage)
+{
+    std::optional<level::PageOnDisk> page;
+    if (overPage && m_file) {
+        if (const auto bytes = m_file->sizeAsLastKnown()) {
+            page = level::PageOnDisk{.bytes = static_cast<std::size_t>(*bytes),
+                                     .hasLevel = m_pageHasLevel};
+        }
+    }
+    const page::PageFormat format = m_file ? m_file->format() : kNewPageFormat;
+    const std::optional<std::string> reasons = level::saveQuestion(
+        {.text = text, .bytes = page::encodedSize(text, format), .refusedJoin = refusedJoin}, page);
+    if (!reasons) {
+        return true;
     }
     const Question question{
-        .text = fromUtf8(joined.message.text),
+        .text = fromUtf8(*reasons),
         .answers = {QStringLiteral("Сохранить как есть"), QStringLiteral("Отмена")},
         .escapeAnswer = 1,
         .defaultAnswer = 1};
-    if (m_ask(m_controls.window, question) != 0) {
-        return std::nullopt;
-    }
-    return rawText;
+    return m_ask(m_controls.window, question) == 0;
 }
 
 bool PageActions::mayClose()
@@ -288,18 +316,25 @@ bool PageActions::mayClose()
     }
 }
 
-void PageActions::takeSizes(std::string_view text)
+QString PageActions::replaceTextTakingSizes(std::string_view text)
 {
     const auto sizes = page::sizesFromPage(text, rangeOf(m_controls.field->widthRange()),
                                            rangeOf(m_controls.field->heightRange()));
+    QString shown =
+        sizes && sizes->withinRanges
+            ? memo::replaceWholeTextWithSizes(*m_controls.memo, text,
+                                              {m_controls.field, {sizes->width, sizes->height}})
+            : memo::replaceWholeText(*m_controls.memo, text);
+    showSizesLine(sizes);
+    return shown;
+}
+
+void PageActions::showSizesLine(const std::optional<page::SizesFromPage>& sizes)
+{
     if (!sizes) {
         m_controls.sizesLabel->clear();
         m_controls.sizesLabel->setToolTip(QString());
         return;
-    }
-    if (sizes->withinRanges) {
-        m_controls.field->setWidth(sizes->width);
-        m_controls.field->setHeight(sizes->height);
     }
     showWhole(*m_controls.sizesLabel, fromUtf8(sizes->line));
 }

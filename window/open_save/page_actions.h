@@ -3,6 +3,7 @@
 #include "files/page_file.h"
 #include "files/page_watcher.h"
 #include "level/commands/outcome.h"
+#include "page/page_sizes.h"
 #include "window/open_save/page_caption.h"
 #include "window/open_save/page_dialogs.h"
 
@@ -57,18 +58,35 @@ public:
     // Leaves the page: the text stays, with no file, and is not asked about.
     void closePage();
 
+    // Puts text (UTF-8; CR LF, CR or LF breaks) into the text area as one undo step. Where it
+    // assigns poleLen and poleVs within the settings' ranges the settings take them in that
+    // same step, so that its undo and redo carry them, and the line under the settings says
+    // where they came from. What opening a page, «Перечитать» and restoring a version of the
+    // page do; the page on disk is not touched. Gives the document's raw text now.
+    QString replaceTextTakingSizes(std::string_view text);
+
+    // Whether gameText (the text as the game is to read it, its level joined) may be written
+    // in place of the open page: where it lost the page's level, holds an array the game
+    // cannot read or keeps less than half of the page's bytes, the user is asked first. True
+    // without a page. F5 asks it before writing its copy, as «Сохранить» does.
+    [[nodiscard]] bool mayWriteOverPage(std::u16string_view gameText);
+
 private:
     void show(PageFile::Opened opened);
     [[nodiscard]] bool writeTo(const QString& path);
     // What the file receives for rawText: the level joined where it is a grid. None where
-    // the join refuses the grid and the user chose not to save it as it is.
-    [[nodiscard]] std::optional<QString> gameForm(const QString& rawText);
+    // the join refuses the grid, or the text would put the page at risk (overPage: it is
+    // written over the open page), and the user chose not to save it as it is.
+    [[nodiscard]] std::optional<QString> gameForm(const QString& rawText, bool overPage);
+    // Asks first where text would be at risk (saveQuestion); true to write it.
+    [[nodiscard]] bool mayWrite(std::u16string_view text,
+                                const std::optional<level::Message>& refusedJoin, bool overPage);
     void watchPage();
     void pageTouched();
     void hideChangedBar();
     void reread();
     void keepText();
-    void takeSizes(std::string_view text);
+    void showSizesLine(const std::optional<page::SizesFromPage>& sizes);
     void rememberSavedText(QString rawText);
 
     Controls m_controls;
@@ -80,5 +98,7 @@ private:
     // The change on disk the user chose to keep their text over: not told of again.
     std::optional<PageFile::DiskState> m_keptOver;
     QString m_savedText; // the document's raw text as opened or last saved
+    // Whether the page as last read or written holds its level (levelArrayStart).
+    bool m_pageHasLevel = false;
     PageCaption m_caption;
 };
