@@ -2,6 +2,7 @@
 
 #include "files/text_bridge.h"
 #include "level/page_level/save_join.h"
+#include "level/page_level/saves_as_page.h"
 #include "page/page_messages.h"
 #include "page/page_sizes.h"
 #include "window/document/memo_text.h"
@@ -42,6 +43,9 @@ PageActions::PageActions(const Controls& controls, Reporter report)
     connect(&m_watcher, &PageWatcher::touched, this, &PageActions::pageTouched);
     connect(m_controls.changedBar, &PageChangedBar::rereadClicked, this, &PageActions::reread);
     connect(m_controls.changedBar, &PageChangedBar::keepClicked, this, &PageActions::keepText);
+    // The save joins a grid at the settings' sizes: whether it would write the page again
+    // depends on them too.
+    connect(m_controls.field, &FieldSettings::changed, this, [this] { m_caption.lookAgain(); });
 }
 
 void PageActions::setQuestionPresenter(QuestionPresenter presenter)
@@ -69,10 +73,13 @@ bool PageActions::isModified() const
     if (!m_file) {
         return false;
     }
-    const QTextDocument& document = *m_controls.memo->document();
-    // The length tells most edits apart without reading a long text.
-    return document.characterCount() != m_savedText.size() + 1 ||
-           document.toRawText() != m_savedText;
+    const QString text = m_controls.memo->document()->toRawText();
+    // The text as opened or saved is the usual case, and needs no join.
+    if (text == m_savedText) {
+        return false;
+    }
+    return !level::savesAsPage(textView(text), textView(m_pageText), m_controls.field->width(),
+                               m_controls.field->height());
 }
 
 bool PageActions::openAsked()
@@ -123,6 +130,7 @@ void PageActions::closePage()
 {
     m_file.reset();
     m_savedText.clear();
+    m_pageText.clear();
     m_caption.showSaved(path());
     watchPage();
 }
@@ -235,6 +243,7 @@ bool PageActions::writeTo(const QString& path)
         return false;
     }
     m_savedText = std::move(raw);
+    m_pageText = *written;
     m_caption.showSaved(m_file->path());
     watchPage();
     if (auto note = m_file->takeSaveNote()) {
@@ -307,5 +316,6 @@ void PageActions::takeSizes(std::string_view text)
 void PageActions::rememberSavedText(QString rawText)
 {
     m_savedText = std::move(rawText);
+    m_pageText = m_savedText;
     m_caption.showSaved(path());
 }

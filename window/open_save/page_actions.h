@@ -43,7 +43,8 @@ public:
     [[nodiscard]] QString path() const;
     // How the open page is written; none when no page is open.
     [[nodiscard]] std::optional<page::PageFormat> format() const;
-    // Whether the text differs from the page as opened or last saved.
+    // Whether a save would write other than the page as opened or last saved: the text
+    // differs from it, even once a grid in it is joined as the save joins it.
     [[nodiscard]] bool isModified() const;
 
     // Each gives whether it was done; nothing changes where it was not. Opening a page while
@@ -80,5 +81,8 @@ private:
     // The change on disk the user chose to keep their text over: not told of again.
     std::optional<PageFile::DiskState> m_keptOver;
     QString m_savedText; // the document's raw text as opened or last saved
+    // What the page holds, as the document would hold it: the text as opened, or as last
+    // written (the grid joined). Equal to m_savedText where the text held no grid.
+    QString m_pageText;
     PageCaption m_caption;
 };
