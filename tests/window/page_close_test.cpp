@@ -1,6 +1,8 @@
 // Closing the window over an open page: the question about unsaved changes, answered
-// through the seam and in the real box; and what counts as a change («*» and the question).
+// through the seam and in the real box; what counts as a change («*» and the question); and
+// the map window, which closes with the editor and stays where the close is cancelled.
 #include "tests/window/page_test_base.h"
+#include "window/map/map_window.h"
 #include "window/open_save/page_actions.h"
 #include "window/open_save/page_dialogs.h"
 
@@ -21,6 +23,7 @@ private slots:
     void realQuestionBoxOffersTheAnswers();
     void changeIsWhatASaveWouldWrite_data();
     void changeIsWhatASaveWouldWrite();
+    void cancelKeepsEveryWindow();
 
 private:
     // Replaces the two digits at position with digits.
@@ -142,6 +145,25 @@ void PageCloseTest::changeIsWhatASaveWouldWrite()
     QCOMPARE(m_window->form().close(), !changed);
     QCOMPARE(m_questions.size(), changed ? 1 : 0);
     QCOMPARE(contents(filePath), original);
+}
+
+void PageCloseTest::cancelKeepsEveryWindow()
+{
+    std::ignore = openedPage(QStringLiteral("game1.htm"), "abc\r\n");
+    insertText(0, QStringLiteral("x"));
+    m_window->click(QStringLiteral("Button8"));
+    auto* map = m_window->form().findChild<MapWindow*>(QStringLiteral("MapWindow"));
+    QVERIFY(QTest::qWaitForWindowExposed(map));
+
+    m_answers = {2};
+    QVERIFY(!m_window->form().close());
+    QVERIFY(m_window->form().isVisible());
+    QVERIFY(map->isVisible());
+
+    m_answers = {1};
+    QVERIFY(m_window->form().close());
+    QVERIFY(!m_window->form().isVisible());
+    QVERIFY(!map->isVisible());
 }
 
 QTEST_MAIN(PageCloseTest)

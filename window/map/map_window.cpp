@@ -260,7 +260,10 @@ void MapWindow::showEvent(QShowEvent* event)
 
 bool MapWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == parent() && event->type() == QEvent::Close) {
+    // The map goes with the editor once the editor has closed: not at its Close event, which
+    // the editor may still refuse («Отмена» to unsaved changes). A hide the window system
+    // makes (minimising) is no close.
+    if (watched == parent() && event->type() == QEvent::Hide && !event->spontaneous()) {
         close();
     }
     return QMainWindow::eventFilter(watched, event);
