@@ -143,7 +143,7 @@ void TForm1::setMessagePresenter(MessagePresenter presenter)
 void TForm1::startRecovery(const QString& folder)
 {
     delete m_recovery;
-    m_recovery = new RecoverySession(folder, *Memo1, *m_recoveryBar, *m_page, this);
+    m_recovery = new RecoverySession(folder, *Memo1, *m_recoveryBar, *m_page, *m_field, this);
 }
 
 TForm1::~TForm1()
@@ -160,7 +160,13 @@ void TForm1::closeEvent(QCloseEvent* event)
         return;
     }
     if (m_recovery) {
-        m_recovery->keepNow();
+        // With a page open, its text is now saved or given up («Не сохранять»): nothing is
+        // left to offer back. Without one, the text would be lost, and is kept.
+        if (m_page->path().isEmpty()) {
+            m_recovery->keepNow();
+        } else {
+            m_recovery->forgetNow();
+        }
     }
     QWidget::closeEvent(event);
 }
