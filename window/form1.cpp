@@ -19,6 +19,7 @@
 #include "window/side_button.h"
 #include "window/size_setting.h"
 #include "window/text_area/cell_view.h"
+#include "window/versions/page_versions_dialog.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -28,10 +29,12 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
+#include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -87,7 +90,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), m_presentMessage(showMessageB
             &PageActions::open);
 
     // The caption names the page whenever one is opened or saved under a name.
-    connect(this, &QWidget::windowTitleChanged, this, &TForm1::showPlayEnabled);
+    connect(this, &QWidget::windowTitleChanged, this, &TForm1::showPageCommandsEnabled);
+    showPageCommandsEnabled();
 
     resize(design::size(kClientWidth, kClientHeight));
     placeOnScreen();
@@ -119,10 +123,15 @@ void TForm1::playPage()
     }
 }
 
-void TForm1::showPlayEnabled()
+void TForm1::showPageCommandsEnabled()
 {
+    const bool pageOpen = !m_page->path().isEmpty();
+    m_versionsAction->setEnabled(pageOpen);
+    m_versionsAction->setToolTip(
+        pageOpen ? QStringLiteral("Какой была страница перед каждым сохранением")
+                 : QStringLiteral("Сначала откройте страницу игры (Ctrl+O)"));
     if (m_mapWindow != nullptr) {
-        m_mapWindow->setPlayEnabled(!m_page->path().isEmpty());
+        m_mapWindow->setPageOpen(pageOpen);
     }
 }
 
@@ -261,6 +270,8 @@ void TForm1::createControls()
          QRect(), Qt::Edges(), &TForm1::saveAsClick, &m_saveAsAction},
         {nullptr, QStringLiteral("Play"), QStringLiteral("Играть"), QKeySequence(Qt::Key_F5),
          QString(), QRect(), Qt::Edges(), &TForm1::playPage, &m_playAction},
+        {nullptr, QStringLiteral("Versions"), QStringLiteral("Версии страницы…"), noKey, QString(),
+         QRect(), Qt::Edges(), &TForm1::versionsClick, &m_versionsAction},
     };
     constexpr std::size_t kCommandsAboveText = 5;
     const auto addCommandOf = [&](const Command& command) {
@@ -311,6 +322,29 @@ void TForm1::createControls()
     // In the free space between the help buttons and «Очистить».
     m_pageChangedBar = new PageChangedBar(this);
     layout->addAnchoredWidget(m_pageChangedBar, design::rect(1048, 484, 236, 64), kBottomRight);
+
+    // The page's commands that have no button of their own, in the free space between that
+    // bar and «Очистить».
+    PageMenuButton = new QToolButton(this);
+    PageMenuButton->setObjectName(QStringLiteral("PageMenuButton"));
+    PageMenuButton->setText(QStringLiteral("Страница ▾"));
+    PageMenuButton->setAccessibleName(QStringLiteral("Страница"));
+    // The caption's own arrow says that a menu opens; the style's small one in the corner
+    // would say it twice.
+    PageMenuButton->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
+    PageMenuButton->setToolTip(QStringLiteral("Сохранить как, версии страницы, играть"));
+    PageMenuButton->setCursor(Qt::PointingHandCursor);
+    PageMenuButton->setPopupMode(QToolButton::InstantPopup);
+    // Out of the described tab order, and a click leaves the focus where the user works, as
+    // a toolbar's button does; Ctrl+Shift+S and F5 reach two of its commands from the keys.
+    PageMenuButton->setFocusPolicy(Qt::NoFocus);
+    auto* menu = new QMenu(PageMenuButton);
+    menu->setObjectName(QStringLiteral("PageMenu"));
+    // A disabled command says what to do first.
+    menu->setToolTipsVisible(true);
+    menu->addActions({m_saveAsAction, m_versionsAction, m_playAction});
+    PageMenuButton->setMenu(menu);
+    layout->addAnchoredWidget(PageMenuButton, design::rect(1048, 556, 236, 28), kBottomRight);
 }
 
 QLabel* TForm1::addLabel(AnchorLayout& layout, const QString& name, const QString& caption,
@@ -419,6 +453,11 @@ void TForm1::saveAsClick()
     m_page->saveAs();
 }
 
+void TForm1::versionsClick()
+{
+    openPageVersions(*m_page, this);
+}
+
 void TForm1::Button8Click()
 {
     if (m_mapWindow == nullptr) {
@@ -426,10 +465,12 @@ void TForm1::Button8Click()
         // The same actions as the editor's own «Разбить» and F5.
         connect(m_mapWindow, &MapWindow::splitRequested, Button2, &QPushButton::click);
         connect(m_mapWindow, &MapWindow::playRequested, m_playAction, &QAction::trigger);
+        connect(m_mapWindow, &MapWindow::versionsRequested, this,
+                [this] { openPageVersions(*m_page, m_mapWindow); });
         // Ctrl+S and Ctrl+Shift+S save from the map as well: the editor's own actions.
         m_mapWindow->addAction(m_saveAction);
         m_mapWindow->addAction(m_saveAsAction);
-        showPlayEnabled();
+        showPageCommandsEnabled();
     }
     m_mapWindow->show();
     m_mapWindow->raise();

@@ -34,8 +34,9 @@ public:
     [[nodiscard]] MapPalette& palette() const { return *m_palette; }
     [[nodiscard]] PictureSaver& pictureSaver() const { return *m_pictureSaver; }
 
-    // «Играть» (F5): enabled only while a page file is open.
-    void setPlayEnabled(bool enabled);
+    // The open page's commands, «Играть» (F5) and «Версии страницы…»: enabled only while a
+    // page file is open.
+    void setPageOpen(bool open);
     // Rewrites the field as width x height cells, the old field placed at anchor, and gives
     // the settings and the page's poleLen, poleVs and ins1() the new size: one undo step.
     void resizeField(int width, int height, level::FieldAnchor anchor);
@@ -47,6 +48,8 @@ signals:
     void splitRequested();
     // «Играть» or F5: the page with its level, in the browser.
     void playRequested();
+    // «Версии страницы…»: the page as it was before each save.
+    void versionsRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -80,6 +83,7 @@ private:
     QLabel* m_cellStatus;
     QLabel* m_sizesStatus;
     QAction* m_play = nullptr;
+    QAction* m_versions = nullptr;
     PictureSaver* m_pictureSaver = nullptr;
     // The selection's size, or what a region command said last.
     QLabel* m_regionStatus;

@@ -3,6 +3,7 @@
 #include "files/text_bridge.h"
 #include "level/page_level/save_join.h"
 #include "level/page_level/saves_as_page.h"
+#include "page/page_codec.h"
 #include "page/page_messages.h"
 #include "page/page_sizes.h"
 #include "window/document/memo_text.h"
@@ -80,6 +81,52 @@ bool PageActions::isModified() const
     }
     return !level::savesAsPage(textView(text), textView(m_pageText), m_controls.field->width(),
                                m_controls.field->height());
+}
+
+void PageActions::keepVersionsIn(const QString& folder)
+{
+    m_versions = PageVersions(folder);
+}
+
+std::vector<PageVersions::Version> PageActions::versions() const
+{
+    return m_file ? m_versions.versionsOf(m_file->path()) : std::vector<PageVersions::Version>();
+}
+
+bool PageActions::restoreVersion(const PageVersions::Version& version)
+{
+    if (!m_file) {
+        return false;
+    }
+    const auto read = PageVersions::read(version);
+    if (const auto* failed = std::get_if<page::Failure>(&read)) {
+        m_report(error(failed->message));
+        return false;
+    }
+    const QByteArray& bytes = std::get<QByteArray>(read);
+    const auto decoded =
+        page::readPage(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (const auto* failed = std::get_if<page::Failure>(&decoded)) {
+        m_report(error(page::messages::notOpened(
+            QDir::toNativeSeparators(version.file).toStdString(), failed->message)));
+        return false;
+    }
+    const page::OpenedPage& page = std::get<page::OpenedPage>(decoded);
+    putPageText(page.text);
+    if (!page.faults.empty()) {
+        m_report({level::MessageKind::Warning,
+                  page::messages::notByteForByte(page.faults, page.format.lineBreak)});
+    }
+    return true;
+}
+
+void PageActions::putPageText(std::string_view text)
+{
+    // Until undo carries the settings, the text is one undo step and the settings follow
+    // outside it. This is the one place to switch to the step that replaces the whole text
+    // and sets the settings together, once that is there.
+    memo::replaceWholeText(*m_controls.memo, text);
+    takeSizes(text);
 }
 
 bool PageActions::openAsked()
@@ -233,8 +280,12 @@ bool PageActions::writeTo(const QString& path)
     if (newPage) {
         m_file.emplace(path, kNewPageFormat);
     }
-    const auto failed =
-        path == m_file->path() ? m_file->save(*written) : m_file->saveAs(path, *written);
+    m_versionNotKept.reset();
+    const auto keepVersionOf = [this](const QString& overwritten, QByteArrayView next) {
+        keepVersion(overwritten, next);
+    };
+    const auto failed = path == m_file->path() ? m_file->save(*written, keepVersionOf)
+                                               : m_file->saveAs(path, *written, keepVersionOf);
     if (failed) {
         if (newPage) {
             m_file.reset();
@@ -249,7 +300,25 @@ bool PageActions::writeTo(const QString& path)
     if (auto note = m_file->takeSaveNote()) {
         m_report({level::MessageKind::Warning, std::move(*note)});
     }
+    tellVersionNotKept();
     return true;
+}
+
+void PageActions::keepVersion(const QString& path, QByteArrayView next)
+{
+    if (auto failed = m_versions.keep(path, next)) {
+        m_versionNotKept = std::move(failed);
+    }
+}
+
+void PageActions::tellVersionNotKept()
+{
+    // Once a session: a folder that cannot take versions would otherwise speak at every save.
+    if (m_versionNotKept && !m_versionFailureTold) {
+        m_versionFailureTold = true;
+        m_report({level::MessageKind::Warning, m_versionNotKept->message});
+    }
+    m_versionNotKept.reset();
 }
 
 std::optional<QString> PageActions::gameForm(const QString& rawText)

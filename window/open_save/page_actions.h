@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/page_file.h"
+#include "files/page_versions.h"
 #include "files/page_watcher.h"
 #include "level/commands/outcome.h"
 #include "window/open_save/page_caption.h"
@@ -11,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 class FieldSettings;
 class PageChangedBar;
@@ -47,6 +49,16 @@ public:
     // differs from it, even once a grid in it is joined as the save joins it.
     [[nodiscard]] bool isModified() const;
 
+    // Keeps the pages as they were on disk before each save in folder from now on; with no
+    // folder, none are kept.
+    void keepVersionsIn(const QString& folder);
+    // The open page's versions, the newest first; none without a page.
+    [[nodiscard]] std::vector<PageVersions::Version> versions() const;
+    // Puts version into the text area, decoded as a page is opened, as one undo step, and
+    // the settings take its poleLen and poleVs; the page on disk changes at the next save.
+    // Gives whether it was done; what stopped it is reported.
+    bool restoreVersion(const PageVersions::Version& version);
+
     // Each gives whether it was done; nothing changes where it was not. Opening a page while
     // the text has unsaved changes asks about them first.
     bool openAsked();
@@ -70,7 +82,11 @@ private:
     void reread();
     void keepText();
     void takeSizes(std::string_view text);
+    // Replaces the whole text with a page's text and the settings take its sizes.
+    void putPageText(std::string_view text);
     void rememberSavedText(QString rawText);
+    void keepVersion(const QString& path, QByteArrayView next);
+    void tellVersionNotKept();
 
     Controls m_controls;
     Reporter m_report;
@@ -84,5 +100,9 @@ private:
     // What the page holds, as the document would hold it: the text as opened, or as last
     // written (the grid joined). Equal to m_savedText where the text held no grid.
     QString m_pageText;
+    PageVersions m_versions;
+    // Why the last save kept no version, until the user is told; told once a session.
+    std::optional<page::Failure> m_versionNotKept;
+    bool m_versionFailureTold = false;
     PageCaption m_caption;
 };
