@@ -22,10 +22,11 @@ constexpr QFile::Permissions kGroupAndOthers = QFile::ReadGroup | QFile::WriteGr
                                                QFile::WriteOther | QFile::ExeOther;
 
 const QString kPageFileName = QStringLiteral("page");
-const QString kTimeFormat = QStringLiteral("yyyyMMdd-HHmmss.zzz");
-// The time in kTimeFormat, then the page's suffix.
+// A version's name: the UTC date and time it was kept, then the page's suffix.
+const QString kDateFormat = QStringLiteral("yyyyMMdd");
+const QString kTimeFormat = QStringLiteral("HHmmss.zzz");
 const QRegularExpression
-    kVersionName(QStringLiteral("^(\\d{8}-\\d{6}\\.\\d{3})\\.[A-Za-z0-9]{1,10}$"));
+    kVersionName(QStringLiteral("^(\\d{8})-(\\d{6}\\.\\d{3})\\.[A-Za-z0-9]{1,10}$"));
 // The longest a page folder's "page" file may be: one path.
 constexpr qint64 kLongestPath = 64 * 1024;
 
@@ -62,12 +63,10 @@ std::optional<QDateTime> keptAtOf(const QString& fileName)
     if (!match.hasMatch()) {
         return std::nullopt;
     }
-    QDateTime time = QDateTime::fromString(match.captured(1), kTimeFormat);
-    if (!time.isValid()) {
-        return std::nullopt;
-    }
-    time.setTimeSpec(Qt::UTC);
-    return time;
+    // Read as UTC from the start: a local time could fall into a gap the clocks skip.
+    const QDateTime time(QDate::fromString(match.captured(1), kDateFormat),
+                         QTime::fromString(match.captured(2), kTimeFormat), Qt::UTC);
+    return time.isValid() ? std::optional(time) : std::nullopt;
 }
 
 bool isThere(const QFileInfo& info)
@@ -170,7 +169,8 @@ QString freeVersionName(const QString& folder, const QStringList& names, const Q
         time = std::max(time, keptAtOf(names.back())->addMSecs(1));
     }
     for (;; time = time.addMSecs(1)) {
-        const QString name = time.toString(kTimeFormat) + QLatin1Char('.') + suffix;
+        const QString name = time.toString(kDateFormat) + QLatin1Char('-') +
+                             time.toString(kTimeFormat) + QLatin1Char('.') + suffix;
         if (!isThere(QFileInfo(QDir(folder).filePath(name)))) {
             return name;
         }

@@ -184,7 +184,8 @@ void PageVersionsTest::pageMenuStandsInTheFreeSpace()
 void PageVersionsTest::pageMenuHoldsThePageCommands()
 {
     auto& button = *m_window->form().findChild<QToolButton*>(QStringLiteral("PageMenuButton"));
-    QCOMPARE(button.text(), QStringLiteral("Страница"));
+    QCOMPARE(button.text(), QStringLiteral("Страница ▾"));
+    QCOMPARE(button.accessibleName(), QStringLiteral("Страница"));
     QCOMPARE(button.popupMode(), QToolButton::InstantPopup);
     // Out of the described tab order.
     QCOMPARE(button.focusPolicy(), Qt::NoFocus);
