@@ -1,10 +1,10 @@
 // The game's page opened and saved through the editor window, offscreen: a 5 MB page in
 // Windows-1251 with CR LF, from the click to the text shown, and from Ctrl+S to the file
-// written (the first save, which also keeps NAME.bak). For scale, the core's own share:
-// the page decoded and encoded; a keystroke in the page's grid, with the caption's «*»
-// looked at again. Yardsticks for the machine: a plain copy of the page's bytes,
-// and the text area given the same text by Qt alone. Each figure is the median of several
-// runs.
+// written (the first save, which also keeps NAME.bak; and with the page's version kept). For
+// scale, the core's own share: the page decoded and encoded. A keystroke in the page's grid,
+// and the caption's «*» looked at again. Yardsticks for the machine: a plain copy of the
+// page's bytes, and the text area given the same text by Qt alone. Each figure is the median
+// of several runs.
 //
 // Run: QT_QPA_PLATFORM=offscreen build/bin/page_bench [-median N]
 #include "app/long_text_memory.h"
@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -118,6 +119,20 @@ private slots:
             QVERIFY(QMetaObject::invokeMethod(m_form.get(), "Button10Click"));
         }
         QVERIFY(QFile(m_path).size() == m_bytes.size() + 15);
+    }
+
+    // The same, keeping the page as it was in the versions folder first.
+    void saveFiveMegabytePageKeepingItsVersion()
+    {
+        QVERIFY(m_form->pageActions().open(m_path));
+        m_form->pageActions().keepVersionsIn(m_dir.filePath(QStringLiteral("versions")));
+        QTextCursor(memo().document()).insertText(QStringLiteral("<!-- edited -->"));
+        QBENCHMARK_ONCE
+        {
+            QVERIFY(QMetaObject::invokeMethod(m_form.get(), "Button10Click"));
+        }
+        QVERIFY(QFile(m_path).size() == m_bytes.size() + 15);
+        QVERIFY(QDir(m_dir.filePath(QStringLiteral("versions"))).removeRecursively());
     }
 
     // The level split into a grid: the save joins it on the way to the disk.
