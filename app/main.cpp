@@ -3,6 +3,7 @@
 #include "app/long_text_memory.h"
 #include "cli/command_line.h"
 #include "files/page_preview.h"
+#include "files/page_versions.h"
 #include "window/form1.h"
 #include "window/open_save/page_actions.h"
 #include "window/recovery/recovery_store.h"
@@ -52,6 +53,7 @@ int main(int argc, char* argv[])
 
     TForm1 Form1;
     Form1.startRecovery(RecoveryStore::defaultFolder());
+    Form1.pageActions().keepVersionsIn(PageVersions::defaultFolder());
     page_preview::removeOld();
     Form1.show();
     if (!page.isEmpty()) {

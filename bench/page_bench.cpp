@@ -1,9 +1,10 @@
 // The game's page opened and saved through the editor window, offscreen: a 5 MB page in
 // Windows-1251 with CR LF, from the click to the text shown, and from Ctrl+S to the file
-// written (the first save, which also keeps NAME.bak). For scale, the core's own share:
-// the page decoded and encoded. Yardsticks for the machine: a plain copy of the page's bytes,
-// and the text area given the same text by Qt alone. Each figure is the median of several
-// runs.
+// written (the first save, which also keeps NAME.bak; and with the page's version kept). For
+// scale, the core's own share: the page decoded and encoded. A keystroke in the page's grid,
+// and the caption's «*» looked at again. Yardsticks for the machine: a plain copy of the
+// page's bytes, and the text area given the same text by Qt alone. Each figure is the median
+// of several runs.
 //
 // Run: QT_QPA_PLATFORM=offscreen build/bin/page_bench [-median N]
 #include "app/long_text_memory.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -119,6 +121,20 @@ private slots:
         QVERIFY(QFile(m_path).size() == m_bytes.size() + 15);
     }
 
+    // The same, keeping the page as it was in the versions folder first.
+    void saveFiveMegabytePageKeepingItsVersion()
+    {
+        QVERIFY(m_form->pageActions().open(m_path));
+        m_form->pageActions().keepVersionsIn(m_dir.filePath(QStringLiteral("versions")));
+        QTextCursor(memo().document()).insertText(QStringLiteral("<!-- edited -->"));
+        QBENCHMARK_ONCE
+        {
+            QVERIFY(QMetaObject::invokeMethod(m_form.get(), "Button10Click"));
+        }
+        QVERIFY(QFile(m_path).size() == m_bytes.size() + 15);
+        QVERIFY(QDir(m_dir.filePath(QStringLiteral("versions"))).removeRecursively());
+    }
+
     // The level split into a grid: the save joins it on the way to the disk.
     void saveFiveMegabytePageWithGrid()
     {
@@ -148,6 +164,50 @@ private slots:
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         QCOMPARE(browser.urls.size(), 1);
         QFile::remove(browser.urls.front().toLocalFile());
+    }
+
+    // A keystroke over a cell of the grid in a 5 MB page, until the window has shown it: the
+    // caption's «*» compares what a save would write (the grid joined) with the page as read.
+    void keystrokeInFiveMegabytePageWithGrid()
+    {
+        QVERIFY(m_form->pageActions().open(m_path));
+        QVERIFY(QMetaObject::invokeMethod(m_form.get(), "Button2Click"));
+        QCoreApplication::processEvents();
+        const int cell = gridCell();
+        bool changed = false;
+        QBENCHMARK
+        {
+            changed = !changed;
+            retype(cell, changed ? QStringLiteral("07") : QStringLiteral("01"));
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(m_form->pageActions().isModified(), changed);
+    }
+
+    // The comparison alone, with a cell of the grid changed: the join runs.
+    void changeMarkOfFiveMegabytePageWithGrid()
+    {
+        QVERIFY(m_form->pageActions().open(m_path));
+        QVERIFY(QMetaObject::invokeMethod(m_form.get(), "Button2Click"));
+        retype(gridCell(), QStringLiteral("07"));
+        bool modified = false;
+        QBENCHMARK
+        {
+            modified = m_form->pageActions().isModified();
+        }
+        QVERIFY(modified);
+    }
+
+    // The same where the text is the page as opened: no join.
+    void changeMarkOfFiveMegabytePageAsOpened()
+    {
+        QVERIFY(m_form->pageActions().open(m_path));
+        bool modified = true;
+        QBENCHMARK
+        {
+            modified = m_form->pageActions().isModified();
+        }
+        QVERIFY(!modified);
     }
 
     void decodeFiveMegabytePage()
@@ -196,6 +256,21 @@ private slots:
 
 private:
     QPlainTextEdit& memo() { return *m_form->findChild<QPlainTextEdit*>(QStringLiteral("Memo1")); }
+
+    // The second cell of the grid's first row ("02,01,02,...").
+    int gridCell()
+    {
+        const QTextCursor found = memo().document()->find(QStringLiteral("02,01,02,"));
+        return found.isNull() ? 0 : found.selectionStart() + 3;
+    }
+
+    void retype(int cell, const QString& digits)
+    {
+        QTextCursor cursor(memo().document());
+        cursor.setPosition(cell);
+        cursor.setPosition(cell + 2, QTextCursor::KeepAnchor);
+        cursor.insertText(digits);
+    }
 
     QTemporaryDir m_dir;
     QByteArray m_bytes;

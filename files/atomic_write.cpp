@@ -1,5 +1,6 @@
 #include "files/atomic_write.h"
 
+#include <QFile>
 #include <QSaveFile>
 
 std::optional<QString> writeAtomically(const QString& path,
@@ -18,4 +19,12 @@ std::optional<QString> writeAtomically(const QString& path, const QByteArray& by
 {
     return writeAtomically(path,
                            [&bytes](QSaveFile& file) { return file.write(bytes) == bytes.size(); });
+}
+
+std::optional<QString> writeAtomicallyOwnerOnly(const QString& path, const QByteArray& bytes)
+{
+    return writeAtomically(path, [&bytes](QSaveFile& file) {
+        return file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
+               file.write(bytes) == bytes.size();
+    });
 }

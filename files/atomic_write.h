@@ -16,3 +16,7 @@ class QSaveFile;
 
 // The same for bytes.
 [[nodiscard]] std::optional<QString> writeAtomically(const QString& path, const QByteArray& bytes);
+
+// The same for bytes, the file readable and writable by its owner only.
+[[nodiscard]] std::optional<QString> writeAtomicallyOwnerOnly(const QString& path,
+                                                              const QByteArray& bytes);

@@ -118,15 +118,16 @@ bool PageFile::changedOnDisk() const
     return !now || !isAsLastKnown(*now);
 }
 
-std::optional<page::Failure> PageFile::save(const QString& rawText)
+std::optional<page::Failure> PageFile::save(const QString& rawText, const Overwriting& overwriting)
 {
-    return write(m_path, rawText, m_asOpened.has_value());
+    return write(m_path, rawText, m_asOpened.has_value(), overwriting);
 }
 
-std::optional<page::Failure> PageFile::saveAs(const QString& path, const QString& rawText)
+std::optional<page::Failure> PageFile::saveAs(const QString& path, const QString& rawText,
+                                              const Overwriting& overwriting)
 {
     const bool samePath = QFileInfo(path) == QFileInfo(m_path);
-    auto failed = write(path, rawText, samePath && m_asOpened.has_value());
+    auto failed = write(path, rawText, samePath && m_asOpened.has_value(), overwriting);
     if (!failed && !samePath) {
         m_path = path;
         // NAME.bak keeps the file as it was opened; the new file was never opened.
@@ -136,7 +137,7 @@ std::optional<page::Failure> PageFile::saveAs(const QString& path, const QString
 }
 
 std::optional<page::Failure> PageFile::write(const QString& path, const QString& rawText,
-                                             bool keepBackup)
+                                             bool keepBackup, const Overwriting& overwriting)
 {
     auto encoded = page::writeParagraphs(textView(rawText), m_format);
     if (auto* failed = std::get_if<page::Failure>(&encoded)) {
@@ -155,6 +156,9 @@ std::optional<page::Failure> PageFile::write(const QString& path, const QString&
         } else if (const auto reason = writeAtomically(backupPath, *m_asOpened)) {
             return failure(page::messages::backupFailed(shown(backupPath), utf8(*reason)));
         }
+    }
+    if (overwriting) {
+        overwriting(path, data);
     }
     if (const auto reason = writeAtomically(path, data)) {
         return failure(page::messages::writeFailed(shown(path), utf8(*reason)));

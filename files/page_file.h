@@ -4,7 +4,9 @@
 #include "page/page_format.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +31,10 @@ public:
         friend bool operator==(const DiskState&, const DiskState&) = default;
     };
 
+    // Told of each file a save is about to write over, and of the bytes it will write there,
+    // while the file still holds what it held.
+    using Overwriting = std::function<void(const QString& path, QByteArrayView next)>;
+
     // Reads and decodes the file at path; fails with the message the user sees.
     [[nodiscard]] static std::variant<Opened, page::Failure> open(const QString& path);
 
@@ -46,10 +52,12 @@ public:
     // opened in NAME.bak beside it; a link there is replaced, never written through, and
     // where it cannot be replaced the page is saved without the copy (takeSaveNote() says
     // so). On failure nothing is written.
-    [[nodiscard]] std::optional<page::Failure> save(const QString& rawText);
+    [[nodiscard]] std::optional<page::Failure> save(const QString& rawText,
+                                                    const Overwriting& overwriting = {});
 
     // Writes rawText atomically to path in the same format; from then on this is that file.
-    [[nodiscard]] std::optional<page::Failure> saveAs(const QString& path, const QString& rawText);
+    [[nodiscard]] std::optional<page::Failure> saveAs(const QString& path, const QString& rawText,
+                                                      const Overwriting& overwriting = {});
 
     // How the file stands on disk now; nothing when it cannot be read.
     [[nodiscard]] std::optional<DiskState> stateOnDisk() const;
@@ -70,7 +78,8 @@ public:
 private:
     [[nodiscard]] static DiskState stateOf(const QByteArray& bytes);
     [[nodiscard]] std::optional<page::Failure> write(const QString& path, const QString& rawText,
-                                                     bool keepBackup);
+                                                     bool keepBackup,
+                                                     const Overwriting& overwriting);
 
     QString m_path;
     page::PageFormat m_format;

@@ -166,4 +166,37 @@ std::string unsavedChanges(std::string_view fileName)
     return concat({"В файле «", fileName, "» есть несохранённые изменения. Сохранить их?"});
 }
 
+std::string versionNotKept(std::string_view folder, std::string_view reason)
+{
+    return concat({"Прежняя версия страницы не сохранена в папке версий:\n", folder, "\n", reason,
+                   "\nСама страница сохранена. Пока редактор открыт, об этом больше не будет "
+                   "сказано."});
+}
+
+std::string versionsFolderIsALink()
+{
+    return "Это ссылка, а по ссылкам редактор версии не пишет.";
+}
+
+std::string versionsFolderIsAFile()
+{
+    return "На месте папки лежит файл.";
+}
+
+std::string versionsFolderNotMade()
+{
+    return "Папку не удалось создать или закрыть от других пользователей.";
+}
+
+std::string versionsOfAnotherPage()
+{
+    return "В папке лежат версии другой страницы.";
+}
+
+std::string tooLargeForAVersion(std::int64_t limitBytes)
+{
+    return concat(
+        {"Страница на диске больше ", std::to_string(limitBytes / (1024 * 1024)), " МБ."});
+}
+
 } // namespace page::messages

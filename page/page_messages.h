@@ -38,4 +38,13 @@ namespace page::messages {
 [[nodiscard]] std::string changedOnDisk(std::string_view path);
 [[nodiscard]] std::string unsavedChanges(std::string_view fileName);
 
+// The versions kept before each save: the save goes on without the version, and the user is
+// told once, with one of the reasons below or the system's.
+[[nodiscard]] std::string versionNotKept(std::string_view folder, std::string_view reason);
+[[nodiscard]] std::string versionsFolderIsALink();
+[[nodiscard]] std::string versionsFolderIsAFile();
+[[nodiscard]] std::string versionsFolderNotMade();
+[[nodiscard]] std::string versionsOfAnotherPage();
+[[nodiscard]] std::string tooLargeForAVersion(std::int64_t limitBytes);
+
 } // namespace page::messages

@@ -27,6 +27,7 @@
 #include "window/side_button.h"
 #include "window/size_setting.h"
 #include "window/text_area/cell_view.h"
+#include "window/versions/page_versions_dialog.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -36,11 +37,13 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTextCursor>
+#include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -100,7 +103,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), m_presentMessage(showMessageB
             &PageActions::open);
 
     // The caption names the page whenever one is opened or saved under a name.
-    connect(this, &QWidget::windowTitleChanged, this, &TForm1::showPageOpenInMap);
+    connect(this, &QWidget::windowTitleChanged, this, &TForm1::showPageCommandsEnabled);
+    showPageCommandsEnabled();
 
     resize(design::size(kClientWidth, kClientHeight));
     placeOnScreen();
@@ -137,11 +141,14 @@ void TForm1::playPage()
     }
 }
 
-void TForm1::showPageOpenInMap()
+void TForm1::showPageCommandsEnabled()
 {
+    const bool pageOpen = !m_page->path().isEmpty();
+    m_versionsAction->setEnabled(pageOpen);
+    m_versionsAction->setToolTip(
+        pageOpen ? QStringLiteral("Какой была страница перед каждым сохранением")
+                 : QStringLiteral("Сначала откройте страницу игры (Ctrl+O)"));
     if (m_mapWindow != nullptr) {
-        const bool pageOpen = !m_page->path().isEmpty();
-        m_mapWindow->setPlayEnabled(pageOpen);
         m_mapWindow->setPageOpen(pageOpen);
     }
 }
@@ -163,7 +170,7 @@ void TForm1::setMessagePresenter(MessagePresenter presenter)
 void TForm1::startRecovery(const QString& folder)
 {
     delete m_recovery;
-    m_recovery = new RecoverySession(folder, *Memo1, *m_recoveryBar, *m_page, this);
+    m_recovery = new RecoverySession(folder, *Memo1, *m_recoveryBar, *m_page, *m_field, this);
 }
 
 TForm1::~TForm1()
@@ -180,7 +187,13 @@ void TForm1::closeEvent(QCloseEvent* event)
         return;
     }
     if (m_recovery) {
-        m_recovery->keepNow();
+        // With a page open, its text is now saved or given up («Не сохранять»): nothing is
+        // left to offer back. Without one, the text would be lost, and is kept.
+        if (m_page->path().isEmpty()) {
+            m_recovery->keepNow();
+        } else {
+            m_recovery->forgetNow();
+        }
     }
     QWidget::closeEvent(event);
 }
@@ -275,6 +288,8 @@ void TForm1::createControls()
          QRect(), Qt::Edges(), &TForm1::saveAsClick, &m_saveAsAction},
         {nullptr, QStringLiteral("Play"), QStringLiteral("Играть"), QKeySequence(Qt::Key_F5),
          QString(), QRect(), Qt::Edges(), &TForm1::playPage, &m_playAction},
+        {nullptr, QStringLiteral("Versions"), QStringLiteral("Версии страницы…"), noKey, QString(),
+         QRect(), Qt::Edges(), &TForm1::versionsClick, &m_versionsAction},
     };
     constexpr std::size_t kCommandsAboveText = 5;
     const auto addCommandOf = [&](const Command& command) {
@@ -325,6 +340,29 @@ void TForm1::createControls()
     // In the free space between the help buttons and «Очистить».
     m_pageChangedBar = new PageChangedBar(this);
     layout->addAnchoredWidget(m_pageChangedBar, design::rect(1048, 484, 236, 64), kBottomRight);
+
+    // The page's commands that have no button of their own, in the free space between that
+    // bar and «Очистить».
+    PageMenuButton = new QToolButton(this);
+    PageMenuButton->setObjectName(QStringLiteral("PageMenuButton"));
+    PageMenuButton->setText(QStringLiteral("Страница ▾"));
+    PageMenuButton->setAccessibleName(QStringLiteral("Страница"));
+    // The caption's own arrow says that a menu opens; the style's small one in the corner
+    // would say it twice.
+    PageMenuButton->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
+    PageMenuButton->setToolTip(QStringLiteral("Сохранить как, версии страницы, играть"));
+    PageMenuButton->setCursor(Qt::PointingHandCursor);
+    PageMenuButton->setPopupMode(QToolButton::InstantPopup);
+    // Out of the described tab order, and a click leaves the focus where the user works, as
+    // a toolbar's button does; Ctrl+Shift+S and F5 reach two of its commands from the keys.
+    PageMenuButton->setFocusPolicy(Qt::NoFocus);
+    auto* menu = new QMenu(PageMenuButton);
+    menu->setObjectName(QStringLiteral("PageMenu"));
+    // A disabled command says what to do first.
+    menu->setToolTipsVisible(true);
+    menu->addActions({m_saveAsAction, m_versionsAction, m_playAction});
+    PageMenuButton->setMenu(menu);
+    layout->addAnchoredWidget(PageMenuButton, design::rect(1048, 556, 236, 28), kBottomRight);
 }
 
 QLabel* TForm1::addLabel(AnchorLayout& layout, const QString& name, const QString& caption,
@@ -498,6 +536,11 @@ void TForm1::saveAsClick()
     m_page->saveAs();
 }
 
+void TForm1::versionsClick()
+{
+    openPageVersions(*m_page, this);
+}
+
 void TForm1::Button8Click()
 {
     if (m_mapWindow == nullptr) {
@@ -505,10 +548,12 @@ void TForm1::Button8Click()
         // The same actions as the editor's own «Разбить» and F5.
         connect(m_mapWindow, &MapWindow::splitRequested, Button2, &QPushButton::click);
         connect(m_mapWindow, &MapWindow::playRequested, m_playAction, &QAction::trigger);
+        connect(m_mapWindow, &MapWindow::versionsRequested, this,
+                [this] { openPageVersions(*m_page, m_mapWindow); });
         // Ctrl+S and Ctrl+Shift+S save from the map as well: the editor's own actions.
         m_mapWindow->addAction(m_saveAction);
         m_mapWindow->addAction(m_saveAsAction);
-        showPageOpenInMap();
+        showPageCommandsEnabled();
     }
     m_mapWindow->show();
     m_mapWindow->raise();

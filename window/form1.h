@@ -22,6 +22,7 @@ class PageChangedBar;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
+class QToolButton;
 class RecoveryBar;
 class RecoverySession;
 
@@ -61,6 +62,7 @@ private slots:
     void Button9Click();  // open a page
     void Button10Click(); // save the page
     void saveAsClick();   // save the page under another name
+    void versionsClick(); // the page's versions
 
 private:
     using TextCommand = level::Outcome (*)(std::string_view text, int width, int height);
@@ -83,8 +85,8 @@ private:
     void showInText(std::size_t offset, std::size_t length);
     // F5: a copy of the page with its level as the game reads it, in the browser.
     void playPage();
-    // Tells the map window whether a page is open: F5 and the level it offers to split.
-    void showPageOpenInMap();
+    // The commands of the open page, in this window and the map: enabled only with a page.
+    void showPageCommandsEnabled();
     [[nodiscard]] int fieldWidth() const;
     [[nodiscard]] int fieldHeight() const;
 
@@ -109,7 +111,8 @@ private:
     QPushButton* Button9 = nullptr;
     QPushButton* Button10 = nullptr;
     QLabel* PageSizesLabel = nullptr;
-    FieldSettings* m_field = nullptr; // what UpDown1 and UpDown2 hold
+    QToolButton* PageMenuButton = nullptr; // the page's commands that have no button
+    FieldSettings* m_field = nullptr;      // what UpDown1 and UpDown2 hold
     PageActions* m_page = nullptr;
     // Guarded: whoever else deletes the map window leaves no dangling pointer here.
     QPointer<MapWindow> m_mapWindow;
@@ -119,5 +122,6 @@ private:
     QAction* m_playAction = nullptr;
     QAction* m_saveAction = nullptr;
     QAction* m_saveAsAction = nullptr;
+    QAction* m_versionsAction = nullptr;
     RecoverySession* m_recovery = nullptr;
 };

@@ -280,7 +280,8 @@ private slots:
               QStringLiteral("Заливка | F"), QStringLiteral("Линия | L"),
               QStringLiteral("Рамка | O"), QStringLiteral("Выделение | S"),
               QStringLiteral("Сохранить картинку… | Ctrl+Shift+E"),
-              QStringLiteral("Размер поля… | Ctrl+Shift+R"), QStringLiteral("Играть | F5")}},
+              QStringLiteral("Размер поля… | Ctrl+Shift+R"), QStringLiteral("Играть | F5"),
+              QStringLiteral("Версии страницы… | ")}},
         };
         const QMap<QString, QStringList> menus = shownMenus(map.window());
         QCOMPARE(menus.keys(), (QStringList{QStringLiteral("Вид"), QStringLiteral("Правка"),
@@ -348,7 +349,7 @@ private slots:
         QVERIFY(!entry(QStringLiteral("Играть"))->isEnabled());
         QCOMPARE(entry(QStringLiteral("Играть"))->toolTip(),
                  QStringLiteral("Сначала откройте страницу игры (Ctrl+O)"));
-        map.window().setPlayEnabled(true);
+        map.window().setPageOpen(true);
         QVERIFY(entry(QStringLiteral("Играть"))->isEnabled());
     }
 

@@ -4,6 +4,8 @@
 #include "tests/recovery/left_files.h"
 #include "tests/window/window_fixture.h"
 #include "window/document/memo_text.h"
+#include "window/open_save/page_actions.h"
+#include "window/open_save/page_dialogs.h"
 #include "window/recovery/recovery_store.h"
 
 #include <QLockFile>
@@ -27,7 +29,8 @@ private slots:
     void init() { QVERIFY(QDir(m_folder).removeRecursively()); }
 
     // The editor opens a page given on its command line; killed once it has kept the text,
-    // it loses nothing, and the page file comes back with the text.
+    // it loses nothing, and the page file comes back with the text. (The page is changed on
+    // disk afterwards: a text its page holds is not offered.)
     void killedEditorKeepsThePageItOpened()
     {
         QTemporaryDir pages;
@@ -46,6 +49,9 @@ private slots:
         // Kept about a second after the page was opened.
         QTRY_VERIFY_WITH_TIMEOUT(keptPageTexts().contains({page, text}), 30000);
         killEditor(editor);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Append));
+        QCOMPARE(file.write("<!-- changed elsewhere -->\r\n"), 28);
+        file.close();
 
         WindowFixture window;
         window.form().startRecovery(m_folder);
@@ -53,6 +59,9 @@ private slots:
         QCOMPARE(memo::wholeText(window.memo()), text);
         QCOMPARE(window.form().pageActions().path(), page);
         QVERIFY(left_files::names(m_folder).size() == 1);
+        // The restored text differs from the page on disk: the close asks, and is not saved.
+        window.form().pageActions().setQuestionPresenter(
+            [](QWidget*, const Question&) { return 1; });
         window.form().close();
     }
 

@@ -1,7 +1,9 @@
 // Recovery in the editor window: the bar that offers back earlier texts, restoring as one
 // undo step, declining, the text kept after changes and at a clean close, and a folder
 // that cannot be written.
+#include "level/commands/split.h"
 #include "tests/recovery/left_files.h"
+#include "tests/window/page_test_base.h"
 #include "tests/window/window_fixture.h"
 #include "window/document/memo_text.h"
 #include "window/open_save/page_actions.h"
@@ -17,6 +19,26 @@ namespace {
 
 const std::string kNewest = "02,02,02\r\n02,00,02\r\n02,02,02";
 const std::string kOlder = "urr=array (2,2,2,4,999)";
+
+// A page of the game in Windows-1251 with CR LF, and its text as the text area holds it.
+const QByteArray kPage = page_test::gamePage(page_test::levelCodes(60, 34));
+const std::string kPageText =
+    QString::fromUtf8(QByteArray(kPage).replace(page_test::kKrimby1251, "Кримбы")).toStdString();
+
+// kPageText with its level split into a grid, as «Разбить» leaves it.
+std::string splitPageText()
+{
+    return level::splitLevel(kPageText, 60, 34).text();
+}
+
+// The second cell of the grid's first row changed.
+std::string editedGrid()
+{
+    std::string text = splitPageText();
+    const std::size_t first = text.find("\r\n02,02,") + 5;
+    text.replace(first, 2, "07");
+    return text;
+}
 
 } // namespace
 
@@ -189,6 +211,67 @@ private slots:
         pages.setQuestionPresenter([](QWidget*, const Question&) { return 1; });
     }
 
+    void textItsPageHoldsIsNotOffered_data()
+    {
+        QTest::addColumn<std::string>("kept");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("the page as it is") << kPageText << false;
+        QTest::newRow("the page with its level split") << splitPageText() << false;
+        QTest::newRow("the page changed") << kPageText + "<!-- more -->\r\n" << true;
+        QTest::newRow("the split level changed") << editedGrid() << true;
+    }
+
+    // Only a text that would be lost is offered; one its page holds goes.
+    void textItsPageHoldsIsNotOffered()
+    {
+        QFETCH(std::string, kept);
+        QFETCH(bool, offered);
+        const QString page = writePage();
+        const QString left = left_files::leaveText(m_folder, QStringLiteral("a"), kept,
+                                                   QDateTime::currentDateTimeUtc(), page);
+        m_window->form().startRecovery(m_folder);
+        QCOMPARE(bar().isVisible(), offered);
+        QCOMPARE(QFile::exists(left), offered);
+        if (offered) {
+            QVERIFY2(label().text().contains(QStringLiteral(" страницы game1.htm, сохранён ")),
+                     qPrintable(label().text()));
+        }
+        QVERIFY(m_window->memo().document()->isEmpty());
+    }
+
+    void closingAPageLeavesNothingToOffer_data()
+    {
+        QTest::addColumn<bool>("edited");
+        QTest::addColumn<int>("answer"); // 0 save, 1 don't save, 2 cancel
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("unchanged") << false << 2 << true;
+        QTest::newRow("changed, save") << true << 0 << true;
+        QTest::newRow("changed, don't save") << true << 1 << true;
+        QTest::newRow("changed, cancel") << true << 2 << false;
+    }
+
+    // A page's text is saved or given up at the close: nothing is left to offer back then,
+    // unless the close is cancelled.
+    void closingAPageLeavesNothingToOffer()
+    {
+        QFETCH(bool, edited);
+        QFETCH(int, answer);
+        QFETCH(bool, closed);
+        const QString page = writePage();
+        PageActions& pages = m_window->form().pageActions();
+        pages.setQuestionPresenter([answer](QWidget*, const Question&) { return answer; });
+        m_window->form().startRecovery(m_folder);
+        QVERIFY(pages.open(page));
+        if (edited) {
+            QTextCursor(m_window->memo().document()).insertText(QStringLiteral("<!-- x -->"));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(ownTexts().size(), 1, 5000);
+
+        QCOMPARE(m_window->form().close(), closed);
+        QCOMPARE(ownTexts().size(), closed ? 0 : 1);
+        pages.setQuestionPresenter([](QWidget*, const Question&) { return 1; });
+    }
+
     void declineRemovesTheFileAndOffersTheNext()
     {
         const QStringList earlier = leaveEarlierTexts();
@@ -290,7 +373,27 @@ private slots:
                  lines + QStringLiteral(", сохранён 15.12.2026 в 06:05.") + waiting);
     }
 
+    void offerNamesThePage()
+    {
+        const RecoveryText recovery{.text = "1\r\n2\r\n3",
+                                    .pagePath = QStringLiteral("/levels/game1.htm"),
+                                    .keptAt = QDateTime(QDate(2026, 12, 15), QTime(6, 5))};
+        QCOMPARE(RecoveryBar::offerText(recovery, 0),
+                 QStringLiteral("3 строки страницы game1.htm, сохранён 15.12.2026 в 06:05."));
+    }
+
 private:
+    // The game's page in the test's folder.
+    QString writePage() const
+    {
+        const QString page = m_dir->filePath(QStringLiteral("game1.htm"));
+        QFile file(page);
+        if (!file.open(QIODevice::WriteOnly) || file.write(kPage) != kPage.size()) {
+            qFatal("Cannot write the page");
+        }
+        return page;
+    }
+
     // Two texts earlier editors left, the newest first.
     QStringList leaveEarlierTexts()
     {

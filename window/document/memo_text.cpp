@@ -19,10 +19,25 @@ QString documentText(const QPlainTextEdit& memo)
     return memo.document()->toRawText();
 }
 
-// A text from the core as the document holds it once inserted: each line break one block
-// separator, the way QTextCursor::insertText() reads CR LF, CR and LF, and so are U+FDD0
-// and U+FDD1, which it also takes for block boundaries. One pass over the converted text:
-// a replace() per kind of break costs several times more on a text of megabytes.
+// Shows the change the user asked for: the cursor at its start, and as much of the new
+// text below it as fits.
+void showChange(QPlainTextEdit& memo, int start, int end)
+{
+    QTextCursor cursor(memo.document());
+    if (end != start) {
+        cursor.setPosition(end);
+        memo.setTextCursor(cursor);
+        memo.ensureCursorVisible();
+    }
+    cursor.setPosition(start);
+    memo.setTextCursor(cursor);
+    memo.ensureCursorVisible();
+}
+
+} // namespace
+
+// The way QTextCursor::insertText() reads the breaks. One pass over the converted text: a
+// replace() per kind of break costs several times more on a text of megabytes.
 QString asDocumentText(std::string_view utf8)
 {
     QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
@@ -50,20 +65,7 @@ QString asDocumentText(std::string_view utf8)
     return text;
 }
 
-// Shows the change the user asked for: the cursor at its start, and as much of the new
-// text below it as fits.
-void showChange(QPlainTextEdit& memo, int start, int end)
-{
-    QTextCursor cursor(memo.document());
-    if (end != start) {
-        cursor.setPosition(end);
-        memo.setTextCursor(cursor);
-        memo.ensureCursorVisible();
-    }
-    cursor.setPosition(start);
-    memo.setTextCursor(cursor);
-    memo.ensureCursorVisible();
-}
+namespace {
 
 QString replaceWith(QPlainTextEdit& memo, std::string_view newText,
                     const std::optional<SizesChange>& sizes)

@@ -17,6 +17,11 @@ namespace memo {
 // The whole text: the lines joined by CR LF, as UTF-8.
 [[nodiscard]] std::string wholeText(const QPlainTextEdit& memo);
 
+// A text from the core as the document holds it once inserted: each CR LF, CR or LF one
+// block separator (U+2029), as are U+FDD0 and U+FDD1, which the document takes for block
+// boundaries too.
+[[nodiscard]] QString asDocumentText(std::string_view utf8);
+
 // Replaces the whole text with newText (CR LF shows as a line break). Only the part that
 // differs is replaced, so the rest of the document, and a long text, stay untouched.
 // Returns the document's raw text now, which saves reading a long text back.

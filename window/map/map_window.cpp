@@ -90,11 +90,6 @@ MapWindow::MapWindow(QPlainTextEdit* memo, FieldSettings& field, QWidget* parent
     resize(900, 640);
 }
 
-void MapWindow::setPageOpen(bool open)
-{
-    m_view->setPageOpen(open);
-}
-
 void MapWindow::askFieldSize()
 {
     const level::LocatedGrid& grid = m_document.grid();
@@ -269,7 +264,10 @@ void MapWindow::showEvent(QShowEvent* event)
 
 bool MapWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == parent() && event->type() == QEvent::Close) {
+    // The map goes with the editor once the editor has closed: not at its Close event, which
+    // the editor may still refuse («Отмена» to unsaved changes). A hide the window system
+    // makes (minimising) is no close.
+    if (watched == parent() && event->type() == QEvent::Hide && !event->spontaneous()) {
         close();
     }
     return QMainWindow::eventFilter(watched, event);

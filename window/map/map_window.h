@@ -37,10 +37,9 @@ public:
     [[nodiscard]] MapPalette& palette() const { return *m_palette; }
     [[nodiscard]] PictureSaver& pictureSaver() const { return *m_pictureSaver; }
 
-    // «Играть» (F5): enabled only while a page file is open.
-    void setPlayEnabled(bool enabled);
-    // With a page open, the empty map's «Разбить» is offered only for the level the game
-    // reads, an array outside the page's comments.
+    // The open page's commands, «Играть» (F5) and «Версии страницы…», are enabled only while a
+    // page file is open; with a page open, the empty map's «Разбить» is offered only for the
+    // level the game reads, an array outside the page's comments.
     void setPageOpen(bool open);
     // Rewrites the field as width x height cells, the old field placed at anchor, and gives
     // the settings and the page's poleLen, poleVs and ins1() the new size: one undo step.
@@ -53,6 +52,8 @@ signals:
     void splitRequested();
     // «Играть» or F5: the page with its level, in the browser.
     void playRequested();
+    // «Версии страницы…»: the page as it was before each save.
+    void versionsRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -90,6 +91,7 @@ private:
     QAction* m_play = nullptr;
     std::array<QMenu*, 3> m_menus{}; // by CommandMenu
     QToolBar* m_tools = nullptr;
+    QAction* m_versions = nullptr;
     PictureSaver* m_pictureSaver = nullptr;
     // The selection's size, or what a region command said last.
     QLabel* m_regionStatus;

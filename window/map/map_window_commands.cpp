@@ -17,6 +17,8 @@
 namespace {
 
 const QString kPlayName = QStringLiteral("MapPlayAction");
+const QString kVersionsName = QStringLiteral("MapVersionsAction");
+const QString kOpenPageFirst = QStringLiteral("Сначала откройте страницу игры (Ctrl+O)");
 
 } // namespace
 
@@ -182,7 +184,14 @@ void MapWindow::createCommands()
          .bar = CommandBar::Level,
          .menu = CommandMenu::Level,
          .tip = QStringLiteral("Откроет страницу с этим уровнем в браузере"),
-         .disabledTip = QStringLiteral("Сначала откройте страницу игры (Ctrl+O)")},
+         .disabledTip = kOpenPageFirst},
+        {.name = kVersionsName,
+         .caption = QStringLiteral("Версии страницы…"),
+         .reach = KeyReach::Window,
+         .run = onWindow(&MapWindow::versionsRequested),
+         .bar = CommandBar::Level,
+         .menu = CommandMenu::Level,
+         .disabledTip = kOpenPageFirst},
     };
     // Each toolbar on a row of its own, so that at the map's usual width none of the commands
     // hides behind a toolbar's »» (before, «Размер поля…» and «Играть» did).
@@ -214,10 +223,13 @@ void MapWindow::createCommands()
         addMenuEntry(inMenu, *actions.button, command.caption, actions.keys.value(0));
     }
     m_play = findChild<QAction*>(kPlayName, Qt::FindDirectChildrenOnly);
-    setPlayEnabled(false);
+    m_versions = findChild<QAction*>(kVersionsName, Qt::FindDirectChildrenOnly);
+    setPageOpen(false);
 }
 
-void MapWindow::setPlayEnabled(bool enabled)
+void MapWindow::setPageOpen(bool open)
 {
-    m_play->setEnabled(enabled);
+    m_play->setEnabled(open);
+    m_versions->setEnabled(open);
+    m_view->setPageOpen(open);
 }

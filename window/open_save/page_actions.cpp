@@ -4,6 +4,7 @@
 #include "level/page_level/level_arrays.h"
 #include "level/page_level/save_guard.h"
 #include "level/page_level/save_join.h"
+#include "level/page_level/saves_as_page.h"
 #include "page/page_codec.h"
 #include "page/page_messages.h"
 #include "page/page_sizes.h"
@@ -45,6 +46,9 @@ PageActions::PageActions(const Controls& controls, Reporter report)
     connect(&m_watcher, &PageWatcher::touched, this, &PageActions::pageTouched);
     connect(m_controls.changedBar, &PageChangedBar::rereadClicked, this, &PageActions::reread);
     connect(m_controls.changedBar, &PageChangedBar::keepClicked, this, &PageActions::keepText);
+    // The save joins a grid at the settings' sizes: whether it would write the page again
+    // depends on them too.
+    connect(m_controls.field, &FieldSettings::changed, this, [this] { m_caption.lookAgain(); });
 }
 
 void PageActions::setQuestionPresenter(QuestionPresenter presenter)
@@ -72,10 +76,51 @@ bool PageActions::isModified() const
     if (!m_file) {
         return false;
     }
-    const QTextDocument& document = *m_controls.memo->document();
-    // The length tells most edits apart without reading a long text.
-    return document.characterCount() != m_savedText.size() + 1 ||
-           document.toRawText() != m_savedText;
+    const QString text = m_controls.memo->document()->toRawText();
+    // The text as opened or saved is the usual case, and needs no join.
+    if (text == m_savedText) {
+        return false;
+    }
+    return !level::savesAsPage(textView(text), textView(m_pageText), m_controls.field->width(),
+                               m_controls.field->height());
+}
+
+void PageActions::keepVersionsIn(const QString& folder)
+{
+    m_versions = PageVersions(folder);
+}
+
+std::vector<PageVersions::Version> PageActions::versions() const
+{
+    return m_file ? m_versions.versionsOf(m_file->path()) : std::vector<PageVersions::Version>();
+}
+
+bool PageActions::restoreVersion(const PageVersions::Version& version)
+{
+    if (!m_file) {
+        return false;
+    }
+    const auto read = PageVersions::read(version);
+    if (const auto* failed = std::get_if<page::Failure>(&read)) {
+        m_report(error(failed->message));
+        return false;
+    }
+    const QByteArray& bytes = std::get<QByteArray>(read);
+    const auto decoded =
+        page::readPage(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (const auto* failed = std::get_if<page::Failure>(&decoded)) {
+        m_report(error(page::messages::notOpened(
+            QDir::toNativeSeparators(version.file).toStdString(), failed->message)));
+        return false;
+    }
+    const page::OpenedPage& page = std::get<page::OpenedPage>(decoded);
+    // One undo step, the settings taking the version's sizes with it.
+    (void)replaceTextTakingSizes(page.text);
+    if (!page.faults.empty()) {
+        m_report({level::MessageKind::Warning,
+                  page::messages::notByteForByte(page.faults, page.format.lineBreak)});
+    }
+    return true;
 }
 
 bool PageActions::openAsked()
@@ -127,6 +172,7 @@ void PageActions::closePage()
     m_file.reset();
     m_pageHasLevel = false;
     m_savedText.clear();
+    m_pageText.clear();
     m_caption.showSaved(path());
     watchPage();
 }
@@ -229,8 +275,12 @@ bool PageActions::writeTo(const QString& path)
     if (newPage) {
         m_file.emplace(path, kNewPageFormat);
     }
-    const auto failed =
-        path == m_file->path() ? m_file->save(*written) : m_file->saveAs(path, *written);
+    m_versionNotKept.reset();
+    const auto keepVersionOf = [this](const QString& overwritten, QByteArrayView next) {
+        keepVersion(overwritten, next);
+    };
+    const auto failed = path == m_file->path() ? m_file->save(*written, keepVersionOf)
+                                               : m_file->saveAs(path, *written, keepVersionOf);
     if (failed) {
         if (newPage) {
             m_file.reset();
@@ -240,12 +290,31 @@ bool PageActions::writeTo(const QString& path)
     }
     m_savedText = std::move(raw);
     m_pageHasLevel = level::levelArrayStart(textView(*written)) != level::kNoArray;
+    m_pageText = *written;
     m_caption.showSaved(m_file->path());
     watchPage();
     if (auto note = m_file->takeSaveNote()) {
         m_report({level::MessageKind::Warning, std::move(*note)});
     }
+    tellVersionNotKept();
     return true;
+}
+
+void PageActions::keepVersion(const QString& path, QByteArrayView next)
+{
+    if (auto failed = m_versions.keep(path, next)) {
+        m_versionNotKept = std::move(failed);
+    }
+}
+
+void PageActions::tellVersionNotKept()
+{
+    // Once a session: a folder that cannot take versions would otherwise speak at every save.
+    if (m_versionNotKept && !m_versionFailureTold) {
+        m_versionFailureTold = true;
+        m_report({level::MessageKind::Warning, m_versionNotKept->message});
+    }
+    m_versionNotKept.reset();
 }
 
 std::optional<QString> PageActions::gameForm(const QString& rawText, bool overPage)
@@ -342,5 +411,6 @@ void PageActions::showSizesLine(const std::optional<page::SizesFromPage>& sizes)
 void PageActions::rememberSavedText(QString rawText)
 {
     m_savedText = std::move(rawText);
+    m_pageText = m_savedText;
     m_caption.showSaved(path());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/page_file.h"
+#include "files/page_versions.h"
 #include "files/page_watcher.h"
 #include "level/commands/outcome.h"
 #include "page/page_sizes.h"
@@ -12,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 class FieldSettings;
 class PageChangedBar;
@@ -44,8 +46,19 @@ public:
     [[nodiscard]] QString path() const;
     // How the open page is written; none when no page is open.
     [[nodiscard]] std::optional<page::PageFormat> format() const;
-    // Whether the text differs from the page as opened or last saved.
+    // Whether a save would write other than the page as opened or last saved: the text
+    // differs from it, even once a grid in it is joined as the save joins it.
     [[nodiscard]] bool isModified() const;
+
+    // Keeps the pages as they were on disk before each save in folder from now on; with no
+    // folder, none are kept.
+    void keepVersionsIn(const QString& folder);
+    // The open page's versions, the newest first; none without a page.
+    [[nodiscard]] std::vector<PageVersions::Version> versions() const;
+    // Puts version into the text area, decoded as a page is opened, as one undo step, and
+    // the settings take its poleLen and poleVs; the page on disk changes at the next save.
+    // Gives whether it was done; what stopped it is reported.
+    bool restoreVersion(const PageVersions::Version& version);
 
     // Each gives whether it was done; nothing changes where it was not. Opening a page while
     // the text has unsaved changes asks about them first.
@@ -88,6 +101,8 @@ private:
     void keepText();
     void showSizesLine(const std::optional<page::SizesFromPage>& sizes);
     void rememberSavedText(QString rawText);
+    void keepVersion(const QString& path, QByteArrayView next);
+    void tellVersionNotKept();
 
     Controls m_controls;
     Reporter m_report;
@@ -100,5 +115,12 @@ private:
     QString m_savedText; // the document's raw text as opened or last saved
     // Whether the page as last read or written holds its level (levelArrayStart).
     bool m_pageHasLevel = false;
+    // What the page holds, as the document would hold it: the text as opened, or as last
+    // written (the grid joined). Equal to m_savedText where the text held no grid.
+    QString m_pageText;
+    PageVersions m_versions;
+    // Why the last save kept no version, until the user is told; told once a session.
+    std::optional<page::Failure> m_versionNotKept;
+    bool m_versionFailureTold = false;
     PageCaption m_caption;
 };

@@ -11,14 +11,22 @@ PageCaption::PageCaption(QWidget& window, const QTextDocument& text,
     m_update.setSingleShot(true);
     m_update.setInterval(0);
     QObject::connect(&m_update, &QTimer::timeout, &m_update, [this] { show(m_isModified()); });
-    QObject::connect(&text, &QTextDocument::contentsChanged, &m_update,
-                     qOverload<>(&QTimer::start));
+    QObject::connect(&text, &QTextDocument::contentsChanged, &m_update, [this, &text] {
+        // In a long text the mark can take as long as the keystroke itself (a grid is joined
+        // to compare): it waits until the typing pauses.
+        m_update.start(text.characterCount() > kLongText ? kLongTextDelayMs : 0);
+    });
 }
 
 void PageCaption::showSaved(const QString& path)
 {
     m_fileName = path.isEmpty() ? std::nullopt : std::optional(QFileInfo(path).fileName());
     show(false);
+}
+
+void PageCaption::lookAgain()
+{
+    m_update.start(0);
 }
 
 void PageCaption::show(bool modified)

@@ -13,14 +13,21 @@ class QWidget;
 class PageCaption {
 public:
     // The mark is looked at after the text's changes, once for all the changes of one command
-    // or stroke: isModified reads the whole text.
+    // or stroke, and in a long text once the typing pauses: isModified reads the whole text.
     PageCaption(QWidget& window, const QTextDocument& text, std::function<bool()> isModified);
 
     // Names the page at path, or no page where path is empty, unmarked: as just opened or
     // saved.
     void showSaved(const QString& path);
+    // Looks at the mark again once the events at hand are done: something it depends on
+    // besides the text has changed.
+    void lookAgain();
 
 private:
+    // Characters from which a text counts as long, and how long its mark waits for a pause.
+    static constexpr int kLongText = 1'000'000;
+    static constexpr int kLongTextDelayMs = 150;
+
     void show(bool modified);
 
     QWidget& m_window;

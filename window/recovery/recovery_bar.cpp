@@ -5,6 +5,7 @@
 #include "window/side_button.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLocale>
@@ -55,10 +56,13 @@ RecoveryBar::RecoveryBar(QWidget* parent) : QFrame(parent)
 QString RecoveryBar::offerText(const RecoveryText& recovery, qsizetype more)
 {
     const QLocale russian(QLocale::Russian, QLocale::Russia);
-    QString text = QStringLiteral("%1, сохранён %2.")
-                       .arg(countOf(lineCount(recovery.text), "строка", "строки", "строк"),
-                            russian.toString(recovery.keptAt.toLocalTime(),
-                                             QStringLiteral("dd.MM.yyyy в HH:mm")));
+    QString text = countOf(lineCount(recovery.text), "строка", "строки", "строк");
+    if (!recovery.pagePath.isEmpty()) {
+        text += QStringLiteral(" страницы ") + QFileInfo(recovery.pagePath).fileName();
+    }
+    text += QStringLiteral(", сохранён %1.")
+                .arg(russian.toString(recovery.keptAt.toLocalTime(),
+                                      QStringLiteral("dd.MM.yyyy в HH:mm")));
     if (more > 0) {
         text += QStringLiteral(" Ждут ещё ") + countOf(more, "текст", "текста", "текстов") +
                 QLatin1Char('.');

@@ -2,6 +2,7 @@
 
 #include "window/document/memo_text.h"
 #include "window/open_save/page_actions.h"
+#include "window/recovery/page_holds_text.h"
 #include "window/recovery/recovery_bar.h"
 
 #include <QApplication>
@@ -10,7 +11,7 @@
 #include <QTextDocument>
 
 RecoverySession::RecoverySession(const QString& folder, QPlainTextEdit& memo, RecoveryBar& bar,
-                                 PageActions& pages, QObject* parent)
+                                 PageActions& pages, const FieldSettings& field, QObject* parent)
     : QObject(parent), m_store(folder), m_memo(memo), m_bar(bar), m_pages(pages), m_writer(m_store)
 {
     m_keepTimer.setSingleShot(true);
@@ -25,7 +26,14 @@ RecoverySession::RecoverySession(const QString& folder, QPlainTextEdit& memo, Re
     // The writer turns off only from on, once: the bar says so once.
     if (m_store.isOn()) {
         m_store.removeStale();
-        m_offers = m_store.takeOffers();
+        // A text its page holds already would bring nothing back: it goes, unoffered.
+        for (RecoveryOffer& offer : m_store.takeOffers()) {
+            if (pageHoldsText(offer.recovery, field)) {
+                RecoveryStore::dismiss(std::move(offer));
+            } else {
+                m_offers.push_back(std::move(offer));
+            }
+        }
     }
     offerNext();
 }
@@ -51,6 +59,14 @@ void RecoverySession::keepChanges()
 void RecoverySession::keepNow()
 {
     keepChanges();
+    m_writer.finish();
+}
+
+void RecoverySession::forgetNow()
+{
+    m_keepTimer.stop();
+    m_changed = false;
+    m_writer.write({}, {});
     m_writer.finish();
 }
 

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <vector>
 
+class FieldSettings;
 class PageActions;
 class QPlainTextEdit;
 class RecoveryBar;
@@ -24,12 +25,16 @@ public:
     static constexpr int kKeepDelayMs = 1000;
 
     // pages names the page each kept text belongs to, and reopens it when a text is restored.
+    // A text its page holds already is not offered (field gives the sizes' ranges).
     RecoverySession(const QString& folder, QPlainTextEdit& memo, RecoveryBar& bar,
-                    PageActions& pages, QObject* parent);
+                    PageActions& pages, const FieldSettings& field, QObject* parent);
 
     // Writes the text now when it changed since it was last kept, and waits until it is
     // written.
     void keepNow();
+    // Keeps nothing of this session from now on, and waits until its file is gone: the text
+    // is its page's, saved or given up.
+    void forgetNow();
 
 private:
     void textChanged();

@@ -7,15 +7,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <algorithm>
 
 namespace {
 
 const QString kSuffix = QStringLiteral(".krimby-recovery");
-constexpr QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
-constexpr QFile::Permissions kOwnerOnlyFolder = kOwnerOnly | QFile::ExeOwner;
+constexpr QFile::Permissions kOwnerOnlyFolder =
+    QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 
 QString lockFileOf(const QString& file)
 {
@@ -84,9 +83,7 @@ bool RecoveryStore::keep(std::string_view text, const QString& pagePath)
     const QByteArray bytes = encodeRecoveryFile({.text = std::string(text),
                                                  .pagePath = pagePath,
                                                  .keptAt = QDateTime::currentDateTimeUtc()});
-    const bool kept = !writeAtomically(m_ownFile, [&bytes](QSaveFile& file) {
-        return file.setPermissions(kOwnerOnly) && file.write(bytes) == bytes.size();
-    });
+    const bool kept = !writeAtomicallyOwnerOnly(m_ownFile, bytes);
     if (!kept) {
         m_lock.reset();
     }
