@@ -242,8 +242,15 @@ void PageVersionsTest::restoreFromTheEditorIsOneUndoStep()
     QCOMPARE(contents(filePath), onDisk);
     QTRY_VERIFY(m_window->form().windowTitle().endsWith(QLatin1Char('*')));
 
+    // Undo puts back the text and the settings it had; redo the version with its sizes.
     m_window->memo().undo();
     QCOMPARE(m_window->text(), before);
+    QCOMPARE(m_window->upDown(QStringLiteral("UpDown1")).value(), 100);
+    QCOMPARE(m_window->upDown(QStringLiteral("UpDown2")).value(), 50);
+    m_window->memo().redo();
+    QCOMPARE(m_window->upDown(QStringLiteral("UpDown1")).value(), 80);
+    QCOMPARE(m_window->upDown(QStringLiteral("UpDown2")).value(), 40);
+    m_window->memo().undo();
     save();
     QCOMPARE(contents(filePath), onDisk);
 }
