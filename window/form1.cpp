@@ -29,6 +29,7 @@
 #include "window/text_area/cell_view.h"
 #include "window/versions/page_versions_dialog.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -90,9 +91,13 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), m_presentMessage(showMessageB
     Memo1->setFont(fontOrSystemFont(QStringLiteral("Lucida Console"), QFontDatabase::FixedFont,
                                     kMemoFontHeight));
     setTabOrderOfControls();
-    // The focus starts in the width box: its undo keys undo the text as the text area's do.
+    // The focus starts in the width box, and may rest on a button: the undo keys there undo
+    // the text as the text area's do.
     for (QSpinBox* setting : {UpDown1, UpDown2}) {
         sendUndoKeysTo(*Memo1, *setting);
+    }
+    for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
+        sendUndoKeysTo(*Memo1, *button);
     }
     m_field = new FieldSettings(*UpDown1, *UpDown2, this);
     m_page =

@@ -228,6 +228,24 @@ private slots:
         QVERIFY(setting.hasFocus());
     }
 
+    // Back from the map, the focus may be on a button: the undo keys there act on the text too.
+    void undoKeysOnAButtonActOnTheText()
+    {
+        const QString level = QStringLiteral("urr=array (2,1,4,999);");
+        m_window->setText(level);
+        m_window->click(QStringLiteral("Button5"));
+        QCOMPARE(m_window->text(), QString());
+        for (const QString& name : {QStringLiteral("Button8"), QStringLiteral("Button2")}) {
+            QWidget& button = m_window->control(name);
+            button.setFocus();
+            QTRY_VERIFY(button.hasFocus());
+            QTest::keyClick(&button, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(m_window->text(), level);
+            QTest::keyClick(&button, Qt::Key_Y, Qt::ControlModifier);
+            QCOMPARE(m_window->text(), QString());
+        }
+    }
+
 private:
     std::unique_ptr<WindowFixture> m_window;
 };
