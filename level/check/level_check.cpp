@@ -99,7 +99,8 @@ private:
     std::size_t m_burrows = 0;
 };
 
-// The page's sizes against the ranges of the size settings.
+} // namespace
+
 void checkPageSizes(const page::FieldSizes& page, const page::SizeRanges& ranges,
                     std::vector<Finding>& findings)
 {
@@ -112,6 +113,8 @@ void checkPageSizes(const page::FieldSizes& page, const page::SizeRanges& ranges
                             text::pageHeightOutOfRange(page.height, ranges.height)});
     }
 }
+
+namespace {
 
 void checkWholeField(const Field& field, std::u16string_view source, page::FieldSizes settings,
                      std::optional<page::FieldSizes> page, std::optional<page::SizeRanges> ranges,

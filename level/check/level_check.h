@@ -69,6 +69,11 @@ struct Finding {
                                               std::size_t linesAddedBySplit = 0,
                                               std::optional<page::SizeRanges> ranges = {});
 
+// Adds a warning for the page's poleLen or poleVs outside the ranges of the size settings,
+// which the settings cannot take.
+void checkPageSizes(const page::FieldSizes& page, const page::SizeRanges& ranges,
+                    std::vector<Finding>& findings);
+
 // One line counting the findings of each severity, «2 ошибки, 1 предупреждение,
 // 1 замечание», or «Замечаний нет». UTF-8.
 [[nodiscard]] std::string checkSummary(const std::vector<Finding>& findings);

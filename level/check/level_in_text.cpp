@@ -25,7 +25,15 @@ std::variant<LevelInText, NoLevel> levelInText(std::string text,
     // The level the game reads: an old one kept in a comment is no level.
     Outcome split = splitPageLevel(text, sizes->width, sizes->height);
     if (!split.isChanged()) {
-        return NoLevel{split.message().text, arrayFindings(text, levelArrayStart(text), *sizes)};
+        std::vector<Finding> findings = arrayFindings(text, levelArrayStart(text), *sizes);
+        // A poleLen or poleVs no setting takes is often the fault itself: said first.
+        if (!findings.empty() && !size) {
+            std::vector<Finding> all;
+            checkPageSizes(*sizes, page::kSettingRanges, all);
+            all.insert(all.end(), findings.begin(), findings.end());
+            findings = std::move(all);
+        }
+        return NoLevel{split.message().text, std::move(findings)};
     }
     units = strutil::utf16FromUtf8(split.text());
     grid = locateGrid(units);

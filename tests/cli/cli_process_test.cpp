@@ -113,6 +113,7 @@ private slots:
         write(QStringLiteral("letter.htm"),
               pageOf(testkit::arrayForm(std::span<const std::string>(letter)), kWidth, kHeight));
         write(QStringLiteral("wide.htm"), pageOf(soundCodes(500, kHeight), 500, kHeight));
+        write(QStringLiteral("typo.htm"), pageOf(m_sound, 500, kHeight));
         std::vector<int> bugs = m_sound;
         bugs[10 * kWidth + 20] = 69;
         write(QStringLiteral("bugs.htm"), pageOf(bugs, kWidth, kHeight));
@@ -215,6 +216,18 @@ private slots:
                                    500, page::kSettingRanges.width)),
                            QStringLiteral("wide.htm: ") +
                                qs(level::check_messages::summary(0, 1, 0))}
+            << QStringList{};
+        // A poleLen no setting takes, over an array of the real width: both are said.
+        QTest::newRow("poleLen out of range over another array")
+            << QStringList{QStringLiteral("typo.htm")} << 1
+            << QStringList{QStringLiteral("typo.htm: warning: ") +
+                               qs(level::check_messages::pageWidthOutOfRange(
+                                   500, page::kSettingRanges.width)),
+                           QStringLiteral("typo.htm: error: ") +
+                               qs(level::check_messages::wrongCellCount(500, kHeight,
+                                                                        kWidth * kHeight)),
+                           QStringLiteral("typo.htm: ") +
+                               qs(level::check_messages::summary(1, 1, 0))}
             << QStringList{};
         QTest::newRow("two big bugs")
             << QStringList{QStringLiteral("bugs.htm")} << 0
