@@ -176,7 +176,12 @@ TEST_P(RefusedArray, IsAnErrorOfTheCheck)
     ASSERT_TRUE(std::holds_alternative<level::NoLevel>(found));
     const level::NoLevel& none = std::get<level::NoLevel>(found);
     EXPECT_FALSE(none.reason.empty());
-    EXPECT_EQ(none.findings, c.findings);
+    // The page's 12 x 10 is outside the settings' ranges: said first, then the array's faults.
+    std::vector<level::Finding> expected;
+    level::checkPageSizes({12, 10}, page::kSettingRanges, expected);
+    ASSERT_EQ(expected.size(), 2U);
+    expected.insert(expected.end(), c.findings.begin(), c.findings.end());
+    EXPECT_EQ(none.findings, expected);
 }
 
 std::vector<std::string> withCell(std::vector<std::string> cells, std::size_t index,
