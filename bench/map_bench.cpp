@@ -348,10 +348,23 @@ private slots:
         }
     }
 
-    void fullRepaintAtFitWithPictures()
+    // At fit (a few pixels a cell) and at the largest cells, where each picture is drawn whole.
+    void fullRepaintWithPictures_data()
     {
+        QTest::addColumn<int>("cellSize"); // 0: fit
+        QTest::newRow("at fit") << 0;
+        QTest::newRow("at 32 px") << 32;
+    }
+
+    void fullRepaintWithPictures()
+    {
+        QFETCH(int, cellSize);
         open(true);
         showPictures();
+        if (cellSize > 0) {
+            view().zoomTo(cellSize, view().viewport()->rect().center());
+            view().viewport()->repaint();
+        }
         qInfo("cells of %d pixels", view().cellSize());
         QBENCHMARK
         {
