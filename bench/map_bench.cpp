@@ -2,19 +2,24 @@
 // a drag stroke, a key typed in the text area (also with the level check's panel), a flood
 // fill of the whole field and its undo, the region commands (a mirror and a replace of the
 // whole field, a paste of 100 x 100 cells, a 50 x 50 selection dragged and dropped), a resize
-// of the whole field, each up to the map drawn again. Run offscreen:
+// of the whole field, the game's pictures (a folder of 70) repainted, painted on and zoomed,
+// «Тени стен» and a stroke of the rule wall, each up to the map drawn again. Run offscreen:
 //   QT_QPA_PLATFORM=offscreen build/bin/map_bench
 #include "level/region/cell_area.h"
+#include "tests/picture/picture_kit.h"
 #include "window/form1.h"
 #include "window/map/check_panel.h"
+#include "window/map/map_pictures.h"
 #include "window/map/map_view.h"
 #include "window/map/map_window.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTreeView>
 #include <QtTest>
@@ -55,6 +60,19 @@ class MapBench : public QObject {
 private:
     std::unique_ptr<TForm1> m_form;
     MapWindow* m_map = nullptr;
+    // 70 pictures of 17 x 17 pixels, as the game's GIFs, for the codes 0 to 69.
+    QTemporaryDir m_pictures;
+
+    // Shows the pictures of m_pictures on the map opened last, through «Папка картинок…».
+    void showPictures()
+    {
+        m_map->pictures().setFolderPresenter(
+            [this](QWidget*, const QString&) { return m_pictures.path(); });
+        m_map->pictures().chooseFolder();
+        m_map->pictures().setShown(true);
+        QCOMPARE(m_map->pictures().loaded().pictures.count(), 70);
+        QApplication::processEvents();
+    }
 
     MapView& view() { return m_map->view(); }
     QPlainTextEdit& memo() { return *m_form->findChild<QPlainTextEdit*>(QStringLiteral("Memo1")); }
@@ -91,6 +109,16 @@ private:
     }
 
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_pictures.isValid());
+        for (int code = 0; code < 70; ++code) {
+            QVERIFY(picture_kit::writeBytes(
+                m_pictures.filePath(QStringLiteral("%1.gif").arg(code)),
+                picture_kit::solidGif(QColor::fromHsv(code * 5, 200, 200))));
+        }
+    }
+
     void cleanup()
     {
         // The map window first, while the text area's document it shows is still there.
@@ -318,6 +346,94 @@ private slots:
             list.repaint();
             view().viewport()->repaint();
         }
+    }
+
+    // At fit (a few pixels a cell) and at the largest cells, where each picture is drawn whole.
+    void fullRepaintWithPictures_data()
+    {
+        QTest::addColumn<int>("cellSize"); // 0: fit
+        QTest::newRow("at fit") << 0;
+        QTest::newRow("at 32 px") << 32;
+    }
+
+    void fullRepaintWithPictures()
+    {
+        QFETCH(int, cellSize);
+        open(true);
+        showPictures();
+        if (cellSize > 0) {
+            view().zoomTo(cellSize, view().viewport()->rect().center());
+            view().viewport()->repaint();
+        }
+        qInfo("cells of %d pixels", view().cellSize());
+        QBENCHMARK
+        {
+            view().viewport()->repaint();
+        }
+    }
+
+    void onePaintedCellWithPictures()
+    {
+        open(true);
+        showPictures();
+        int code = 11;
+        QBENCHMARK
+        {
+            choose(code = code == 11 ? 1 : 11);
+            QTest::mouseClick(view().viewport(), Qt::LeftButton, Qt::NoModifier, centreOf(70, 100));
+            view().viewport()->repaint();
+        }
+    }
+
+    // Each step to a size the pictures are not kept at: every picture scaled anew.
+    void zoomChangeWithPictures()
+    {
+        open(true);
+        showPictures();
+        const QPoint centre = view().viewport()->rect().center();
+        int step = 0;
+        QBENCHMARK
+        {
+            view().zoomTo(24 + (step++ % 8), centre);
+            view().viewport()->repaint();
+        }
+    }
+
+    // «Тени стен» on the whole field of walls with shadows at random, and its undo, each
+    // round: the walls changed are written as one step, then taken back.
+    void wallShadowsOfTheWholeFieldAndUndo()
+    {
+        open(true);
+        QTextDocument& document = *memo().document();
+        QAction& shadows = *m_map->findChild<QAction*>(QStringLiteral("WallShadows"));
+        shadows.trigger();
+        qInfo("%s", qPrintable(m_map->findChild<QLabel*>(QStringLiteral("RegionStatus"))->text()));
+        document.undo();
+        QBENCHMARK
+        {
+            shadows.trigger();
+            view().viewport()->repaint();
+            document.undo();
+            view().viewport()->repaint();
+        }
+    }
+
+    void ruleWallStrokeOf200CellsPerMove()
+    {
+        open(true);
+        view().setChoice({.code = 6, .stamp = {}, .ruleWall = true});
+        QTest::mousePress(view().viewport(), Qt::LeftButton, Qt::NoModifier, centreOf(70, 10));
+        bool right = true;
+        int row = 70;
+        QBENCHMARK
+        {
+            // Along a row of free space each time, so that every move paints 200 new walls.
+            moveWithButton(centreOf(row, right ? 210 : 10));
+            right = !right;
+            row = row < 140 ? row + 1 : 10;
+            view().viewport()->repaint();
+        }
+        QTest::mouseRelease(view().viewport(), Qt::LeftButton, Qt::NoModifier, centreOf(70, 10));
     }
 };
 

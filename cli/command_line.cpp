@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <string_view>
 
 namespace option_names {
@@ -14,6 +15,8 @@ const QString check = QStringLiteral("check");
 const QString exportPng = QStringLiteral("export-png");
 const QString cell = QStringLiteral("cell");
 const QString size = QStringLiteral("size");
+const QString pictures = QStringLiteral("pictures");
+const QString colours = QStringLiteral("colours");
 } // namespace option_names
 
 namespace {
@@ -45,8 +48,12 @@ QList<QCommandLineOption> ownOptions()
         {option_names::check, QStringLiteral("Проверить уровень в каждом FILE, как компилятор.")},
         {option_names::exportPng, QStringLiteral("Записать уровень из FILE картинкой PNG."),
          QStringLiteral("OUT.png")},
-        {option_names::cell, QStringLiteral("Пикселей на клетку картинки: 2–64, по умолчанию 16."),
-         QStringLiteral("N"), QStringLiteral("16")},
+        {option_names::cell, QStringLiteral("Клетка в пикселях: 2–64; 17 с картинками, иначе 16."),
+         QStringLiteral("N")},
+        {option_names::pictures,
+         QStringLiteral("Картинки игры (1.gif…) из DIR, а не из папки FILE."),
+         QStringLiteral("DIR")},
+        {option_names::colours, QStringLiteral("Рисовать цветами карты, без картинок игры.")},
         {option_names::size, QStringLiteral("Размер поля для текста без poleLen и poleVs."),
          QStringLiteral("WxH")},
     };
@@ -220,11 +227,19 @@ int runCommandLineTask(const QCommandLineParser& parser)
         if (parser.isSet(option_names::check)) {
             return usageError(QStringLiteral("--check и --export-png не даются вместе."));
         }
+        const auto valueOf = [&parser](const QString& name) {
+            return parser.isSet(name) ? std::optional(parser.value(name)) : std::nullopt;
+        };
         return exportPicture(arguments, parser.value(option_names::exportPng),
-                             parser.value(option_names::cell));
+                             valueOf(option_names::cell),
+                             {.folder = valueOf(option_names::pictures),
+                              .colours = parser.isSet(option_names::colours)});
     }
-    if (parser.isSet(option_names::cell)) {
-        return usageError(QStringLiteral("--cell даётся только с --export-png."));
+    for (const QString& option :
+         {option_names::cell, option_names::pictures, option_names::colours}) {
+        if (parser.isSet(option)) {
+            return usageError(QStringLiteral("--%1 даётся только с --export-png.").arg(option));
+        }
     }
     return checkFiles(arguments);
 }

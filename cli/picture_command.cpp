@@ -2,8 +2,11 @@
 
 #include "files/text_bridge.h"
 #include "picture/picture_file.h"
+#include "picture/picture_folder.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <optional>
 
 namespace {
 
@@ -16,14 +19,44 @@ bool sameFile(const QString& a, const QString& b)
     return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
 }
 
+// The pictures of the folder source names, or of FILE's folder; none with --colours. A line
+// on standard error for the pictures skipped and, where DIR was named, for a folder without
+// any.
+std::optional<LoadedPictures> picturesFor(const PictureSource& source, const QString& file)
+{
+    if (source.colours) {
+        return std::nullopt;
+    }
+    const bool named = source.folder.has_value();
+    LoadedPictures loaded = loadGamePictures(named ? *source.folder : QFileInfo(file).path());
+    const auto warn = [&loaded](const QString& text) {
+        printLine(stderr, QDir::toNativeSeparators(loaded.folder).toStdString() +
+                              ": warning: " + text.toStdString());
+    };
+    if (const QString skipped = picturesSkippedText(loaded); !skipped.isEmpty()) {
+        warn(skipped);
+    }
+    if (named && loaded.folderProblem.isEmpty() && loaded.pictures.empty()) {
+        warn(picturesFoundText(loaded));
+    }
+    return loaded;
+}
+
 } // namespace
 
-int exportPicture(const TaskArguments& arguments, const QString& out, const QString& cell)
+int exportPicture(const TaskArguments& arguments, const QString& out,
+                  const std::optional<QString>& cell, const PictureSource& source)
 {
-    bool isNumber = false;
-    const int cellSize = cell.toInt(&isNumber);
-    if (!isNumber || cellSize < kSmallestCell || cellSize > kLargestCell) {
-        return usageError(QStringLiteral("--cell ждёт число от 2 до 64."));
+    std::optional<int> cellSize;
+    if (cell) {
+        bool isNumber = false;
+        cellSize = cell->toInt(&isNumber);
+        if (!isNumber || *cellSize < kSmallestCell || *cellSize > kLargestCell) {
+            return usageError(QStringLiteral("--cell ждёт число от 2 до 64."));
+        }
+    }
+    if (source.colours && source.folder) {
+        return usageError(QStringLiteral("--pictures и --colours не даются вместе."));
     }
     const SizeOption size = sizeOption(arguments.size);
     if (!size.valid) {
@@ -41,9 +74,14 @@ int exportPicture(const TaskArguments& arguments, const QString& out, const QStr
         printUnusable(file, none->reason);
         return kExitUnusable;
     }
+    const std::optional<LoadedPictures> pictures = picturesFor(source, file);
+    if (pictures && !pictures->folderProblem.isEmpty() && source.folder) {
+        return usageError(pictures->folderProblem);
+    }
     const level::LevelInText& level = std::get<level::LevelInText>(read);
-    if (const std::optional<QString> failed =
-            writeLevelPicture(out, level.grid, level.text, cellSize)) {
+    const GamePictures* drawn = pictures ? &pictures->pictures : nullptr;
+    if (const std::optional<QString> failed = writeLevelPicture(
+            out, level.grid, level.text, cellSize.value_or(defaultPictureCellSize(drawn)), drawn)) {
         printUnusable(out, failed->toStdString());
         return kExitUnusable;
     }

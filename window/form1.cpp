@@ -155,6 +155,7 @@ void TForm1::showPageCommandsEnabled()
                  : QStringLiteral("Сначала откройте страницу игры (Ctrl+O)"));
     if (m_mapWindow != nullptr) {
         m_mapWindow->setPageOpen(pageOpen);
+        m_mapWindow->setPagePath(m_page->path());
     }
 }
 

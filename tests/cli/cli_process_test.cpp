@@ -5,7 +5,9 @@
 #include "page/field_sizes.h"
 #include "picture/cell_image.h"
 #include "testkit/level_texts.h"
+#include "tests/picture/picture_kit.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -34,6 +36,8 @@ QStringList linesOf(const QByteArray& bytes)
     }
     return lines;
 }
+
+using picture_kit::solid;
 
 QString qs(const std::string& text)
 {
@@ -117,6 +121,15 @@ private slots:
         std::vector<int> bugs = m_sound;
         bugs[10 * kWidth + 20] = 69;
         write(QStringLiteral("bugs.htm"), pageOf(bugs, kWidth, kHeight));
+        // The game's folder: the page beside its pictures, free space red and walls green,
+        // and a broken 5.gif; another folder whose free space is blue.
+        QVERIFY(QDir(m_folder.path()).mkpath(QStringLiteral("igra")));
+        QVERIFY(QDir(m_folder.path()).mkpath(QStringLiteral("other")));
+        write(QStringLiteral("igra/game1.htm"), pageOf(m_sound, kWidth, kHeight));
+        QVERIFY(solid(Qt::red).save(m_folder.filePath(QStringLiteral("igra/1.png")), "PNG"));
+        QVERIFY(solid(Qt::green).save(m_folder.filePath(QStringLiteral("igra/2.png")), "PNG"));
+        write(QStringLiteral("igra/5.gif"), "GIF89a, broken");
+        QVERIFY(solid(Qt::blue).save(m_folder.filePath(QStringLiteral("other/1.gif")), "PNG"));
     }
 
     void check_data()
@@ -355,6 +368,53 @@ private slots:
         }
     }
 
+    // The game's pictures beside FILE or from --pictures DIR, at the game's 17 pixels unless
+    // --cell says otherwise; --colours, or a folder without pictures, draws the colours at 16.
+    // A picture skipped, and a DIR without any, is a warning line.
+    void pictureWithTheGamesPictures_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<QRgb>("free"); // the colour of free space
+        QTest::addColumn<QStringList>("warnings");
+        const QString igra = QStringLiteral("igra/game1.htm");
+        const QString skipped = QStringLiteral("igra: warning: Картинка 5.gif пропущена: ");
+        QTest::newRow("beside FILE")
+            << QStringList{igra} << 17 << qRgb(255, 0, 0) << QStringList{skipped};
+        QTest::newRow("--pictures DIR")
+            << QStringList{QStringLiteral("--pictures"), QStringLiteral("other"), igra} << 17
+            << qRgb(0, 0, 255) << QStringList{};
+        QTest::newRow("--pictures DIR, --cell 20")
+            << QStringList{QStringLiteral("--pictures=other"), QStringLiteral("--cell=20"),
+                           QStringLiteral("sound.htm")}
+            << 20 << qRgb(0, 0, 255) << QStringList{};
+        QTest::newRow("--colours") << QStringList{QStringLiteral("--colours"), igra} << 16
+                                   << qRgb(255, 255, 255) << QStringList{};
+        QTest::newRow("a DIR without pictures")
+            << QStringList{QStringLiteral("--pictures"), QStringLiteral("."), igra} << 16
+            << qRgb(255, 255, 255) << QStringList{QStringLiteral(".: warning: Картинки: в папке ")};
+    }
+
+    void pictureWithTheGamesPictures()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(int, cell);
+        QFETCH(QRgb, free);
+        QFETCH(QStringList, warnings);
+        const QString out = m_folder.filePath(QStringLiteral("game.png"));
+        QFile::remove(out);
+        const Run run = editor(QStringList{QStringLiteral("--export-png"), out} + options);
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.errors.size(), warnings.size());
+        for (qsizetype line = 0; line < warnings.size(); ++line) {
+            QVERIFY2(run.errors[line].startsWith(warnings[line]), qPrintable(run.errors[line]));
+        }
+        const QImage picture(out, "PNG");
+        QCOMPARE(picture.size(), QSize(kWidth * cell, kHeight * cell));
+        const QPoint freeCell = firstOf(m_sound, kWidth, level::CellKind::FreeSpace);
+        QCOMPARE(picture.pixel(freeCell * cell + QPoint(1, 1)) | 0xFF000000, free);
+    }
+
     void pictureOfNoLevelWritesNothing_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -368,6 +428,14 @@ private slots:
             << QStringList{QStringLiteral("sound.htm"), QStringLiteral("broken.htm")};
         QTest::newRow("over its own file")
             << QStringList{QStringLiteral("--export-png"), QStringLiteral("sound.htm"),
+                           QStringLiteral("sound.htm")};
+        // A picture folder named but unreadable.
+        QTest::newRow("--pictures missing") << QStringList{
+            QStringLiteral("--pictures"), QStringLiteral("missing"), QStringLiteral("sound.htm")};
+        QTest::newRow("--pictures a file")
+            << QStringList{QStringLiteral("--pictures=notes.txt"), QStringLiteral("sound.htm")};
+        QTest::newRow("--pictures and --colours")
+            << QStringList{QStringLiteral("--pictures=igra"), QStringLiteral("--colours"),
                            QStringLiteral("sound.htm")};
     }
 
@@ -399,8 +467,8 @@ private slots:
             QVERIFY2(text.startsWith(QStringLiteral("  -")), qPrintable(text));
             named += text.split(QLatin1Char(' '), Qt::SkipEmptyParts).filter(QStringLiteral("--"));
         }
-        for (const char* option :
-             {"--check", "--export-png", "--cell", "--size", "--help", "--version"}) {
+        for (const char* option : {"--check", "--export-png", "--cell", "--pictures", "--colours",
+                                   "--size", "--help", "--version"}) {
             QVERIFY2(named.contains(QLatin1String(option)) ||
                          !named.filter(QLatin1String(option)).isEmpty(),
                      option);

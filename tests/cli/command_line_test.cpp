@@ -90,6 +90,8 @@ void CommandLineTest::taskIsToldBeforeTheApplication_data()
     row("--check with --size", {"--size", "80x40", "--check", "a.txt"}, check);
     row("--export-png", {"--export-png", "out.png", "game1.htm"}, picture);
     row("--export-png= and --check", {"--check", "--export-png=out.png", "game1.htm"}, picture);
+    row("--pictures takes the next argument",
+        {"--pictures", "--check", "--export-png", "out.png", "game1.htm"}, picture);
     row("--help", {"--help"}, text);
     row("-h", {"-h"}, text);
     row("--help-all", {"--help-all"}, text);

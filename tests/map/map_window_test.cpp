@@ -274,13 +274,15 @@ private slots:
               QStringLiteral("Заменить код… | Ctrl+H")}},
             {QStringLiteral("Вид"),
              {QStringLiteral("Увеличить | Ctrl++"), QStringLiteral("Уменьшить | Ctrl+-"),
-              QStringLiteral("Целиком | Ctrl+0")}},
+              QStringLiteral("Целиком | Ctrl+0"), QStringLiteral("Как в игре (17 px) | Ctrl+1"),
+              QStringLiteral("Картинки игры | G"), QStringLiteral("Папка картинок… | ")}},
             {QStringLiteral("Уровень"),
              {QStringLiteral("Кисть | B"), QStringLiteral("Прямоугольник | R"),
               QStringLiteral("Заливка | F"), QStringLiteral("Линия | L"),
               QStringLiteral("Рамка | O"), QStringLiteral("Выделение | S"),
               QStringLiteral("Сохранить картинку… | Ctrl+Shift+E"),
-              QStringLiteral("Размер поля… | Ctrl+Shift+R"), QStringLiteral("Играть | F5"),
+              QStringLiteral("Размер поля… | Ctrl+Shift+R"),
+              QStringLiteral("Тени стен | Ctrl+Shift+T"), QStringLiteral("Играть | F5"),
               QStringLiteral("Версии страницы… | ")}},
         };
         const QMap<QString, QStringList> menus = shownMenus(map.window());

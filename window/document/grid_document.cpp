@@ -3,6 +3,7 @@
 #include "files/text_bridge.h"
 #include "level/cells/cell_digits.h"
 #include "level/field/edge_cells.h"
+#include "level/field/wall_shadows.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
@@ -88,6 +89,9 @@ bool GridDocument::paint(const std::vector<level::CellPosition>& cells, const Pa
                          level::CellPosition origin)
 {
     const level::LocatedGrid& located = grid();
+    if (choice.ruleWall) {
+        return edit(level::paintRuleWalls(located, cells, text()));
+    }
     return edit(choice.stamp ? level::paintTiled(located, cells, origin, *choice.stamp, text())
                              : level::paintCells(located, cells, choice.code, text()));
 }

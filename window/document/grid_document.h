@@ -47,7 +47,8 @@ public:
     // are left out.
     //
     // Gives each cell the choice: its code, or the quarter of the stamp that falls on the
-    // cell when stamps are laid edge to edge from origin.
+    // cell when stamps are laid edge to edge from origin; the rule wall makes the cells walls
+    // and gives them and the walls beside them the rule's shadows, in the same step.
     bool paint(const std::vector<level::CellPosition>& cells, const PaintChoice& choice,
                level::CellPosition origin);
     // Paints the region of cells with start's code (start included) with the choice, its

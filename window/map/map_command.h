@@ -61,6 +61,9 @@ struct MapCommand {
     std::function<void()> runByKeys = {};
     // The tooltip while the command is disabled: what to do first.
     QString disabledTip = {};
+    // A command that is on or off («Картинки игры»): its button, its menu entry and its keys
+    // turn the action over, then call run.
+    bool checkable = false;
 };
 
 // "caption (keys)": how the map's captions and tooltips show a key.

@@ -111,7 +111,7 @@ void outline(QPainter& painter, QRect rect, int width, const QColor& colour)
 }
 
 void paintMap(QPainter& painter, GridDocument& document, const MapGeometry& geometry, QRect exposed,
-              const MapMarks& marks)
+              const MapMarks& marks, const GamePictures* pictures)
 {
     painter.fillRect(exposed, QColor(kOutside));
     const level::LocatedGrid& grid = document.grid();
@@ -119,7 +119,7 @@ void paintMap(QPainter& painter, GridDocument& document, const MapGeometry& geom
     if (cells.isEmpty()) {
         return;
     }
-    level_picture::paintCells(painter, grid, document.text(), geometry, cells);
+    level_picture::paintCells(painter, grid, document.text(), geometry, cells, pictures);
     if (geometry.cellSize >= kGridLinesFrom) {
         drawGridLines(painter, geometry, cells);
     }

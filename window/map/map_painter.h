@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+class GamePictures;
 class GridDocument;
 class QColor;
 class QPainter;
@@ -36,9 +37,9 @@ struct MapMarks {
 // on cells of any colour.
 void outline(QPainter& painter, QRect rect, int width, const QColor& colour);
 
-// Draws the part exposed of the field: each cell in its kind's colour, the missing cells
-// of short rows hatched, the marked codes, the big bug's footprint, digits and grid lines
-// when the cells are large enough, then the outlines, and over them a corner of each
-// finding's cell in the colour of its kind.
+// Draws the part exposed of the field: each cell in its kind's colour (or its code's picture,
+// where pictures are given and hold one), the missing cells of short rows hatched, the marked
+// codes, the big bug's footprint, digits and grid lines when the cells are large enough, then
+// the outlines, and over them a corner of each finding's cell in the colour of its kind.
 void paintMap(QPainter& painter, GridDocument& document, const MapGeometry& geometry, QRect exposed,
-              const MapMarks& marks);
+              const MapMarks& marks, const GamePictures* pictures = nullptr);

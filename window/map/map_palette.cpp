@@ -1,6 +1,7 @@
 #include "window/map/map_palette.h"
 
 #include "level/cells/cell_codes.h"
+#include "level/field/wall_shadows.h"
 #include "picture/cell_image.h"
 
 #include <QEvent>
@@ -69,6 +70,11 @@ QString stampText(const StampEntry& entry)
 
 constexpr int kChoiceRole = Qt::UserRole;
 constexpr int kStampRole = Qt::UserRole + 1; // index into kStamps, or -1
+constexpr int kRuleWallRole = Qt::UserRole + 2;
+
+// The rule wall's entry, first under the walls' meaning line.
+const QString kRuleWallText = QStringLiteral("Стена (тень по правилу)");
+const PaintChoice kRuleWall{.code = level::kNoShadow, .stamp = {}, .ruleWall = true};
 
 PaintChoice choiceOf(const QListWidgetItem& item)
 {
@@ -77,6 +83,7 @@ PaintChoice choiceOf(const QListWidgetItem& item)
     if (stamp >= 0) {
         choice.stamp = kStamps[static_cast<std::size_t>(stamp)].stamp;
     }
+    choice.ruleWall = item.data(kRuleWallRole).toBool();
     return choice;
 }
 
@@ -95,6 +102,11 @@ QString choiceText(const PaintChoice& choice)
             }
         }
         return {};
+    }
+    if (choice.ruleWall) {
+        return QStringLiteral("Рисуем: ") + kRuleWallText +
+               QStringLiteral(" — тень вправо (02), вниз (03), влево (04) или вверх (05), на "
+                              "первую сторону, где рядом в поле не стена; нет такой — 06");
     }
     const QString meaning = meaningLine(choice.code);
     return QStringLiteral("Рисуем кодом ") + codeText(choice.code) +
@@ -190,6 +202,7 @@ void MapPalette::fillList()
         auto* item = new QListWidgetItem(swatch(choice), text, m_list);
         item->setData(kChoiceRole, choice.code);
         item->setData(kStampRole, stamp);
+        item->setData(kRuleWallRole, choice.ruleWall);
     };
     std::optional<level::CellKind> kind;
     for (const level::CellCodeRow& row : level::cellCodeTable()) {
@@ -199,6 +212,9 @@ void MapPalette::fillList()
         if (row.kind != kind) {
             kind = row.kind;
             addHeading(meaningLine(row.first));
+            if (row.kind == level::CellKind::Wall) {
+                addChoice(kRuleWallText, kRuleWall, -1);
+            }
         }
         for (int code = row.first; code <= row.last; ++code) {
             addChoice(codeText(code), {.code = code, .stamp = {}}, -1);

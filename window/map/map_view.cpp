@@ -2,6 +2,7 @@
 
 #include "level/markers.h"
 #include "level/page_level/level_arrays.h"
+#include "picture/picture_folder.h"
 #include "window/map/map_painter.h"
 #include "window/map/map_status.h"
 
@@ -98,6 +99,17 @@ void MapView::fitToWindow()
 {
     m_fitting = true;
     updateScrollBars();
+    viewport()->update();
+}
+
+void MapView::zoomToGameCells()
+{
+    zoomTo(kGameCellSize, zoomAnchor());
+}
+
+void MapView::setPictures(const GamePictures* pictures)
+{
+    m_pictures = pictures;
     viewport()->update();
 }
 
@@ -340,7 +352,7 @@ void MapView::paintEvent(QPaintEvent* event)
                          .textCell = m_textCell,
                          .overlay = [this, &geometry](QPainter& on) { drawOverlay(on, geometry); },
                          .findings = m_findingMarks};
-    paintMap(painter, m_document, geometry, event->rect(), marks);
+    paintMap(painter, m_document, geometry, event->rect(), marks, m_pictures);
 }
 
 void MapView::resizeEvent(QResizeEvent* event)

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+class GamePictures;
 class QAction;
 class QPushButton;
 
@@ -49,6 +50,12 @@ public:
     // The largest cells with which the whole field fits; kept while the window is resized
     // until the user zooms.
     void fitToWindow();
+    // «Как в игре»: the game's own cell size (17 pixels), around the mouse or the cell cursor.
+    void zoomToGameCells();
+
+    // Draws the cells whose codes have a picture with it from now on; none: the colours.
+    void setPictures(const GamePictures* pictures);
+    [[nodiscard]] const GamePictures* pictures() const noexcept { return m_pictures; }
 
     [[nodiscard]] level::CellPosition cellCursor() const noexcept override { return m_cursor; }
     void setCellCursor(level::CellPosition cell) override;
@@ -98,6 +105,9 @@ public:
     void mirrorTopBottom() { mirror(level::MirrorAxis::TopBottom); }
     // Gives code to to every cell of code from in the selection, else in the whole field.
     void replaceCode(int from, int to);
+    // «Тени стен»: gives the walls of the selection, else of the whole field, the shadows of
+    // the rule (level/field/wall_shadows.h).
+    void setWallShadows();
     // The eyedropper, whatever the tool: asks for the cell's code to be painted with.
     void pickCode(level::CellPosition cell);
 
@@ -192,4 +202,5 @@ private:
     QSize m_drawnSize;
     QPushButton* m_splitButton;
     bool m_pageOpen = false;
+    const GamePictures* m_pictures = nullptr;
 };

@@ -2,6 +2,8 @@
 // paste that follows the mouse (the paste tool), mirroring and replacing. Each edit is one undo
 // step.
 #include "files/text_bridge.h"
+#include "level/commands/messages.h"
+#include "level/field/wall_shadows.h"
 #include "level/region/block_move.h"
 #include "level/region/block_text.h"
 #include "level/region/mirror.h"
@@ -134,6 +136,18 @@ void MapView::replaceCode(int from, int to)
         m_document.apply(edits);
         emit message(fromUtf8(level::replacedText(edits.size())));
     }
+}
+
+void MapView::setWallShadows()
+{
+    if (m_document.grid().empty()) {
+        return;
+    }
+    // The selection alone, the neighbours read from the whole field; no selection: the field.
+    const std::vector<level::CellEdit> edits =
+        level::setWallShadows(m_document.grid(), m_selection.area(), m_document.text());
+    m_document.apply(edits);
+    emit message(fromUtf8(level::messages::shadowsSet(edits.size())));
 }
 
 void MapView::drawOverlay(QPainter& painter, const MapGeometry& geometry) const

@@ -8,12 +8,14 @@
 #include "window/map/check_panel.h"
 #include "window/map/field_size_dialog.h"
 #include "window/map/map_palette.h"
+#include "window/map/map_pictures.h"
 #include "window/map/map_status.h"
 #include "window/map/map_view.h"
 #include "window/map/picture_saver.h"
 #include "window/map/replace_code_dialog.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QDockWidget>
 #include <QEvent>
 #include <QLabel>
@@ -28,7 +30,9 @@ MapWindow::MapWindow(QPlainTextEdit* memo, FieldSettings& field, QWidget* parent
     : QMainWindow(parent, Qt::Window), m_memo(memo), m_field(field),
       m_document(GridDocument::of(memo->document())), m_view(new MapView(m_document, this)),
       m_palette(new MapPalette(this)), m_cellStatus(new QLabel(this)),
-      m_sizesStatus(new QLabel(this)), m_regionStatus(new QLabel(this))
+      m_sizesStatus(new QLabel(this)), m_pictures(new MapPictures(this)),
+      m_picturesStatus(new QLabel(this)), m_skippedStatus(new QLabel(this)),
+      m_regionStatus(new QLabel(this))
 {
     setObjectName(QStringLiteral("MapWindow"));
     setWindowTitle(QStringLiteral("Карта уровня"));
@@ -59,13 +63,22 @@ MapWindow::MapWindow(QPlainTextEdit* memo, FieldSettings& field, QWidget* parent
     m_regionStatus->setObjectName(QStringLiteral("RegionStatus"));
     statusBar()->addWidget(m_cellStatus, 1);
     statusBar()->addWidget(m_regionStatus);
+    m_picturesStatus->setObjectName(QStringLiteral("PicturesStatus"));
+    m_skippedStatus->setObjectName(QStringLiteral("PicturesSkippedStatus"));
+    // However long a file's name, the line never widens the window: its tooltip holds it whole.
+    m_skippedStatus->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    statusBar()->addWidget(m_picturesStatus);
+    statusBar()->addWidget(m_skippedStatus);
     statusBar()->addPermanentWidget(m_sizesStatus);
 
     m_pictureSaver = new PictureSaver(
-        m_document, [this] { return m_view->cellSize(); }, this);
+        m_document, [this] { return m_view->cellSize(); },
+        [this] { return m_pictures->shownPictures(); }, this);
     createMenus();
     createTools();
     createCommands();
+    connect(m_pictures, &MapPictures::changed, this, &MapWindow::showPictures);
+    showPictures();
     connect(&m_view->selection(), &MapSelection::changed, this, &MapWindow::showSelectionSize);
     connect(m_view, &MapView::message, m_regionStatus, &QLabel::setText);
     m_view->setChoice(m_palette->choice());
@@ -88,6 +101,26 @@ MapWindow::MapWindow(QPlainTextEdit* memo, FieldSettings& field, QWidget* parent
 
     parent->installEventFilter(this);
     resize(900, 640);
+}
+
+void MapWindow::setPagePath(const QString& path)
+{
+    m_pictures->setPagePath(path);
+}
+
+void MapWindow::showPictures()
+{
+    m_picturesShown->setEnabled(m_pictures->found());
+    m_picturesShown->setChecked(m_pictures->shown());
+    m_view->setPictures(m_pictures->shownPictures());
+    const QString found = m_pictures->foundText();
+    m_picturesStatus->setText(found);
+    m_picturesStatus->setToolTip(QDir::toNativeSeparators(m_pictures->loaded().folder));
+    m_picturesStatus->setVisible(!found.isEmpty());
+    const QString skipped = m_pictures->skippedText();
+    m_skippedStatus->setText(skipped);
+    m_skippedStatus->setToolTip(skipped);
+    m_skippedStatus->setVisible(!skipped.isEmpty());
 }
 
 void MapWindow::askFieldSize()

@@ -12,6 +12,7 @@ enum class CommandMenu;
 class FieldSettings;
 class GridDocument;
 class MapPalette;
+class MapPictures;
 class MapView;
 class PictureSaver;
 class QAction;
@@ -36,11 +37,14 @@ public:
     [[nodiscard]] MapView& view() const { return *m_view; }
     [[nodiscard]] MapPalette& palette() const { return *m_palette; }
     [[nodiscard]] PictureSaver& pictureSaver() const { return *m_pictureSaver; }
+    [[nodiscard]] MapPictures& pictures() const { return *m_pictures; }
 
     // The open page's commands, «Играть» (F5) and «Версии страницы…», are enabled only while a
     // page file is open; with a page open, the empty map's «Разбить» is offered only for the
     // level the game reads, an array outside the page's comments.
     void setPageOpen(bool open);
+    // The open page's file, empty for none: the map shows the pictures of its folder.
+    void setPagePath(const QString& path);
     // Rewrites the field as width x height cells, the old field placed at anchor, and gives
     // the settings and the page's poleLen, poleVs and ins1() the new size: one undo step.
     void resizeField(int width, int height, level::FieldAnchor anchor);
@@ -72,6 +76,8 @@ private:
     void followTextCursor();
     void moveTextCursorTo(level::CellPosition cell);
     void showStatus();
+    // The pictures' lines of the status line, «Картинки игры» and the map as they are now.
+    void showPictures();
     void placeBesideEditor();
     // Narrower than this, the map beside the editor would be of no use.
     static constexpr int kNarrowest = 480;
@@ -93,6 +99,10 @@ private:
     QToolBar* m_tools = nullptr;
     QAction* m_versions = nullptr;
     PictureSaver* m_pictureSaver = nullptr;
+    MapPictures* m_pictures;
+    QAction* m_picturesShown = nullptr; // «Картинки игры»
+    QLabel* m_picturesStatus;
+    QLabel* m_skippedStatus;
     // The selection's size, or what a region command said last.
     QLabel* m_regionStatus;
     bool m_placed = false;

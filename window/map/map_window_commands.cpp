@@ -4,6 +4,7 @@
 // tooltip, the window's shortcut and the map's taking it while it has the focus all come from
 // there.
 #include "window/map/map_command.h"
+#include "window/map/map_pictures.h"
 #include "window/map/map_view.h"
 #include "window/map/map_window.h"
 #include "window/map/menu_entry.h"
@@ -19,6 +20,12 @@ namespace {
 const QString kPlayName = QStringLiteral("MapPlayAction");
 const QString kVersionsName = QStringLiteral("MapVersionsAction");
 const QString kOpenPageFirst = QStringLiteral("Сначала откройте страницу игры (Ctrl+O)");
+const QString kGamePicturesName = QStringLiteral("GamePictures");
+// The rule of level/field/wall_shadows.h, as «Тени стен» states it.
+const QString kShadowRule =
+    QStringLiteral("Стена (02–06) бросает тень на первую сторону — вправо (02), вниз (03), "
+                   "влево (04), вверх (05), —\nгде соседняя клетка лежит в поле и не стена; "
+                   "стене без такой стороны — 06.\nТени стен выделения, а без него всего поля");
 
 } // namespace
 
@@ -159,6 +166,30 @@ void MapWindow::createCommands()
          .bar = CommandBar::Level,
          .menu = CommandMenu::View,
          .keysInCaption = true},
+        {.name = QStringLiteral("ZoomToGame"),
+         .caption = QStringLiteral("Как в игре (17 px)"),
+         .keys = {QStringLiteral("Ctrl+1")},
+         .reach = KeyReach::Window,
+         .run = onView(&MapView::zoomToGameCells),
+         .menu = CommandMenu::View,
+         .tip = QStringLiteral("Клетки по 17 пикселей, как их рисует игра")},
+        {.name = kGamePicturesName,
+         .caption = QStringLiteral("Картинки игры"),
+         .keys = {QStringLiteral("G")},
+         .run = [this] { m_pictures->setShown(m_picturesShown->isChecked()); },
+         .bar = CommandBar::Level,
+         .menu = CommandMenu::View,
+         .separatorBefore = true,
+         .tip = QStringLiteral("Клетки картинками игры из папки страницы, а не цветами"),
+         .disabledTip = QStringLiteral("В папке картинок нет картинок игры (1.gif, 49.gif…): "
+                                       "выберите другую («Папка картинок…»)"),
+         .checkable = true},
+        {.name = QStringLiteral("PictureFolder"),
+         .caption = QStringLiteral("Папка картинок…"),
+         .reach = KeyReach::Window,
+         .run = [this] { m_pictures->chooseFolder(); },
+         .menu = CommandMenu::View,
+         .tip = QStringLiteral("Другая папка с картинками игры для этой страницы")},
         {.name = QStringLiteral("SavePicture"),
          .caption = QStringLiteral("Сохранить картинку…"),
          .keys = {QStringLiteral("Ctrl+Shift+E")},
@@ -176,6 +207,14 @@ void MapWindow::createCommands()
          .menu = CommandMenu::Level,
          .separatorBefore = true,
          .tip = QStringLiteral("Изменит ширину и высоту поля")},
+        {.name = QStringLiteral("WallShadows"),
+         .caption = QStringLiteral("Тени стен"),
+         .keys = {QStringLiteral("Ctrl+Shift+T")},
+         .reach = KeyReach::Window,
+         .run = onView(&MapView::setWallShadows),
+         .bar = CommandBar::Level,
+         .menu = CommandMenu::Level,
+         .tip = kShadowRule},
         {.name = kPlayName,
          .caption = QStringLiteral("Играть"),
          .keys = {QStringLiteral("F5")},
@@ -224,6 +263,7 @@ void MapWindow::createCommands()
     }
     m_play = findChild<QAction*>(kPlayName, Qt::FindDirectChildrenOnly);
     m_versions = findChild<QAction*>(kVersionsName, Qt::FindDirectChildrenOnly);
+    m_picturesShown = findChild<QAction*>(kGamePicturesName, Qt::FindDirectChildrenOnly);
     setPageOpen(false);
 }
 

@@ -38,8 +38,10 @@ QString showPictureDialog(QWidget* parent, const QString& startPath)
     return dialog.selectedFiles().front();
 }
 
-PictureSaver::PictureSaver(GridDocument& document, std::function<int()> cellSize, QWidget* window)
-    : QObject(window), m_document(document), m_cellSize(std::move(cellSize)), m_window(window)
+PictureSaver::PictureSaver(GridDocument& document, std::function<int()> cellSize,
+                           std::function<const GamePictures*()> pictures, QWidget* window)
+    : QObject(window), m_document(document), m_cellSize(std::move(cellSize)),
+      m_pictures(std::move(pictures)), m_window(window)
 {
 }
 
@@ -67,8 +69,8 @@ void PictureSaver::save()
     }
     settings().setValue(kFolderKey, QFileInfo(path).absolutePath());
     // The text may have changed while the dialog was open: the picture is of the level now.
-    if (const std::optional<QString> failed =
-            writeLevelPicture(path, m_document.grid(), m_document.text(), m_cellSize())) {
+    if (const std::optional<QString> failed = writeLevelPicture(
+            path, m_document.grid(), m_document.text(), m_cellSize(), m_pictures())) {
         m_presentMessage(m_window, {level::MessageKind::Error, failed->toStdString()});
     }
 }
