@@ -1,5 +1,5 @@
 // What the text area takes from the clipboard and from a drop, whatever another program left
-// there: the plain text as it stands, or nothing, and never a crash.
+// there: the plain text as it stands, as one undo step, or nothing, and never a crash.
 #include "tests/window/window_fixture.h"
 
 #include <QClipboard>
@@ -74,6 +74,7 @@ private slots:
         QGuiApplication::clipboard()->setMimeData(mimeDataOf(formats));
         QTest::keyClick(&m_window->memo(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(m_window->text(), QString(kTextBefore).insert(3, pasted));
+        QCOMPARE(m_window->memo().textCursor().position(), 3 + pasted.size());
         if (!pasted.isEmpty()) {
             m_window->memo().undo();
             QCOMPARE(m_window->text(), kTextBefore);
@@ -94,6 +95,32 @@ private slots:
         QApplication::sendEvent(viewport, &drop);
         QVERIFY(drop.isAccepted());
         QCOMPARE(m_window->text(), QString(kTextBefore).insert(3, QStringLiteral("**07**,")));
+    }
+
+    // A drop into a line already drawn, near the bottom of the text area: Qt 6.4's text
+    // control, inserting it inside the drop's open edit block, read the line's layout from
+    // before the drop to bring the cursor into view, and crashed (QTextLine::naturalTextRect).
+    void dropsIntoALineAlreadyDrawn()
+    {
+        m_window->setSizes(60, 44);
+        m_window->click(QStringLiteral("Button1"));
+        QPlainTextEdit& memo = m_window->memo();
+        memo.viewport()->repaint();
+        const QString before = m_window->text();
+        // On the last line the text area shows, as far right as a user would drop.
+        const QPoint at(memo.viewport()->width() * 7 / 10, memo.viewport()->height() - 3);
+        const int dropped = memo.cursorForPosition(at).position();
+        const std::unique_ptr<QMimeData> data(
+            mimeDataOf({{QStringLiteral("text/plain"), QByteArray(213, '7')}}));
+        QWidget* viewport = memo.viewport();
+        QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &enter);
+        QDropEvent drop(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &drop);
+        QCOMPARE(m_window->text(), QString(before).insert(dropped, QString(213, u'7')));
+        QCOMPARE(memo.textCursor().position(), dropped + 213);
+        memo.undo();
+        QCOMPARE(m_window->text(), before);
     }
 
 private:

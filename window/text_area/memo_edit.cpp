@@ -1,16 +1,22 @@
 #include "window/text_area/memo_edit.h"
 
 #include <QMimeData>
+#include <QTextCursor>
 
 MemoEdit::MemoEdit(QWidget* parent) : QPlainTextEdit(parent) {}
 
 void MemoEdit::insertFromMimeData(const QMimeData* source)
 {
-    if (source == nullptr || !source->hasText()) {
+    if (isReadOnly() || source == nullptr || !source->hasText()) {
         return;
     }
-    // Read into a copy of our own before the text control looks at it.
-    QMimeData plain;
-    plain.setText(source->text());
-    QPlainTextEdit::insertFromMimeData(&plain);
+    const QString text = source->text();
+    if (text.isEmpty()) {
+        return;
+    }
+    // Written through a copy of the text cursor, which the text cursor follows: neither
+    // setTextCursor() nor the text control's own insertion, whose ensureCursorVisible()
+    // inside a drop's open edit block reads the line's layout from before the insertion.
+    QTextCursor cursor = textCursor();
+    cursor.insertText(text);
 }
