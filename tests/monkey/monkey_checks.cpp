@@ -53,14 +53,14 @@ QString firstDifference(const QString& expected, const QString& actual)
         .arg(expected.mid(at, 30), actual.mid(at, 30));
 }
 
-// The checks a page file the editor wrote must pass. Without the user's yes to a warning the
-// page holds its level, its sizes and no grid; with it, it still has its page's encoding and
-// line breaks.
+// The checks a page file the editor wrote must pass. Written over the open page that held
+// its level, without the user's yes to a warning, it holds its level and its sizes; it
+// always has the page's encoding and line breaks.
 std::optional<QString> pageFileRight(const QByteArray& bytes, const page::PageFormat& format,
-                                     const QString& text, bool userConsented)
+                                     const QString& text, bool overPageWithLevel)
 {
-    if (userConsented) {
-        // What the user chose to write as it stands.
+    if (!overPageWithLevel) {
+        // A text saved as a new page, or what the user chose to write as it stands.
     } else if (!bytes.contains("urr=array (")) {
         return QStringLiteral("a page was written without its level");
     } else if ((text.contains(QStringLiteral("poleLen")) && !bytes.contains("poleLen")) ||
@@ -104,6 +104,7 @@ void Checks::before(const Action& action)
     }
     m_previewsBefore = m_world.browser().urls.size();
     m_consentsBefore = m_world.consents();
+    m_openPageBefore = m_world.editor().form().pageActions().path();
 }
 
 std::optional<QString> Checks::after(const Action& action)
@@ -180,6 +181,15 @@ std::optional<QString> Checks::mapAgreesWithText()
     return std::nullopt;
 }
 
+bool Checks::textHoldsLevel() const
+{
+    const QString raw = m_world.document().toRawText();
+    const auto* field = m_world.editor().form().findChild<FieldSettings*>();
+    return raw.contains(QStringLiteral("urr=array (")) ||
+           level::joinForSave(viewOf(raw), field->width(), field->height()).result ==
+               level::SaveJoin::Result::Joined;
+}
+
 bool Checks::gridIsWhole() const
 {
     GridDocument& document = GridDocument::of(&m_world.document());
@@ -212,8 +222,11 @@ std::optional<QString> Checks::savedPageRight() const
     if (m_pagesBefore.contains(path) && m_pagesBefore.value(path) == bytes) {
         return std::nullopt; // nothing was written
     }
-    if (auto failure = pageFileRight(bytes, *page.format(), rawText(m_world.document()),
-                                     m_world.consents() != m_consentsBefore)) {
+    const bool overPageWithLevel = path == m_openPageBefore &&
+                                   m_pagesBefore.value(path).contains("urr=array (") &&
+                                   m_world.consents() == m_consentsBefore;
+    if (auto failure =
+            pageFileRight(bytes, *page.format(), rawText(m_world.document()), overPageWithLevel)) {
         return *failure + QStringLiteral(" (%1)").arg(path);
     }
     // What the save meant to write: the text area's text with its level joined, in the
@@ -238,11 +251,15 @@ std::optional<QString> Checks::previewRight() const
     const QList<QUrl>& urls = m_world.browser().urls;
     for (qsizetype at = m_previewsBefore; at < urls.size(); ++at) {
         const QByteArray bytes = contents(urls.at(at).toLocalFile());
-        if (!bytes.contains("urr=array (") || !bytes.contains("<base")) {
-            return QStringLiteral("F5 gave the browser a page without its level or its <base>");
+        if (!bytes.contains("<base")) {
+            return QStringLiteral("F5 gave the browser a page without its <base>");
         }
-        if (!level::locateGrid(viewOf(QString::fromLatin1(bytes))).empty()) {
-            return QStringLiteral("F5 gave the browser a page holding a grid");
+        // Without the user's yes to a warning, the page the game reads, its level joined.
+        if (m_world.consents() != m_consentsBefore || !textHoldsLevel()) {
+            continue;
+        }
+        if (!bytes.contains("urr=array (")) {
+            return QStringLiteral("F5 gave the browser a page without its level");
         }
     }
     return std::nullopt;

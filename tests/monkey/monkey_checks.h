@@ -30,6 +30,8 @@ private:
     [[nodiscard]] std::optional<QString> savedPageRight() const;
     [[nodiscard]] std::optional<QString> previewRight() const;
     [[nodiscard]] bool gridIsWhole() const;
+    // Whether the text area's text holds a level, as an array or as a grid the join takes.
+    [[nodiscard]] bool textHoldsLevel() const;
 
     World& m_world;
     QString m_historyStart; // the text when the undo history was last empty
@@ -37,6 +39,7 @@ private:
     QHash<QString, QByteArray> m_pagesBefore;
     qsizetype m_previewsBefore = 0;
     int m_consentsBefore = 0;
+    QString m_openPageBefore;
 };
 
 } // namespace monkey
