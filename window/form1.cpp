@@ -27,6 +27,7 @@
 #include "window/side_button.h"
 #include "window/size_setting.h"
 #include "window/text_area/cell_view.h"
+#include "window/text_area/memo_edit.h"
 #include "window/versions/page_versions_dialog.h"
 
 #include <QAbstractButton>
@@ -325,7 +326,7 @@ void TForm1::createControls()
     auto* panelLayout = new QVBoxLayout(Panel1);
     panelLayout->setContentsMargins(0, 0, 0, 0);
 
-    Memo1 = new QPlainTextEdit(Panel1);
+    Memo1 = new MemoEdit(Panel1);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setAccessibleName(QStringLiteral("Текст уровня"));
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "tests/monkey/monkey_actions.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <optional>
+
+namespace monkey {
+
+class World;
+
+// What must hold after every action of the random user. Each check gives what went wrong,
+// or nothing.
+class Checks {
+public:
+    explicit Checks(World& world);
+
+    // Notes what the next action's checks compare with.
+    void before(const Action& action);
+    [[nodiscard]] std::optional<QString> after(const Action& action);
+    // Undoing every step gives the text the undo history started from, byte for byte, and
+    // redoing them gives the text as it is.
+    [[nodiscard]] std::optional<QString> undoRoundTrip();
+
+private:
+    [[nodiscard]] std::optional<QString> mapAgreesWithText();
+    [[nodiscard]] std::optional<QString> gridKeptWhole() const;
+    [[nodiscard]] std::optional<QString> savedPageRight() const;
+    [[nodiscard]] std::optional<QString> previewRight() const;
+    [[nodiscard]] bool gridIsWhole() const;
+    // Whether the text area's text holds a level, as an array or as a grid the join takes.
+    [[nodiscard]] bool textHoldsLevel() const;
+
+    World& m_world;
+    QString m_historyStart; // the text when the undo history was last empty
+    bool m_wasWhole = false;
+    QHash<QString, QByteArray> m_pagesBefore;
+    qsizetype m_previewsBefore = 0;
+    int m_consentsBefore = 0;
+    QString m_openPageBefore;
+};
+
+} // namespace monkey
