@@ -2,6 +2,7 @@
 
 #include "level/check/level_check.h"
 #include "level/grid/located_grid.h"
+#include "level/page_level/level_arrays.h"
 #include "level/page_level/save_join.h"
 #include "page/page_codec.h"
 #include "tests/monkey/monkey_world.h"
@@ -53,6 +54,14 @@ QString firstDifference(const QString& expected, const QString& actual)
         .arg(expected.mid(at, 30), actual.mid(at, 30));
 }
 
+// A page holds its level where the game would find one, as the save's guard sees it: a page
+// of the user's own text that merely mentions "urr=array (" holds none.
+bool holdsLevel(const QByteArray& bytes)
+{
+    return level::levelArrayStart(std::string_view(
+               bytes.constData(), static_cast<std::size_t>(bytes.size()))) != level::kNoArray;
+}
+
 // The checks a page file the editor wrote must pass. Written over the open page that held
 // its level, without the user's yes to a warning, it holds its level and its sizes; it
 // always has the page's encoding and line breaks.
@@ -61,7 +70,7 @@ std::optional<QString> pageFileRight(const QByteArray& bytes, const page::PageFo
 {
     if (!overPageWithLevel) {
         // A text saved as a new page, or what the user chose to write as it stands.
-    } else if (!bytes.contains("urr=array (")) {
+    } else if (!holdsLevel(bytes)) {
         return QStringLiteral("a page was written without its level");
     } else if ((text.contains(QStringLiteral("poleLen")) && !bytes.contains("poleLen")) ||
                (text.contains(QStringLiteral("poleVs")) && !bytes.contains("poleVs"))) {
@@ -223,7 +232,7 @@ std::optional<QString> Checks::savedPageRight() const
         return std::nullopt; // nothing was written
     }
     const bool overPageWithLevel = path == m_openPageBefore &&
-                                   m_pagesBefore.value(path).contains("urr=array (") &&
+                                   holdsLevel(m_pagesBefore.value(path)) &&
                                    m_world.consents() == m_consentsBefore;
     if (auto failure =
             pageFileRight(bytes, *page.format(), rawText(m_world.document()), overPageWithLevel)) {

@@ -8,8 +8,10 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QImage>
 #include <QMessageBox>
 #include <QTextDocument>
 #include <span>
@@ -121,6 +123,18 @@ void World::writePages()
             qFatal("Cannot write the monkey's pages");
         }
     }
+    // The game's pictures beside the pages: a few readable ones, a broken one and a folder
+    // with a picture's name, so that the map and the picture file draw them.
+    for (const int code : {1, 2, 3, 4, 30, 49}) {
+        QImage picture(17, 17, QImage::Format_RGB32);
+        picture.fill(QColor::fromHsv(code * 7 % 360, 200, 200));
+        picture.save(m_dir.filePath(QStringLiteral("%1.png").arg(code)));
+    }
+    QFile broken(m_dir.filePath(QStringLiteral("5.gif")));
+    if (broken.open(QIODevice::WriteOnly)) {
+        broken.write("GIF89a broken");
+    }
+    QDir(m_dir.path()).mkdir(QStringLiteral("7.gif"));
 }
 
 QString World::chosenFileName()
