@@ -40,6 +40,7 @@ CommandActions makeCommandActions(const MapCommand& command, QObject* parent)
 {
     auto* button = new QAction(parent);
     button->setObjectName(command.name);
+    button->setCheckable(command.checkable);
     if (command.keysInCaption) {
         button->setText(withKeys(command.caption, keysText(command)));
     } else {

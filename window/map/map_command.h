@@ -61,6 +61,8 @@ struct MapCommand {
     std::function<void()> runByKeys = {};
     // The tooltip while the command is disabled: what to do first.
     QString disabledTip = {};
+    // Turned on and off, its button held down while on («Изменения»); run reads which.
+    bool checkable = false;
 };
 
 // "caption (keys)": how the map's captions and tooltips show a key.

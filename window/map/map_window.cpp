@@ -53,6 +53,7 @@ MapWindow::MapWindow(QPlainTextEdit* memo, FieldSettings& field, QWidget* parent
         m_view->setCellCursor(cell);
         moveTextCursorTo(cell);
     });
+    connect(check, &CheckPanel::textChosen, this, &MapWindow::selectInText);
 
     m_cellStatus->setObjectName(QStringLiteral("CellStatus"));
     m_sizesStatus->setObjectName(QStringLiteral("SizesStatus"));
@@ -260,6 +261,7 @@ void MapWindow::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     followTextCursor();
     showStatus();
+    showChangesCount();
 }
 
 bool MapWindow::eventFilter(QObject* watched, QEvent* event)
