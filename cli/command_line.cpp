@@ -45,7 +45,7 @@ QList<QCommandLineOption> ownOptions()
 {
     return {
         {option_names::check, QStringLiteral("Проверить уровень в каждом FILE, как компилятор.")},
-        {option_names::diff, QStringLiteral("Какие клетки изменились: FILE OLD, затем NEW.")},
+        {option_names::diff, QStringLiteral("Какие клетки изменились от OLD к NEW (два FILE).")},
         {option_names::exportPng, QStringLiteral("Записать уровень из FILE картинкой PNG."),
          QStringLiteral("OUT.png")},
         {option_names::cell, QStringLiteral("Пикселей на клетку картинки: 2–64, по умолчанию 16."),
