@@ -99,21 +99,25 @@ private slots:
         QCOMPARE(parametersAction().toolTip(),
                  QString::fromStdString(level::bug_texts::noSettings()));
 
-        const QString after = QStringLiteral("\nmaxbugs=20; Bugs.ReCreateAll(5);\n");
-        m_map->setGrid(smallField(), QString(), after);
+        // One setting above the grid and one below: a step that spans the grid and leaves
+        // every row of it as it was.
+        const QString above = QStringLiteral("var maxbugs= 20;\n");
+        const QString below = QStringLiteral("\nfunction go() { Bugs.ReCreateAll(5); }\n");
+        m_map->setGrid(smallField(), above, below);
         command.lookNow();
         QVERIFY(parametersAction().isEnabled());
         m_map->view().setFocus();
         m_map->key(Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
         auto* dialog = m_map->window().findChild<LevelParametersDialog*>();
         QVERIFY(dialog != nullptr);
-        dialog->findChild<QSpinBox*>(QStringLiteral("MostBugsBox"))->setValue(40);
+        dialog->findChild<QSpinBox*>(QStringLiteral("MostBugsBox"))->setValue(140);
+        dialog->findChild<QSpinBox*>(QStringLiteral("StartBugsBox"))->setValue(12);
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("WriteParameters")),
                           Qt::LeftButton);
-        const QString before = gridText(smallField(), QString(), after);
+        const QString before = gridText(smallField(), above, below);
         QCOMPARE(m_map->editor().text(),
-                 gridText(smallField(), QString(),
-                          QStringLiteral("\nmaxbugs=40; Bugs.ReCreateAll(5);\n")));
+                 gridText(smallField(), QStringLiteral("var maxbugs= 140;\n"),
+                          QStringLiteral("\nfunction go() { Bugs.ReCreateAll(12); }\n")));
         m_map->view().setFocus();
         m_map->key(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(m_map->editor().text(), before);
