@@ -3,16 +3,23 @@
 // fill of the whole field and its undo, the region commands (a mirror and a replace of the
 // whole field, a paste of 100 x 100 cells, a 50 x 50 selection dragged and dropped), a resize
 // of the whole field, the game's pictures (a folder of 70) repainted, painted on and zoomed,
-// «Тени стен» and a stroke of the rule wall, each up to the map drawn again. Run offscreen:
+// «Тени стен» and a stroke of the rule wall, «Изменения» with 5,000 cells changed after a key
+// and F8, and «Параметры уровня…» opened and written, each up to the map drawn again. Run
+// offscreen:
 //   QT_QPA_PLATFORM=offscreen build/bin/map_bench
+#include "level/changes/level_codes.h"
 #include "level/region/cell_area.h"
 #include "tests/picture/picture_kit.h"
+#include "window/document/grid_document.h"
 #include "window/form1.h"
+#include "window/level_parameters/level_parameters_command.h"
+#include "window/level_parameters/level_parameters_dialog.h"
 #include "window/map/check_panel.h"
 #include "window/map/map_pictures.h"
 #include "window/map/map_view.h"
 #include "window/map/map_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -103,6 +110,25 @@ private:
         QApplication::sendEvent(view().viewport(), &move);
     }
     void choose(int code) { view().setChoice({.code = code, .stamp = {}}); }
+    // «Изменения» shown against a base that differs from the field in 5,000 cells spread
+    // over it.
+    void showFiveThousandChanges()
+    {
+        GridDocument& document = GridDocument::of(memo().document());
+        level::LevelCodes base = level::levelCodes(document.grid(), document.text());
+        std::size_t changed = 0;
+        for (std::size_t i = 0; changed < 5000; i = (i + 7919) % base.cells.size()) {
+            if (base.cells[i] != 99) {
+                base.cells[i] = 99;
+                ++changed;
+            }
+        }
+        m_map->setChangesBase(std::move(base));
+        m_map->findChild<QAction*>(QStringLiteral("ShowChanges"))->trigger();
+        QApplication::processEvents();
+        QCOMPARE(m_map->findChild<QLabel*>(QStringLiteral("ChangesStatus"))->text(),
+                 QStringLiteral("Изменено клеток: 5000"));
+    }
     void selectSquare(std::size_t top, std::size_t left, std::size_t side)
     {
         view().selection().select(level::CellArea{{top, left}, {top + side - 1, left + side - 1}});
@@ -434,6 +460,85 @@ private slots:
             view().viewport()->repaint();
         }
         QTest::mouseRelease(view().viewport(), Qt::LeftButton, Qt::NoModifier, centreOf(70, 10));
+    }
+
+    void changedCellsAfterAKey_data()
+    {
+        QTest::addColumn<bool>("inText");
+        QTest::newRow("Space painting in the map: its row compared") << false;
+        QTest::newRow("a digit typed in the text: every row compared") << true;
+    }
+    // A key that changes a cell, up to the marks and the count of 5,000 changed cells brought
+    // up to date and the map drawn again.
+    void changedCellsAfterAKey()
+    {
+        QFETCH(bool, inText);
+        open(true);
+        showFiveThousandChanges();
+        auto& count = *m_map->findChild<QLabel*>(QStringLiteral("ChangesStatus"));
+        if (inText) {
+            memo().setFocus();
+            QTextCursor cursor = memo().textCursor();
+            cursor.setPosition(70 * (kWidth * 3 + 1) + 100 * 3);
+            memo().setTextCursor(cursor);
+            QBENCHMARK
+            {
+                QTest::keyClick(&memo(), Qt::Key_1);
+                view().viewport()->repaint();
+                count.repaint();
+                QTest::keyClick(&memo(), Qt::Key_Backspace);
+                view().viewport()->repaint();
+                count.repaint();
+            }
+            return;
+        }
+        view().setFocus();
+        view().setCellCursor({70, 100});
+        int code = 11;
+        QBENCHMARK
+        {
+            choose(code = code == 11 ? 1 : 11);
+            QTest::keyClick(&view(), Qt::Key_Space);
+            view().viewport()->repaint();
+            count.repaint();
+        }
+    }
+
+    // F8: the cell cursor on the next of 5,000 changed cells, the text's cursor on it too, up to
+    // the map drawn again.
+    void nextChangedCell()
+    {
+        open(true);
+        showFiveThousandChanges();
+        QAction& next = *m_map->findChild<QAction*>(QStringLiteral("NextChange"));
+        QBENCHMARK
+        {
+            next.trigger();
+            view().viewport()->repaint();
+        }
+    }
+
+    // «Параметры уровня…» on the largest level: the page read, the dialog shown, a number
+    // written as one undo step, up to the dialog gone.
+    void levelParametersOpenedAndWritten()
+    {
+        open(true);
+        QTextCursor end(memo().document());
+        end.movePosition(QTextCursor::End);
+        end.insertText(QStringLiteral(";\nvar poleLen=230; var poleVs=150; var maxbugs= 20;\n"
+                                      "function go() { Bugs.ReCreateAll( 5 ); }\n"));
+        LevelParametersCommand& command =
+            LevelParametersCommand::of(GridDocument::of(memo().document()));
+        int most = 20;
+        QBENCHMARK
+        {
+            LevelParametersDialog* dialog = command.open(m_form.get());
+            dialog->findChild<QSpinBox*>(QStringLiteral("MostBugsBox"))
+                ->setValue(most = most == 20 ? 30 : 20);
+            dialog->accept();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QVERIFY(memo().toPlainText().contains(QStringLiteral("maxbugs= %1;").arg(most)));
     }
 };
 

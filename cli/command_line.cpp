@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
 #include "cli/check_command.h"
+#include "cli/diff_command.h"
 #include "cli/picture_command.h"
 
 #include <QCommandLineParser>
@@ -12,6 +13,7 @@
 
 namespace option_names {
 const QString check = QStringLiteral("check");
+const QString diff = QStringLiteral("diff");
 const QString exportPng = QStringLiteral("export-png");
 const QString cell = QStringLiteral("cell");
 const QString size = QStringLiteral("size");
@@ -46,6 +48,7 @@ QList<QCommandLineOption> ownOptions()
 {
     return {
         {option_names::check, QStringLiteral("Проверить уровень в каждом FILE, как компилятор.")},
+        {option_names::diff, QStringLiteral("Какие клетки изменились от OLD к NEW (два FILE).")},
         {option_names::exportPng, QStringLiteral("Записать уровень из FILE картинкой PNG."),
          QStringLiteral("OUT.png")},
         {option_names::cell, QStringLiteral("Клетка в пикселях: 2–64; 17 с картинками, иначе 16."),
@@ -81,7 +84,7 @@ constexpr std::array<QtWindowOption, 22> kQtWindowOptions = {{
 }};
 
 // How an argument that begins with a dash is read before the application is made.
-enum class OptionKind { Help, Check, Picture, OtherOwn, QtWindow, Unknown };
+enum class OptionKind { Help, Check, Diff, Picture, OtherOwn, QtWindow, Unknown };
 
 struct ToldOption {
     OptionKind kind = OptionKind::Unknown;
@@ -119,6 +122,7 @@ ToldOption tellOption(std::string_view argument)
             return {}; // the parser refuses it
         }
         const OptionKind kind = name == "check"        ? OptionKind::Check
+                                : name == "diff"       ? OptionKind::Diff
                                 : name == "export-png" ? OptionKind::Picture
                                                        : OptionKind::OtherOwn;
         return {kind, takesValue && !valueGiven};
@@ -183,6 +187,9 @@ CommandLineTask commandLineTask(int argc, const char* const argv[])
         case OptionKind::Check:
             task = task == CommandLineTask::Window ? CommandLineTask::Check : task;
             break;
+        case OptionKind::Diff:
+            task = task == CommandLineTask::Window ? CommandLineTask::Diff : task;
+            break;
         case OptionKind::OtherOwn:
         case OptionKind::QtWindow:
             break;
@@ -223,6 +230,14 @@ int runCommandLineTask(const QCommandLineParser& parser)
         .files = parser.positionalArguments(),
         .size = parser.isSet(option_names::size) ? parser.value(option_names::size) : QString(),
     };
+    if (parser.isSet(option_names::diff)) {
+        if (parser.isSet(option_names::check) || parser.isSet(option_names::exportPng) ||
+            parser.isSet(option_names::cell)) {
+            return usageError(
+                QStringLiteral("--diff не даётся вместе с --check, --export-png и --cell."));
+        }
+        return diffFiles(arguments);
+    }
     if (parser.isSet(option_names::exportPng)) {
         if (parser.isSet(option_names::check)) {
             return usageError(QStringLiteral("--check и --export-png не даются вместе."));

@@ -11,6 +11,7 @@ enum class CommandLineTask {
     Window,
     TextOnly, // --help or --version, or an option the program does not know
     Check,    // --check
+    Diff,     // --diff
     Picture,  // --export-png, which draws text and so needs fonts
 };
 [[nodiscard]] CommandLineTask commandLineTask(int argc, const char* const argv[]);
@@ -20,7 +21,7 @@ enum class CommandLineTask {
 void keepOnlyQtFailures();
 
 // Answers the terminal task on the application's command line (--help, --version, --check,
-// --export-png), printing to standard output and standard error; gives the exit status. A
+// --diff, --export-png), printing to standard output and standard error; gives the exit status. A
 // wrong option is the task's failure (status 2), not the window's.
 [[nodiscard]] int runInTerminal();
 
@@ -38,6 +39,6 @@ void addCommandLineOptions(QCommandLineParser& parser);
 // opened: the editor holds one page.
 [[nodiscard]] QString pageArgument(const QCommandLineParser& parser);
 
-// Runs --check or --export-png on a command line parsed with addCommandLineOptions, printing
-// to standard output and standard error; gives the exit status.
+// Runs --check, --diff or --export-png on a command line parsed with addCommandLineOptions,
+// printing to standard output and standard error; gives the exit status.
 [[nodiscard]] int runCommandLineTask(const QCommandLineParser& parser);

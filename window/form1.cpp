@@ -17,6 +17,7 @@
 #include "window/document/memo_text.h"
 #include "window/document/undo_keys.h"
 #include "window/field_settings.h"
+#include "window/level_parameters/level_parameters_command.h"
 #include "window/map/map_window.h"
 #include "window/open_save/file_drop_filter.h"
 #include "window/open_save/page_actions.h"
@@ -104,6 +105,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), m_presentMessage(showMessageB
     m_page =
         new PageActions({this, Memo1, m_field, PageSizesLabel, m_pageChangedBar},
                         [this](const level::Message& message) { m_presentMessage(this, message); });
+    connect(m_page, &PageActions::pageOnDisk, this, &TForm1::takeChangesBase);
+    LevelParametersCommand& levelParameters =
+        LevelParametersCommand::of(GridDocument::of(Memo1->document()));
+    connect(&levelParameters, &LevelParametersCommand::availabilityChanged, this,
+            &TForm1::showLevelParametersEnabled);
+    showLevelParametersEnabled(levelParameters.isAvailable());
     // A page file dropped on the window or the text area is opened.
     connect(new FileDropFilter(*this, *Memo1), &FileDropFilter::fileDropped, m_page,
             &PageActions::open);
@@ -158,6 +165,30 @@ void TForm1::showPageCommandsEnabled()
         m_mapWindow->setPageOpen(pageOpen);
         m_mapWindow->setPagePath(m_page->path());
     }
+    if (!pageOpen && m_changesBase) {
+        m_changesBase.reset();
+        if (m_mapWindow != nullptr) {
+            m_mapWindow->setChangesBase(std::nullopt);
+        }
+    }
+}
+
+void TForm1::takeChangesBase(const QString& pageText)
+{
+    // A page without a level the split takes has every cell of a grid changed.
+    m_changesBase = level::levelCodesOfText(textView(pageText), fieldWidth(), fieldHeight())
+                        .value_or(level::LevelCodes{});
+    if (m_mapWindow != nullptr) {
+        m_mapWindow->setChangesBase(m_changesBase);
+    }
+}
+
+void TForm1::showLevelParametersEnabled(bool available)
+{
+    m_levelParametersAction->setEnabled(available);
+    m_levelParametersAction->setToolTip(available
+                                            ? QStringLiteral("Число жучков на поле и в начале игры")
+                                            : LevelParametersCommand::unavailableTip());
 }
 
 void TForm1::placeOnScreen()
@@ -297,6 +328,9 @@ void TForm1::createControls()
          QString(), QRect(), Qt::Edges(), &TForm1::playPage, &m_playAction},
         {nullptr, QStringLiteral("Versions"), QStringLiteral("Версии страницы…"), noKey, QString(),
          QRect(), Qt::Edges(), &TForm1::versionsClick, &m_versionsAction},
+        {nullptr, QStringLiteral("LevelParameters"), QStringLiteral("Параметры уровня…"),
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), QString(), QRect(), Qt::Edges(),
+         &TForm1::levelParametersClick, &m_levelParametersAction},
     };
     constexpr std::size_t kCommandsAboveText = 5;
     const auto addCommandOf = [&](const Command& command) {
@@ -357,7 +391,8 @@ void TForm1::createControls()
     // The caption's own arrow says that a menu opens; the style's small one in the corner
     // would say it twice.
     PageMenuButton->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
-    PageMenuButton->setToolTip(QStringLiteral("Сохранить как, версии страницы, играть"));
+    PageMenuButton->setToolTip(
+        QStringLiteral("Сохранить как, версии страницы, играть, параметры уровня"));
     PageMenuButton->setCursor(Qt::PointingHandCursor);
     PageMenuButton->setPopupMode(QToolButton::InstantPopup);
     // Out of the described tab order, and a click leaves the focus where the user works, as
@@ -368,6 +403,8 @@ void TForm1::createControls()
     // A disabled command says what to do first.
     menu->setToolTipsVisible(true);
     menu->addActions({m_saveAsAction, m_versionsAction, m_playAction});
+    menu->addSeparator();
+    menu->addAction(m_levelParametersAction);
     PageMenuButton->setMenu(menu);
     layout->addAnchoredWidget(PageMenuButton, design::rect(1048, 556, 236, 28), kBottomRight);
 }
@@ -439,12 +476,7 @@ void TForm1::showReference(QPushButton& button, const std::string& text)
 
 void TForm1::showInText(std::size_t offset, std::size_t length)
 {
-    // Selected from its end, so that the start of a long line is what shows.
-    QTextCursor cursor(Memo1->document());
-    cursor.setPosition(static_cast<int>(offset + length));
-    cursor.setPosition(static_cast<int>(offset), QTextCursor::KeepAnchor);
-    Memo1->setTextCursor(cursor);
-    Memo1->ensureCursorVisible();
+    memo::select(*Memo1, offset, length);
 }
 
 void TForm1::Button1Click()
@@ -548,6 +580,11 @@ void TForm1::versionsClick()
     openPageVersions(*m_page, this);
 }
 
+void TForm1::levelParametersClick()
+{
+    LevelParametersCommand::of(GridDocument::of(Memo1->document())).open(this);
+}
+
 void TForm1::Button8Click()
 {
     if (m_mapWindow == nullptr) {
@@ -560,6 +597,7 @@ void TForm1::Button8Click()
         // Ctrl+S and Ctrl+Shift+S save from the map as well: the editor's own actions.
         m_mapWindow->addAction(m_saveAction);
         m_mapWindow->addAction(m_saveAsAction);
+        m_mapWindow->setChangesBase(m_changesBase);
         showPageCommandsEnabled();
     }
     m_mapWindow->show();

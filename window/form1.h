@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/changes/level_codes.h"
 #include "level/commands/outcome.h"
 #include "window/message_box.h"
 #include "window/open_save/page_actions.h"
@@ -7,6 +8,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -51,18 +53,19 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private slots:
-    void Button1Click();  // blank level
-    void Button2Click();  // split
-    void Button3Click();  // join
-    void Button4Click();  // image row
-    void Button5Click();  // clear
-    void Button6Click();  // cell codes text
-    void Button7Click();  // help text
-    void Button8Click();  // map window
-    void Button9Click();  // open a page
-    void Button10Click(); // save the page
-    void saveAsClick();   // save the page under another name
-    void versionsClick(); // the page's versions
+    void Button1Click();         // blank level
+    void Button2Click();         // split
+    void Button3Click();         // join
+    void Button4Click();         // image row
+    void Button5Click();         // clear
+    void Button6Click();         // cell codes text
+    void Button7Click();         // help text
+    void Button8Click();         // map window
+    void Button9Click();         // open a page
+    void Button10Click();        // save the page
+    void saveAsClick();          // save the page under another name
+    void versionsClick();        // the page's versions
+    void levelParametersClick(); // «Параметры уровня…»
 
 private:
     using TextCommand = level::Outcome (*)(std::string_view text, int width, int height);
@@ -87,6 +90,11 @@ private:
     void playPage();
     // The commands of the open page, in this window and the map: enabled only with a page.
     void showPageCommandsEnabled();
+    // The level of the page as last read or written (pageText), which the map's «Изменения»
+    // compares the grid with.
+    void takeChangesBase(const QString& pageText);
+    // «Параметры уровня…» enabled where the text names a bug setting.
+    void showLevelParametersEnabled(bool available);
     [[nodiscard]] int fieldWidth() const;
     [[nodiscard]] int fieldHeight() const;
 
@@ -123,5 +131,8 @@ private:
     QAction* m_saveAction = nullptr;
     QAction* m_saveAsAction = nullptr;
     QAction* m_versionsAction = nullptr;
+    QAction* m_levelParametersAction = nullptr;
+    // None while no page is open.
+    std::optional<level::LevelCodes> m_changesBase;
     RecoverySession* m_recovery = nullptr;
 };

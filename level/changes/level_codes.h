@@ -1,6 +1,7 @@
 #pragma once
 
 #include "level/grid/located_grid.h"
+#include "level/grid/no_cell.h"
 
 #include <cstddef>
 #include <optional>
@@ -11,8 +12,6 @@
 // editor last read or wrote it with the grid being edited, or the levels of two files.
 namespace level {
 
-// A cell a shorter row lacks.
-inline constexpr int kNoCell = -1;
 // Digits that stand for more than kLargestCellNumber.
 inline constexpr int kNoNumber = -2;
 inline constexpr int kLargestCellNumber = 999'999'999;

@@ -2,6 +2,7 @@
 
 #include "level/grid/cell_edits.h"
 #include "level/grid/located_grid.h"
+#include "level/grid/no_cell.h"
 #include "level/region/cell_area.h"
 
 #include <cstddef>
@@ -11,10 +12,9 @@
 // A rectangle of cell codes taken out of the field, to paste, move, copy or mirror.
 namespace level {
 
-// Where the block has no cell: a short row of the field ended before it, a clipboard row
-// left it empty, or the field's digits there make too large a number to carry. Pasting
-// leaves the cell under it as it stands.
-inline constexpr int kNoCell = -1;
+// A block has kNoCell where it has no cell: a short row of the field ended before it, a
+// clipboard row left it empty, or the field's digits there make too large a number to carry.
+// Pasting leaves the cell under it as it stands.
 
 struct CellBlock {
     std::size_t rows = 0;

@@ -2,6 +2,7 @@
 // compilers do and answers with its exit status, --export-png writes the map's picture.
 #include "level/cells/cell_kind.h"
 #include "level/check/check_messages.h"
+#include "level/page_level/bug_setting_texts.h"
 #include "page/field_sizes.h"
 #include "picture/cell_image.h"
 #include "testkit/level_texts.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <span>
@@ -130,6 +132,19 @@ private slots:
         QVERIFY(solid(Qt::green).save(m_folder.filePath(QStringLiteral("igra/2.png")), "PNG"));
         write(QStringLiteral("igra/5.gif"), "GIF89a, broken");
         QVERIFY(solid(Qt::blue).save(m_folder.filePath(QStringLiteral("other/1.gif")), "PNG"));
+        // The game's bug settings: more at the start than may be on the field, and maxbugs=
+        // named again.
+        write(QStringLiteral("settings.htm"),
+              pageOf(testkit::arrayForm(m_sound), kWidth, kHeight, "var maxbugs=3;\r\n",
+                     "maxbugs=;\r\nfunction go() { Bugs.ReCreateAll(25); }\r\n"));
+        // For --diff: two cells painted over, the same level as a grid, another size.
+        std::vector<int> painted = m_sound;
+        painted[at(3, 5)] = 11;
+        painted[at(10, 20)] = 24;
+        write(QStringLiteral("painted.htm"), pageOf(painted, kWidth, kHeight));
+        write(QStringLiteral("sound-grid.txt"), testkit::gridForm(m_sound, kWidth, "\r\n"));
+        QVERIFY(QProcess::execute(QStringLiteral("mkfifo"),
+                                  {m_folder.filePath(QStringLiteral("fifo"))}) == 0);
     }
 
     void check_data()
@@ -242,6 +257,15 @@ private slots:
                            QStringLiteral("typo.htm: ") +
                                qs(level::check_messages::summary(1, 1, 0))}
             << QStringList{};
+        QTest::newRow("the bug settings: a warning and a note with the page's line")
+            << QStringList{QStringLiteral("settings.htm")} << 0
+            << QStringList{QStringLiteral("settings.htm: warning: ") +
+                               qs(level::bug_texts::startAboveMost(25, 3)),
+                           QStringLiteral("settings.htm: note: Строка 6: «maxbugs=» ещё раз. "
+                                          "Редактор читает и меняет только первое, в строке 4."),
+                           QStringLiteral("settings.htm: ") +
+                               qs(level::check_messages::summary(0, 1, 1))}
+            << QStringList{};
         QTest::newRow("two big bugs")
             << QStringList{QStringLiteral("bugs.htm")} << 0
             << QStringList{QStringLiteral("bugs.htm:11:21: warning: На поле 2 больших жука: 49 "
@@ -250,6 +274,104 @@ private slots:
                            QStringLiteral("bugs.htm: ") +
                                qs(level::check_messages::summary(0, 1, 0))}
             << QStringList{};
+    }
+
+    // --diff OLD NEW: a line a changed cell, then their count; one line for another size; one
+    // line on standard error for each file that holds no level to compare.
+    void diff_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QStringList>("out");
+        QTest::addColumn<QStringList>("errors"); // the beginnings of standard error's lines
+
+        const auto code = [this](std::size_t index) {
+            return QString::number(m_sound[index]).rightJustified(2, QLatin1Char('0'));
+        };
+        QTest::newRow("a file with itself")
+            << QStringList{QStringLiteral("sound.htm"), QStringLiteral("sound.htm")} << 0
+            << QStringList{QStringLiteral("Изменено клеток: 0")} << QStringList{};
+        QTest::newRow("a page and its level as a grid")
+            << QStringList{QStringLiteral("sound.htm"), QStringLiteral("sound-grid.txt")} << 0
+            << QStringList{QStringLiteral("Изменено клеток: 0")} << QStringList{};
+        QTest::newRow("two cells painted")
+            << QStringList{QStringLiteral("sound.htm"), QStringLiteral("painted.htm")} << 1
+            << QStringList{QStringLiteral("painted.htm:4:6: note: %1 -> 11").arg(code(at(3, 5))),
+                           QStringLiteral("painted.htm:11:21: note: %1 -> 24")
+                               .arg(code(at(10, 20))),
+                           QStringLiteral("Изменено клеток: 2")}
+            << QStringList{};
+        QTest::newRow("another size")
+            << QStringList{QStringLiteral("sound.htm"), QStringLiteral("grid.txt")} << 1
+            << QStringList{QStringLiteral(
+                   "grid.txt: note: Размер поля изменился: 60 x 34 -> 12 x 10")}
+            << QStringList{};
+        QTest::newRow("a folder") << QStringList{QStringLiteral("."), QStringLiteral("sound.htm")}
+                                  << 2 << QStringList{}
+                                  << QStringList{QStringLiteral(".: error: ")};
+        QTest::newRow("a FIFO") << QStringList{QStringLiteral("sound.htm"), QStringLiteral("fifo")}
+                                << 2 << QStringList{}
+                                << QStringList{QStringLiteral("fifo: error: ")};
+        QTest::newRow("a missing file")
+            << QStringList{QStringLiteral("missing.htm"), QStringLiteral("sound.htm")} << 2
+            << QStringList{} << QStringList{QStringLiteral("missing.htm: error: ")};
+        QTest::newRow("no level") << QStringList{QStringLiteral("sound.htm"),
+                                                 QStringLiteral("notes.txt")}
+                                  << 2 << QStringList{}
+                                  << QStringList{QStringLiteral("notes.txt: error: ")};
+        QTest::newRow("one file") << QStringList{QStringLiteral("sound.htm")} << 2 << QStringList{}
+                                  << QStringList{QStringLiteral("krimby-editor: --diff")};
+        QTest::newRow("with --check")
+            << QStringList{QStringLiteral("--check"), QStringLiteral("sound.htm"),
+                           QStringLiteral("painted.htm")}
+            << 2 << QStringList{} << QStringList{QStringLiteral("krimby-editor: --diff")};
+    }
+
+    void diff()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QStringList, out);
+        QFETCH(QStringList, errors);
+        const Run run = editor(QStringList{QStringLiteral("--diff")} + arguments);
+        QCOMPARE(run.out, out);
+        QCOMPARE(run.errors.size(), errors.size());
+        for (qsizetype line = 0; line < errors.size(); ++line) {
+            QVERIFY2(run.errors[line].startsWith(errors[line]), qPrintable(run.errors[line]));
+        }
+        QCOMPARE(run.status, status);
+    }
+
+    // As the README has Git run it: the page in the working copy against the one committed.
+    void diffRunsAsGitsDifftool()
+    {
+        const QString git = QStandardPaths::findExecutable(QStringLiteral("git"));
+        if (git.isEmpty()) {
+            QSKIP("git is not installed");
+        }
+        QTemporaryDir repository;
+        const auto run = [&](const QStringList& arguments) {
+            QProcess process;
+            process.setWorkingDirectory(repository.path());
+            process.start(git, arguments);
+            process.waitForFinished(60000);
+            return QString::fromUtf8(process.readAllStandardOutput());
+        };
+        const QString page = repository.filePath(QStringLiteral("game1.htm"));
+        QVERIFY(QFile::copy(m_folder.filePath(QStringLiteral("sound.htm")), page));
+        run({QStringLiteral("init"), QStringLiteral("-q")});
+        run({QStringLiteral("add"), QStringLiteral("game1.htm")});
+        run({QStringLiteral("-c"), QStringLiteral("user.name=t"), QStringLiteral("-c"),
+             QStringLiteral("user.email=t@t"), QStringLiteral("commit"), QStringLiteral("-qm"),
+             QStringLiteral("one")});
+        QVERIFY(QFile::remove(page));
+        QVERIFY(QFile::copy(m_folder.filePath(QStringLiteral("painted.htm")), page));
+        const QString out =
+            run({QStringLiteral("difftool"), QStringLiteral("-y"), QStringLiteral("-x"),
+                 QStringLiteral("'%1' --diff").arg(QLatin1String(KRIMBY_EDITOR_PATH)),
+                 QStringLiteral("--"), QStringLiteral("game1.htm")});
+        QVERIFY2(out.contains(QStringLiteral("game1.htm:4:6: note: ")), qPrintable(out));
+        QVERIFY2(out.endsWith(QStringLiteral("Изменено клеток: 2\n")), qPrintable(out));
     }
 
     // Told in a terminal with no display: an option the program does not know is one line
@@ -467,8 +589,8 @@ private slots:
             QVERIFY2(text.startsWith(QStringLiteral("  -")), qPrintable(text));
             named += text.split(QLatin1Char(' '), Qt::SkipEmptyParts).filter(QStringLiteral("--"));
         }
-        for (const char* option : {"--check", "--export-png", "--cell", "--pictures", "--colours",
-                                   "--size", "--help", "--version"}) {
+        for (const char* option : {"--check", "--diff", "--export-png", "--cell", "--pictures",
+                                   "--colours", "--size", "--help", "--version"}) {
             QVERIFY2(named.contains(QLatin1String(option)) ||
                          !named.filter(QLatin1String(option)).isEmpty(),
                      option);
@@ -506,6 +628,11 @@ private:
         }
         return {process.exitCode(), linesOf(process.readAllStandardOutput()),
                 linesOf(process.readAllStandardError())};
+    }
+
+    static std::size_t at(int row, int column)
+    {
+        return static_cast<std::size_t>(row * kWidth + column);
     }
 
     QTemporaryDir m_folder;

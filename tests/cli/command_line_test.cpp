@@ -77,6 +77,7 @@ void CommandLineTest::taskIsToldBeforeTheApplication_data()
     const auto text = static_cast<int>(CommandLineTask::TextOnly);
     const auto check = static_cast<int>(CommandLineTask::Check);
     const auto picture = static_cast<int>(CommandLineTask::Picture);
+    const auto diff = static_cast<int>(CommandLineTask::Diff);
     const auto row = [](const char* name, std::initializer_list<const char*> arguments, int task) {
         QStringList list;
         for (const char* argument : arguments) {
@@ -88,6 +89,8 @@ void CommandLineTest::taskIsToldBeforeTheApplication_data()
     row("a page", {"game1.htm"}, window);
     row("--check", {"--check", "game1.htm"}, check);
     row("--check with --size", {"--size", "80x40", "--check", "a.txt"}, check);
+    row("--diff", {"--diff", "old.htm", "game1.htm"}, diff);
+    row("--diff after the files", {"old.htm", "game1.htm", "--diff"}, diff);
     row("--export-png", {"--export-png", "out.png", "game1.htm"}, picture);
     row("--export-png= and --check", {"--check", "--export-png=out.png", "game1.htm"}, picture);
     row("--pictures takes the next argument",

@@ -2,6 +2,7 @@
 #include "level/changes/level_codes.h"
 #include "level/changes/level_diff.h"
 #include "level/grid/cell_edits.h"
+#include "level/region/cell_block.h"
 #include "testkit/level_texts.h"
 #include "testkit/utf16_text.h"
 #include "tests/core/case_name.h"
@@ -59,6 +60,14 @@ TEST(LevelCodes, LeadingZerosDoNotCountAndShortRowsLackCells)
     EXPECT_EQ(level::cellNumber(u"0000"), 0);
     EXPECT_EQ(level::cellNumber(u"999999999"), 999999999);
     EXPECT_EQ(level::cellNumber(u"1000000000"), level::kNoNumber);
+}
+
+// The map reads the changed cells beside the blocks it pastes: one "no cell" for both.
+TEST(LevelCodes, ShareTheBlocksNoCell)
+{
+    const LevelCodes codes = codesOf(2, 1, {1, 2});
+    EXPECT_EQ(codes.at({0, 5}), level::kNoCell);
+    EXPECT_EQ(level::emptyBlock(1, 1).at(0, 0), level::kNoCell);
 }
 
 TEST(LevelCodes, NoneWithoutALevelTheSplitTakes)

@@ -274,16 +274,26 @@ private slots:
               QStringLiteral("Заменить код… | Ctrl+H")}},
             {QStringLiteral("Вид"),
              {QStringLiteral("Увеличить | Ctrl++"), QStringLiteral("Уменьшить | Ctrl+-"),
-              QStringLiteral("Целиком | Ctrl+0"), QStringLiteral("Как в игре (17 px) | Ctrl+1"),
-              QStringLiteral("Картинки игры | G"), QStringLiteral("Папка картинок… | ")}},
+              QStringLiteral("Целиком | Ctrl+0"),
+              QStringLiteral("Как в игре (17 px) | Ctrl+1"),
+              QStringLiteral("Картинки игры | G"),
+              QStringLiteral("Папка картинок… | "),
+              QStringLiteral("Изменения | Ctrl+D"),
+              QStringLiteral(
+                  "Следующее изменение | F8"),
+              QStringLiteral("Предыдущее изменение | "
+                             "Shift+F8")}},
             {QStringLiteral("Уровень"),
              {QStringLiteral("Кисть | B"), QStringLiteral("Прямоугольник | R"),
               QStringLiteral("Заливка | F"), QStringLiteral("Линия | L"),
               QStringLiteral("Рамка | O"), QStringLiteral("Выделение | S"),
               QStringLiteral("Сохранить картинку… | Ctrl+Shift+E"),
               QStringLiteral("Размер поля… | Ctrl+Shift+R"),
-              QStringLiteral("Тени стен | Ctrl+Shift+T"), QStringLiteral("Играть | F5"),
-              QStringLiteral("Версии страницы… | ")}},
+              QStringLiteral("Тени стен | Ctrl+Shift+T"),
+              QStringLiteral("Играть | F5"),
+              QStringLiteral("Версии страницы… | "),
+              QStringLiteral("Параметры уровня… | "
+                             "Ctrl+Shift+P")}},
         };
         const QMap<QString, QStringList> menus = shownMenus(map.window());
         QCOMPARE(menus.keys(), (QStringList{QStringLiteral("Вид"), QStringLiteral("Правка"),

@@ -150,6 +150,15 @@ bool GridDocument::rewriteField(const std::vector<level::CellEdit>& edits,
     return write(edits, Step::New, sizes);
 }
 
+bool GridDocument::writeOutsideGrid(const std::vector<level::CellEdit>& edits)
+{
+    locateIfStale();
+    m_applying = GridRows{0, 0};
+    const bool wrote = write(edits, Step::New);
+    m_applying.reset();
+    return wrote;
+}
+
 bool GridDocument::write(const std::vector<level::CellEdit>& edits, Step step,
                          const std::optional<SizesChange>& sizes)
 {
@@ -165,7 +174,7 @@ bool GridDocument::write(const std::vector<level::CellEdit>& edits, Step step,
         end = edit.offset + edit.before.size();
     }
 
-    if (!edits.empty()) {
+    if (!edits.empty() && !m_applying) {
         m_applying =
             GridRows{rowAt(m_grid, edits.front().offset), rowAt(m_grid, edits.back().offset) + 1};
     }

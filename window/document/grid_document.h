@@ -77,6 +77,10 @@ public:
     // whether it wrote a step.
     bool rewriteField(const std::vector<level::CellEdit>& edits,
                       const std::optional<SizesChange>& sizes = std::nullopt);
+    // Writes edits of the page's text outside the grid (the game's settings in its script),
+    // in text order, as one undo step. No cell changes, so the change names no row. Returns
+    // whether it wrote a step.
+    bool writeOutsideGrid(const std::vector<level::CellEdit>& edits);
 
 signals:
     // The document's text changed; the grid is located again when next asked for.

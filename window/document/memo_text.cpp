@@ -189,4 +189,16 @@ void empty(QPlainTextEdit& memo)
     cursor.endEditBlock();
 }
 
+void select(QPlainTextEdit& memo, std::size_t offset, std::size_t length)
+{
+    // The last position is after the last character.
+    const auto last = static_cast<std::size_t>(std::max(0, memo.document()->characterCount() - 1));
+    const std::size_t from = std::min(offset, last);
+    QTextCursor cursor(memo.document());
+    cursor.setPosition(static_cast<int>(std::min(from + length, last)));
+    cursor.setPosition(static_cast<int>(from), QTextCursor::KeepAnchor);
+    memo.setTextCursor(cursor);
+    memo.ensureCursorVisible();
+}
+
 } // namespace memo

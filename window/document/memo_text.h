@@ -3,6 +3,7 @@
 #include "window/document/settings_step.h"
 
 #include <QString>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -40,5 +41,9 @@ void appendToText(QPlainTextEdit& memo, const std::function<void(std::string&)>&
 
 // Removes the whole text.
 void empty(QPlainTextEdit& memo);
+
+// Selects length characters of the text from offset (within the text), from their end so that
+// the start of a long line is what shows, and scrolls to them.
+void select(QPlainTextEdit& memo, std::size_t offset, std::size_t length);
 
 } // namespace memo

@@ -132,7 +132,13 @@ void CheckPanel::showDetail()
 void CheckPanel::choose(const QModelIndex& index)
 {
     const level::Finding* finding = m_findings->findingAt(index.row());
-    if (finding == nullptr || finding->row == 0) {
+    if (finding == nullptr) {
+        return;
+    }
+    if (finding->row == 0) {
+        if (finding->span) {
+            emit textChosen(*finding->span);
+        }
         return;
     }
     emit cellChosen({finding->row - 1, finding->column == 0 ? 0 : finding->column - 1});

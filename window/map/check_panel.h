@@ -19,7 +19,8 @@ class QTreeView;
 // «Проверка уровня»: what the level in the grid lacks to work in the game, as a list that
 // follows every change of the text and of the size settings, with a one-line summary above
 // it and the current finding's whole text below. Advisory only: it changes nothing. A click on a
-// finding (or Enter on it) asks for its cell.
+// finding (or Enter on it) asks for its cell, or for its stretch of the text where it has no
+// cell (the page's bug settings, its other arrays).
 class CheckPanel : public QWidget {
     Q_OBJECT
 
@@ -37,6 +38,8 @@ signals:
     void findingsChanged();
     // A finding was chosen; cell is its cell (its row's first for a finding of a row).
     void cellChosen(level::CellPosition cell);
+    // A finding about the page's text around the level was chosen: span is what it is about.
+    void textChosen(level::TextSpan span);
     // «Записать размеры в страницу»: the page's poleLen and poleVs are to take the grid's size.
     void writeSizesRequested();
 

@@ -28,6 +28,7 @@ enum class CommandBar {
     None,  // keys alone
     Edit,  // «Правка»
     Level, // «Уровень»
+    View,  // «Вид», beside the tools
 };
 
 // The menu a command is in: every command is in one, with its key.
@@ -61,8 +62,9 @@ struct MapCommand {
     std::function<void()> runByKeys = {};
     // The tooltip while the command is disabled: what to do first.
     QString disabledTip = {};
-    // A command that is on or off («Картинки игры»): its button, its menu entry and its keys
-    // turn the action over, then call run.
+    // A command that is on or off («Картинки игры», «Изменения»), its button held down while
+    // on: its button, its menu entry and its keys turn the action over, then call run, which
+    // reads which.
     bool checkable = false;
 };
 

@@ -102,6 +102,51 @@ void drawFindingMarks(QPainter& painter, const MapGeometry& geometry, QRect cell
     painter.restore();
 }
 
+// The mark of a changed cell: a magenta dot ringed in white in its lower right corner, apart
+// from the findings' corners (upper left) and the cursors' frames, and seen on every colour
+// and picture. Drawn once for the cell size and laid on each changed cell.
+const QPixmap& changeDot(int cellSize)
+{
+    static QPixmap dot;
+    static int madeFor = 0;
+    if (madeFor != cellSize) {
+        madeFor = cellSize;
+        const int side = std::max(3, cellSize * 2 / 5);
+        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, side >= 6);
+        painter.setPen(side >= 6 ? QPen(Qt::white, 1.5) : QPen(Qt::NoPen));
+        painter.setBrush(QColor(0xE0, 0x00, 0xC0));
+        const qreal inset = side >= 6 ? 0.75 : 0.0;
+        painter.drawEllipse(QRectF(inset, inset, side - 2 * inset, side - 2 * inset));
+        painter.end();
+        dot = QPixmap::fromImage(image);
+    }
+    return dot;
+}
+
+void drawChangedMarks(QPainter& painter, const MapGeometry& geometry, QRect cells,
+                      const level::ChangedCells& changed)
+{
+    if (changed.count() == 0) {
+        return;
+    }
+    const QPixmap& dot = changeDot(geometry.cellSize);
+    const int gap = geometry.cellSize >= 8 ? 1 : 0;
+    const QPoint offset(geometry.cellSize - dot.width() - gap,
+                        geometry.cellSize - dot.height() - gap);
+    for (int row = cells.top(); row <= cells.bottom(); ++row) {
+        for (int column = cells.left(); column <= cells.right(); ++column) {
+            const level::CellPosition cell{static_cast<std::size_t>(row),
+                                           static_cast<std::size_t>(column)};
+            if (changed.isChanged(cell)) {
+                painter.drawPixmap(geometry.rectOf(cell).topLeft() + offset, dot);
+            }
+        }
+    }
+}
+
 } // namespace
 
 void outline(QPainter& painter, QRect rect, int width, const QColor& colour)
@@ -124,6 +169,9 @@ void paintMap(QPainter& painter, GridDocument& document, const MapGeometry& geom
         drawGridLines(painter, geometry, cells);
     }
     outlineBigBugs(painter, grid, geometry, cells);
+    if (marks.changed != nullptr) {
+        drawChangedMarks(painter, geometry, cells, *marks.changed);
+    }
     drawMarks(painter, geometry, marks);
     // Over the outlines, so that the cell under a cursor still shows its finding.
     drawFindingMarks(painter, geometry, cells, marks.findings);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/changes/changed_cells.h"
 #include "level/check/level_check.h"
 #include "picture/map_geometry.h"
 
@@ -31,6 +32,7 @@ struct MapMarks {
     std::optional<level::CellPosition> textCell; // under the text area's cursor
     std::function<void(QPainter&)> overlay;      // what the tool shows, under the outlines
     std::span<const FindingMark> findings;
+    const level::ChangedCells* changed = nullptr; // «Изменения», where shown
 };
 
 // A frame of width pixels in colour just inside rect, with a white one inside it, to show
@@ -39,7 +41,8 @@ void outline(QPainter& painter, QRect rect, int width, const QColor& colour);
 
 // Draws the part exposed of the field: each cell in its kind's colour (or its code's picture,
 // where pictures are given and hold one), the missing cells of short rows hatched, the marked
-// codes, the big bug's footprint, digits and grid lines when the cells are large enough, then
-// the outlines, and over them a corner of each finding's cell in the colour of its kind.
+// codes, the big bug's footprint, digits and grid lines when the cells are large enough, a dot
+// in the lower right corner of each changed cell, then the outlines, and over them a corner of
+// each finding's cell in the colour of its kind.
 void paintMap(QPainter& painter, GridDocument& document, const MapGeometry& geometry, QRect exposed,
               const MapMarks& marks, const GamePictures* pictures = nullptr);

@@ -231,6 +231,12 @@ void MapView::setFindingMarks(std::vector<FindingMark> marks)
     }
 }
 
+void MapView::setChangedCells(const level::ChangedCells* cells)
+{
+    m_changedCells = cells;
+    viewport()->update();
+}
+
 std::optional<level::CellPosition> MapView::shownCell()
 {
     if (m_document.grid().empty()) {
@@ -351,7 +357,8 @@ void MapView::paintEvent(QPaintEvent* event)
                          .focused = hasFocus(),
                          .textCell = m_textCell,
                          .overlay = [this, &geometry](QPainter& on) { drawOverlay(on, geometry); },
-                         .findings = m_findingMarks};
+                         .findings = m_findingMarks,
+                         .changed = m_changedCells};
     paintMap(painter, m_document, geometry, event->rect(), marks, m_pictures);
 }
 

@@ -68,6 +68,9 @@ public:
 
     // Marks the cells the level check has findings about.
     void setFindingMarks(std::vector<FindingMark> marks);
+    // Marks the changed cells («Изменения»); none hides the marks. cells stays the map
+    // window's, compared again as the text changes.
+    void setChangedCells(const level::ChangedCells* cells);
 
     // With a page open, the empty map offers «Разбить» only for an array outside the page's
     // comments, the one the split then takes.
@@ -194,6 +197,7 @@ private:
     std::optional<level::CellPosition> m_textCell;
     std::optional<level::CellPosition> m_hovered;
     std::vector<FindingMark> m_findingMarks;
+    const level::ChangedCells* m_changedCells = nullptr;
     std::optional<int> m_firstDigit;
 
     // The last cell the tool was given while the left button is held.

@@ -57,6 +57,7 @@ MapWindow::MapWindow(QPlainTextEdit* memo, FieldSettings& field, QWidget* parent
         m_view->setCellCursor(cell);
         moveTextCursorTo(cell);
     });
+    connect(check, &CheckPanel::textChosen, this, &MapWindow::selectInText);
 
     m_cellStatus->setObjectName(QStringLiteral("CellStatus"));
     m_sizesStatus->setObjectName(QStringLiteral("SizesStatus"));
@@ -283,8 +284,12 @@ void MapWindow::showEvent(QShowEvent* event)
 {
     if (!m_placed) {
         m_placed = true;
-        // The tools' row whole: behind its »» the tools would be found only by their keys.
-        setMinimumWidth(std::max(minimumSizeHint().width(), m_tools->sizeHint().width()));
+        // The tools' row whole, with the view's bar beside them: behind a »» the tools would be
+        // found only by their keys.
+        const auto* viewBar = findChild<QToolBar*>(QStringLiteral("MapViewBar"));
+        const int firstRow =
+            m_tools->sizeHint().width() + (viewBar != nullptr ? viewBar->sizeHint().width() : 0);
+        setMinimumWidth(std::max(minimumSizeHint().width(), firstRow));
         // Where the user left it last time, else beside the editor.
         if (!restoreGeometry(QSettings().value(kGeometryKey).toByteArray())) {
             placeBesideEditor();
@@ -293,6 +298,7 @@ void MapWindow::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     followTextCursor();
     showStatus();
+    showChangesCount();
 }
 
 bool MapWindow::eventFilter(QObject* watched, QEvent* event)

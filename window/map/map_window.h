@@ -1,16 +1,20 @@
 #pragma once
 
+#include "level/changes/level_codes.h"
 #include "level/field/field_resize.h"
 #include "level/grid/cell_edits.h"
 #include "level/grid/located_grid.h"
+#include "level/text_span.h"
 
 #include <QMainWindow>
 #include <array>
+#include <optional>
 #include <vector>
 
 enum class CommandMenu;
 class FieldSettings;
 class GridDocument;
+class MapChanges;
 class MapPalette;
 class MapPictures;
 class MapView;
@@ -50,6 +54,9 @@ public:
     void resizeField(int width, int height, level::FieldAnchor anchor);
     // Gives the page's poleLen, poleVs and ins1() the grid's size, and the settings too.
     void writeSizesToPage();
+    // The level of the page as the editor last read or wrote it, which «Изменения» compares
+    // the grid with; none while no page is open, which disables it.
+    void setChangesBase(std::optional<level::LevelCodes> base);
 
 signals:
     // The empty map's «Разбить»: the split as the editor's button runs it.
@@ -86,6 +93,14 @@ private:
     // Writes the edits, the page's size edits for width x height added, and gives the
     // settings that size, as one undo step.
     void rewriteWithPageSizes(std::vector<level::CellEdit> edits, int width, int height);
+    // «Изменения», F8 and Shift+F8, «Параметры уровня…» (map_window_changes.cpp).
+    void connectPageSettingCommands();
+    void changesToggled();
+    void showChangesCount();
+    // F8 (forward) and Shift+F8: the cell cursor on the next or the previous changed cell.
+    void moveToChange(bool forward);
+    // Selects span of the text area's text and brings the editor's window up to show it.
+    void selectInText(level::TextSpan span);
 
     QPlainTextEdit* m_memo;
     FieldSettings& m_field;
@@ -106,4 +121,9 @@ private:
     // The selection's size, or what a region command said last.
     QLabel* m_regionStatus;
     bool m_placed = false;
+    MapChanges* m_changes = nullptr;
+    QLabel* m_changesStatus = nullptr;
+    QAction* m_showChanges = nullptr;
+    QAction* m_nextChange = nullptr;
+    QAction* m_previousChange = nullptr;
 };

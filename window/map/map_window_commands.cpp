@@ -3,6 +3,7 @@
 // and slot are one row. A key is written in its row alone: the menu's entry, the toolbar's
 // tooltip, the window's shortcut and the map's taking it while it has the focus all come from
 // there.
+#include "window/level_parameters/level_parameters_command.h"
 #include "window/map/map_command.h"
 #include "window/map/map_pictures.h"
 #include "window/map/map_view.h"
@@ -163,7 +164,7 @@ void MapWindow::createCommands()
          .keys = {QStringLiteral("Ctrl+0")},
          .reach = KeyReach::Window,
          .run = onView(&MapView::fitToWindow),
-         .bar = CommandBar::Level,
+         .bar = CommandBar::View,
          .menu = CommandMenu::View,
          .keysInCaption = true},
         {.name = QStringLiteral("ZoomToGame"),
@@ -228,17 +229,54 @@ void MapWindow::createCommands()
          .caption = QStringLiteral("Версии страницы…"),
          .reach = KeyReach::Window,
          .run = onWindow(&MapWindow::versionsRequested),
-         .bar = CommandBar::Level,
          .menu = CommandMenu::Level,
          .disabledTip = kOpenPageFirst},
+        {.name = QStringLiteral("LevelParametersAction"),
+         .caption = QStringLiteral("Параметры уровня…"),
+         .keys = {QStringLiteral("Ctrl+Shift+P")},
+         .reach = KeyReach::Window,
+         .run = [this] { LevelParametersCommand::of(m_document).open(this); },
+         .bar = CommandBar::Level,
+         .menu = CommandMenu::Level,
+         .separatorBefore = true,
+         .tip = QStringLiteral("Число жучков на поле и в начале игры"),
+         .disabledTip = LevelParametersCommand::unavailableTip()},
+        {.name = QStringLiteral("ShowChanges"),
+         .caption = QStringLiteral("Изменения"),
+         .keys = {QStringLiteral("Ctrl+D")},
+         .reach = KeyReach::Window,
+         .run = onWindow(&MapWindow::changesToggled),
+         .bar = CommandBar::Level,
+         .menu = CommandMenu::View,
+         .separatorBefore = true,
+         .tip =
+             QStringLiteral("Отметить клетки, изменённые после открытия или сохранения страницы"),
+         .disabledTip = kOpenPageFirst,
+         .checkable = true},
+        {.name = QStringLiteral("NextChange"),
+         .caption = QStringLiteral("Следующее изменение"),
+         .keys = {QStringLiteral("F8")},
+         .reach = KeyReach::Window,
+         .run = [this] { moveToChange(true); },
+         .menu = CommandMenu::View,
+         .disabledTip = kOpenPageFirst},
+        {.name = QStringLiteral("PreviousChange"),
+         .caption = QStringLiteral("Предыдущее изменение"),
+         .keys = {QStringLiteral("Shift+F8")},
+         .reach = KeyReach::Window,
+         .run = [this] { moveToChange(false); },
+         .menu = CommandMenu::View,
+         .disabledTip = kOpenPageFirst},
     };
-    // Each toolbar on a row of its own, so that at the map's usual width none of the commands
-    // hides behind a toolbar's »» (before, «Размер поля…» and «Играть» did).
+    // The view's own bar beside the tools, then the editing and the level's commands each on a
+    // row of its own, so that at the map's usual width none of the commands hides behind a
+    // toolbar's »» (before, «Размер поля…» and «Играть» did).
+    QToolBar* view = addBar(QStringLiteral("Вид"), QStringLiteral("MapViewBar"));
     addToolBarBreak();
     QToolBar* edit = addBar(QStringLiteral("Правка"), QStringLiteral("MapCommands"));
     addToolBarBreak();
     QToolBar* level = addBar(QStringLiteral("Уровень"), QStringLiteral("MapLevel"));
-    QToolBar* const bars[] = {nullptr, edit, level}; // by CommandBar
+    QToolBar* const bars[] = {nullptr, edit, level, view}; // by CommandBar
     for (const MapCommand& command : commands) {
         const CommandActions actions = makeCommandActions(command, this);
         m_view->takeKeys(actions.keys, actions.keysAction);
@@ -265,6 +303,7 @@ void MapWindow::createCommands()
     m_versions = findChild<QAction*>(kVersionsName, Qt::FindDirectChildrenOnly);
     m_picturesShown = findChild<QAction*>(kGamePicturesName, Qt::FindDirectChildrenOnly);
     setPageOpen(false);
+    connectPageSettingCommands();
 }
 
 void MapWindow::setPageOpen(bool open)

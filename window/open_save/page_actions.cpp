@@ -160,6 +160,7 @@ void PageActions::show(PageFile::Opened opened)
     m_file = std::move(file);
     m_pageHasLevel = level::levelArrayStart(page.text) != level::kNoArray;
     rememberSavedText(std::move(shown));
+    emit pageOnDisk(m_pageText);
     watchPage();
     if (!page.faults.empty()) {
         m_report({level::MessageKind::Warning,
@@ -292,6 +293,7 @@ bool PageActions::writeTo(const QString& path)
     m_pageHasLevel = level::levelArrayStart(textView(*written)) != level::kNoArray;
     m_pageText = *written;
     m_caption.showSaved(m_file->path());
+    emit pageOnDisk(m_pageText);
     watchPage();
     if (auto note = m_file->takeSaveNote()) {
         m_report({level::MessageKind::Warning, std::move(*note)});

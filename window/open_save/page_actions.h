@@ -84,6 +84,11 @@ public:
     // without a page. F5 asks it before writing its copy, as «Сохранить» does.
     [[nodiscard]] bool mayWriteOverPage(std::u16string_view gameText);
 
+signals:
+    // The page as the editor last read or wrote it, as the document would hold it: at each
+    // opening, «Перечитать» and save (the level joined as it was written).
+    void pageOnDisk(const QString& text);
+
 private:
     void show(PageFile::Opened opened);
     [[nodiscard]] bool writeTo(const QString& path);

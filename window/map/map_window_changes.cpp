@@ -1,0 +1,95 @@
+// The map window's commands about the page around the level: «Изменения» with F8 and
+// Shift+F8, «Параметры уровня…», and the check's findings about the page's text.
+#include "window/document/grid_document.h"
+#include "window/document/memo_text.h"
+#include "window/level_parameters/level_parameters_command.h"
+#include "window/map/map_changes.h"
+#include "window/map/map_view.h"
+#include "window/map/map_window.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+
+void MapWindow::connectPageSettingCommands()
+{
+    const auto action = [this](const char16_t* name) {
+        return findChild<QAction*>(QString::fromUtf16(name), Qt::FindDirectChildrenOnly);
+    };
+    m_showChanges = action(u"ShowChanges");
+    m_nextChange = action(u"NextChange");
+    m_previousChange = action(u"PreviousChange");
+    m_changes = new MapChanges(m_document, *m_view, this);
+    connect(m_changes, &MapChanges::counted, this, &MapWindow::showChangesCount);
+    m_changesStatus = new QLabel(this);
+    m_changesStatus->setObjectName(QStringLiteral("ChangesStatus"));
+    m_changesStatus->hide();
+    statusBar()->addPermanentWidget(m_changesStatus);
+    setChangesBase(std::nullopt);
+
+    QAction* parameters = action(u"LevelParametersAction");
+    LevelParametersCommand& command = LevelParametersCommand::of(m_document);
+    parameters->setEnabled(command.isAvailable());
+    connect(&command, &LevelParametersCommand::availabilityChanged, parameters,
+            &QAction::setEnabled);
+}
+
+void MapWindow::setChangesBase(std::optional<level::LevelCodes> base)
+{
+    const bool pageOpen = base.has_value();
+    m_changes->setBase(std::move(base));
+    for (QAction* command : {m_showChanges, m_nextChange, m_previousChange}) {
+        command->setEnabled(pageOpen);
+    }
+    if (!pageOpen) {
+        m_showChanges->setChecked(false);
+    }
+    changesToggled();
+}
+
+void MapWindow::changesToggled()
+{
+    m_changes->setShown(m_showChanges->isChecked());
+    m_view->setChangedCells(m_changes->cells());
+    showChangesCount();
+}
+
+void MapWindow::showChangesCount()
+{
+    const level::ChangedCells* cells = isVisible() ? m_changes->cells() : nullptr;
+    m_changesStatus->setVisible(cells != nullptr);
+    if (cells != nullptr) {
+        m_changesStatus->setText(QStringLiteral("Изменено клеток: %1").arg(cells->count()));
+    }
+}
+
+void MapWindow::moveToChange(bool forward)
+{
+    if (!m_showChanges->isChecked()) {
+        m_showChanges->trigger(); // the cells it moves between are marked
+    }
+    const level::ChangedCells* cells = m_changes->cells();
+    if (cells == nullptr) {
+        return;
+    }
+    const level::CellPosition from = m_view->cellCursor();
+    const std::optional<level::CellPosition> cell =
+        forward ? cells->next(from) : cells->previous(from);
+    if (!cell) {
+        statusBar()->showMessage(QStringLiteral("Изменённых клеток нет"), 4000);
+        return;
+    }
+    m_view->setCellCursor(*cell);
+    moveTextCursorTo(*cell);
+}
+
+void MapWindow::selectInText(level::TextSpan span)
+{
+    memo::select(*m_memo, span.offset, span.length);
+    // The text is what shows it: the editor's window comes up with the number selected.
+    QWidget* editor = m_memo->window();
+    editor->raise();
+    editor->activateWindow();
+    m_memo->setFocus(Qt::OtherFocusReason);
+}
