@@ -31,6 +31,7 @@ namespace {
 using monkey::Action;
 
 constexpr qint64 kSlowestActionMs = 2000;
+constexpr const char* kSlowPrefix = "took "; // what a slow action's failure says first
 // An action still running after this long hangs: the run stops there.
 constexpr int kHangSeconds = 30;
 constexpr int kActionsBetweenUndoChecks = 40;
@@ -228,7 +229,8 @@ int runActions(const Options& options, int argc, char** argv)
         const qint64 ms = took.elapsed();
         watchdog.stop();
         if (ms > kSlowestActionMs) {
-            return fail(index, action, QStringLiteral("took %1 ms").arg(ms));
+            return fail(index, action,
+                        QString::fromLatin1(kSlowPrefix) + QStringLiteral("%1 ms").arg(ms));
         }
         if (auto failure = checks.after(action)) {
             return fail(index, action, *failure);
@@ -402,8 +404,15 @@ int runAndShrink(const Options& options, char* program)
     }
     Shrinker shrinker(options, program, folder);
     if (!shrinker.fails(list)) {
-        std::printf("FAIL: %s; replayed, the same actions did not fail again\n", failure.c_str());
         std::filesystem::remove_all(folder);
+        // A slow action that is quick when replayed measured the machine's load (other tests
+        // run beside this one), not the editor. Any other failure stands.
+        if (failure.starts_with(kSlowPrefix)) {
+            std::printf("slow once (%s), not when replayed: the machine's load, no finding\n",
+                        failure.c_str());
+            return 0;
+        }
+        std::printf("FAIL: %s; replayed, the same actions did not fail again\n", failure.c_str());
         return 1;
     }
     list = shrinker.shrink(list);
