@@ -37,6 +37,7 @@ function(krimby_add_qt_test target)
     qt_add_executable(${target} ${arg_SOURCES})
     target_link_libraries(${target} PRIVATE ${arg_LIBRARIES} krimby_warnings)
     krimby_use_shared_pch(krimby_qt_test_pch ${target})
+    krimby_moc_own_sources(${target})
     if(arg_STARTS_EDITOR)
         target_compile_definitions(${target}
             PRIVATE KRIMBY_EDITOR_PATH="$<TARGET_FILE:krimby-editor>")

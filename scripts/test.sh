@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test with CTest (the Debian package's
 # check among them); then runs the whole suite again with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and each fuzz target for a bounded time (60 s in CI, 20 s
+# UndefinedBehaviorSanitizer, and each fuzz target for a bounded time (60 s in CI, 10 s
 # elsewhere, or KRIMBY_FUZZ_SECONDS). Ends with the time each stage took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,8 +9,12 @@ cd "$(dirname "$0")/.."
 jobs=${KRIMBY_JOBS:-2}
 if [ "${CI:-}" = true ]; then
     fuzzSeconds=60
+    benchmarks=ON
 else
-    fuzzSeconds=20
+    # Within ten minutes on two cores: short fuzz runs, and the benchmarks (which no test
+    # runs) are compiled by CI and by scripts/build.sh, not here.
+    fuzzSeconds=10
+    benchmarks=OFF
 fi
 
 stages=()
@@ -23,7 +27,7 @@ stage() {
 }
 
 stage packages bash scripts/install-deps.sh
-stage build bash scripts/build.sh
+stage build bash scripts/build.sh -DKRIMBY_BUILD_BENCHMARKS="${KRIMBY_BENCHMARKS:-$benchmarks}"
 stage tests ctest --preset release --parallel "$jobs"
 stage "sanitizer build" bash scripts/sanitize.sh build
 stage "sanitizer tests" bash scripts/sanitize.sh test
