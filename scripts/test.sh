@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test with CTest (the Debian package's
 # check among them); then runs the whole suite again with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and each fuzz target for a bounded time (60 s in CI, 10 s
+# UndefinedBehaviorSanitizer, and each fuzz target for a bounded time (60 s in CI, 5 s
 # elsewhere, or KRIMBY_FUZZ_SECONDS). Ends with the time each stage took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,7 +13,7 @@ if [ "${CI:-}" = true ]; then
 else
     # Within ten minutes on two cores: short fuzz runs, and the benchmarks (which no test
     # runs) are compiled by CI and by scripts/build.sh, not here.
-    fuzzSeconds=10
+    fuzzSeconds=5
     benchmarks=OFF
 fi
 
