@@ -110,6 +110,17 @@ private:
         QApplication::sendEvent(view().viewport(), &move);
     }
     void choose(int code) { view().setChoice({.code = code, .stamp = {}}); }
+    // One cell clicked with two codes in turn, up to the map drawn again.
+    void paintOneCellOverAndOver()
+    {
+        int code = 11;
+        QBENCHMARK
+        {
+            choose(code = code == 11 ? 1 : 11);
+            QTest::mouseClick(view().viewport(), Qt::LeftButton, Qt::NoModifier, centreOf(70, 100));
+            view().viewport()->repaint();
+        }
+    }
     // «Изменения» shown against a base that differs from the field in 5,000 cells spread
     // over it.
     void showFiveThousandChanges()
@@ -183,13 +194,7 @@ private slots:
     void onePaintedCellToTextAndMap()
     {
         open(true);
-        int code = 11;
-        QBENCHMARK
-        {
-            choose(code = code == 11 ? 1 : 11);
-            QTest::mouseClick(view().viewport(), Qt::LeftButton, Qt::NoModifier, centreOf(70, 100));
-            view().viewport()->repaint();
-        }
+        paintOneCellOverAndOver();
     }
 
     void dragStrokeOf200CellsPerMove()
@@ -402,13 +407,7 @@ private slots:
     {
         open(true);
         showPictures();
-        int code = 11;
-        QBENCHMARK
-        {
-            choose(code = code == 11 ? 1 : 11);
-            QTest::mouseClick(view().viewport(), Qt::LeftButton, Qt::NoModifier, centreOf(70, 100));
-            view().viewport()->repaint();
-        }
+        paintOneCellOverAndOver();
     }
 
     // Each step to a size the pictures are not kept at: every picture scaled anew.
