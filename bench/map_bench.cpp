@@ -10,14 +10,16 @@
 #include "level/changes/level_codes.h"
 #include "level/region/cell_area.h"
 #include "tests/picture/picture_kit.h"
+#include "window/dialogs/dialog_answers.h"
 #include "window/document/grid_document.h"
 #include "window/form1.h"
 #include "window/level_parameters/level_parameters_command.h"
 #include "window/level_parameters/level_parameters_dialog.h"
 #include "window/map/check_panel.h"
-#include "window/map/map_pictures.h"
 #include "window/map/map_view.h"
 #include "window/map/map_window.h"
+#include "window/session/page_pictures.h"
+#include "window/session/session.h"
 
 #include <QAction>
 #include <QApplication>
@@ -73,8 +75,8 @@ private:
     // Shows the pictures of m_pictures on the map opened last, through «Папка картинок…».
     void showPictures()
     {
-        m_map->pictures().setFolderPresenter(
-            [this](QWidget*, const QString&) { return m_pictures.path(); });
+        DialogAnswers answers;
+        answers.setNextFolder(m_pictures.path());
         m_map->pictures().chooseFolder();
         m_map->pictures().setShown(true);
         QCOMPARE(m_map->pictures().loaded().pictures.count(), 70);
@@ -134,7 +136,7 @@ private:
                 ++changed;
             }
         }
-        m_map->setChangesBase(std::move(base));
+        m_form->session().setChangesBase(std::move(base));
         m_map->findChild<QAction*>(QStringLiteral("ShowChanges"))->trigger();
         QApplication::processEvents();
         QCOMPARE(m_map->findChild<QLabel*>(QStringLiteral("ChangesStatus"))->text(),

@@ -9,6 +9,7 @@
 // Run: QT_QPA_PLATFORM=offscreen build/bin/page_bench [-median N]
 #include "app/long_text_memory.h"
 #include "page/page_codec.h"
+#include "window/dialogs/dialog_answers.h"
 #include "window/form1.h"
 
 #include <QApplication>
@@ -91,13 +92,17 @@ private slots:
         QFile::remove(file.fileName() + QStringLiteral(".bak"));
         m_path = file.fileName();
         m_form = std::make_unique<TForm1>();
-        m_form->setMessagePresenter([](QWidget*, const level::Message& message) {
-            qFatal("unexpected message: %s", message.text.c_str());
-        });
+        m_answers.clearAsked();
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     }
-    void cleanup() { m_form.reset(); }
+    void cleanup()
+    {
+        m_form.reset();
+        for (const level::Message& message : m_answers.messages()) {
+            qFatal("unexpected message: %s", message.text.c_str());
+        }
+    }
 
     void openFiveMegabytePage()
     {
@@ -275,6 +280,8 @@ private:
     QTemporaryDir m_dir;
     QByteArray m_bytes;
     QString m_path;
+    // Nothing is shown: a message is a fault of the benchmark.
+    DialogAnswers m_answers;
     std::unique_ptr<TForm1> m_form;
 };
 

@@ -4,6 +4,7 @@
 //
 // Run: QT_QPA_PLATFORM=offscreen build/bin/window_bench [-median N]
 #include "testkit/level_texts.h"
+#include "window/dialogs/dialog_answers.h"
 #include "window/form1.h"
 
 #include <QApplication>
@@ -66,15 +67,19 @@ private slots:
     void init()
     {
         m_form = std::make_unique<TForm1>();
-        m_form->setMessagePresenter([](QWidget*, const level::Message& message) {
-            qFatal("unexpected message: %s", message.text.c_str());
-        });
+        m_answers.clearAsked();
         m_form->findChild<QSpinBox*>(QStringLiteral("UpDown1"))->setValue(kWidth);
         m_form->findChild<QSpinBox*>(QStringLiteral("UpDown2"))->setValue(kHeight);
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     }
-    void cleanup() { m_form.reset(); }
+    void cleanup()
+    {
+        m_form.reset();
+        for (const level::Message& message : m_answers.messages()) {
+            qFatal("unexpected message: %s", message.text.c_str());
+        }
+    }
 
     void splitLargestLevel() { clickAndShow(QStringLiteral("Button2"), arrayForm()); }
     void joinLargestLevel() { clickAndShow(QStringLiteral("Button3"), gridForm()); }
@@ -103,6 +108,8 @@ private:
         QVERIFY(memo->toPlainText() != before);
     }
 
+    // Nothing is shown: a message is a fault of the benchmark.
+    DialogAnswers m_answers;
     std::unique_ptr<TForm1> m_form;
 };
 

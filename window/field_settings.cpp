@@ -2,17 +2,9 @@
 
 #include <QSpinBox>
 
-FieldSettings::FieldSettings(QSpinBox& width, QSpinBox& height, QObject* parent)
-    : QObject(parent), m_width(width.value()), m_height(height.value()),
-      m_widthRange(width.minimum(), width.maximum()),
-      m_heightRange(height.minimum(), height.maximum())
+FieldSettings::FieldSettings(page::SizeRanges ranges, page::FieldSizes initial, QObject* parent)
+    : QObject(parent), m_width(initial.width), m_height(initial.height), m_ranges(ranges)
 {
-    connect(&width, &QSpinBox::valueChanged, this, &FieldSettings::setWidth);
-    connect(&height, &QSpinBox::valueChanged, this, &FieldSettings::setHeight);
-    // The boxes keep their ranges: a value outside them is brought within and comes back
-    // through valueChanged.
-    connect(this, &FieldSettings::changed, &width, [this, &width] { width.setValue(m_width); });
-    connect(this, &FieldSettings::changed, &height, [this, &height] { height.setValue(m_height); });
 }
 
 void FieldSettings::setWidth(int width)
@@ -38,4 +30,18 @@ void FieldSettings::setSizes(page::FieldSizes sizes)
         m_height = sizes.height;
         emit changed();
     }
+}
+
+void bindSizeSettings(FieldSettings& settings, QSpinBox& width, QSpinBox& height)
+{
+    width.setValue(settings.width());
+    height.setValue(settings.height());
+    QObject::connect(&width, &QSpinBox::valueChanged, &settings, &FieldSettings::setWidth);
+    QObject::connect(&height, &QSpinBox::valueChanged, &settings, &FieldSettings::setHeight);
+    // The boxes keep their ranges: a value outside them is brought within and comes back
+    // through valueChanged.
+    QObject::connect(&settings, &FieldSettings::changed, &width,
+                     [&settings, &width] { width.setValue(settings.width()); });
+    QObject::connect(&settings, &FieldSettings::changed, &height,
+                     [&settings, &height] { height.setValue(settings.height()); });
 }

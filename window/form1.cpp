@@ -1,41 +1,40 @@
 #include "window/form1.h"
 
-#include "files/page_preview.h"
 #include "files/text_bridge.h"
 #include "level/commands/blank_level.h"
 #include "level/commands/image_row.h"
 #include "level/commands/join.h"
 #include "level/commands/reference_texts.h"
-#include "level/commands/split.h"
 #include "level/page_level/blank_in_page.h"
 #include "level/page_level/ins1_in_page.h"
-#include "level/page_level/page_split.h"
 #include "page/field_sizes.h"
 #include "window/anchor_layout.h"
 #include "window/design_scale.h"
+#include "window/dialogs/dialogs.h"
 #include "window/document/grid_document.h"
 #include "window/document/memo_text.h"
 #include "window/document/undo_keys.h"
 #include "window/field_settings.h"
-#include "window/level_parameters/level_parameters_command.h"
 #include "window/map/map_window.h"
 #include "window/open_save/file_drop_filter.h"
 #include "window/open_save/page_actions.h"
+#include "window/open_save/page_caption.h"
 #include "window/open_save/page_changed_bar.h"
 #include "window/recovery/recovery_bar.h"
 #include "window/recovery/recovery_session.h"
 #include "window/reference_window.h"
+#include "window/session/session.h"
+#include "window/session/session_commands.h"
+#include "window/show_whole.h"
 #include "window/side_button.h"
 #include "window/size_setting.h"
 #include "window/text_area/cell_view.h"
 #include "window/text_area/memo_edit.h"
-#include "window/versions/page_versions_dialog.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
-#include <QDir>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
@@ -47,7 +46,6 @@
 #include <QSpinBox>
 #include <QTextCursor>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <span>
@@ -79,7 +77,7 @@ QFont fontOrSystemFont(const QString& family, QFontDatabase::SystemFont fallback
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent), m_presentMessage(showMessageBox)
+TForm1::TForm1(QWidget* parent) : QWidget(parent), m_session(new Session(this))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Редактор уровней для игры Кримбы"));
@@ -101,94 +99,67 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), m_presentMessage(showMessageB
     for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
         sendUndoKeysTo(*Memo1, *button);
     }
-    m_field = new FieldSettings(*UpDown1, *UpDown2, this);
-    m_page =
-        new PageActions({this, Memo1, m_field, PageSizesLabel, m_pageChangedBar},
-                        [this](const level::Message& message) { m_presentMessage(this, message); });
-    connect(m_page, &PageActions::pageOnDisk, this, &TForm1::takeChangesBase);
-    LevelParametersCommand& levelParameters =
-        LevelParametersCommand::of(GridDocument::of(Memo1->document()));
-    connect(&levelParameters, &LevelParametersCommand::availabilityChanged, this,
-            &TForm1::showLevelParametersEnabled);
-    showLevelParametersEnabled(levelParameters.isAvailable());
-    // A page file dropped on the window or the text area is opened.
-    connect(new FileDropFilter(*this, *Memo1), &FileDropFilter::fileDropped, m_page,
-            &PageActions::open);
-
-    // The caption names the page whenever one is opened or saved under a name.
-    connect(this, &QWidget::windowTitleChanged, this, &TForm1::showPageCommandsEnabled);
-    showPageCommandsEnabled();
+    showSessionInControls();
 
     resize(design::size(kClientWidth, kClientHeight));
     placeOnScreen();
 }
 
-void TForm1::playPage()
+void TForm1::showSessionInControls()
 {
-    const std::optional<page::PageFormat> format = m_page->format();
-    if (!format) {
-        return;
-    }
-    const auto written = page_preview::write(
-        {.rawText = Memo1->document()->toRawText(),
-         .pagePath = m_page->path(),
-         .format = *format,
-         .width = fieldWidth(),
-         .height = fieldHeight(),
-         .mayWrite = [this](std::u16string_view text) { return m_page->mayWriteOverPage(text); }});
-    if (const auto* message = std::get_if<level::Message>(&written)) {
-        m_presentMessage(this, *message);
-        return;
-    }
-    const QString& preview = std::get<QString>(written);
-    if (preview.isEmpty()) {
-        return; // the user chose not to play a text that puts the page at risk
-    }
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(preview))) {
-        // No browser to hand it to: the copy is there all the same, and the user is told where.
-        m_presentMessage(this, {level::MessageKind::Warning,
-                                QStringLiteral("Не удалось открыть браузер. Страница для "
-                                               "просмотра записана в %1")
-                                    .arg(QDir::toNativeSeparators(preview))
-                                    .toStdString()});
-    }
+    m_session->addView(*this);
+    bindSizeSettings(m_session->field(), *UpDown1, *UpDown2);
+    // A half-typed size never takes effect, and the boxes say so, whichever window runs a
+    // command of the session.
+    connect(&m_session->commands(), &SessionCommands::aboutToRun, this, [this] {
+        showLastValidValue(*UpDown1);
+        showLastValidValue(*UpDown2);
+    });
+
+    PageActions& page = m_session->page();
+    m_caption = std::make_unique<PageCaption>(*this, m_session->textDocument(),
+                                              [&page] { return page.isModified(); });
+    connect(&page, &PageActions::pageNamed, this,
+            [this](const QString& path) { m_caption->showSaved(path); });
+    // The save joins a grid at the settings' sizes: whether it would write the page again
+    // depends on them too.
+    connect(&m_session->field(), &FieldSettings::changed, this, [this] { m_caption->lookAgain(); });
+    connect(&page, &PageActions::sizesLine, this, [this](const QString& line) {
+        if (line.isEmpty()) {
+            PageSizesLabel->clear();
+            PageSizesLabel->setToolTip(QString());
+        } else {
+            showWhole(*PageSizesLabel, line);
+        }
+    });
+    connect(&page, &PageActions::changedOnDisk, this, &TForm1::showChangedOnDisk);
+    connect(m_pageChangedBar, &PageChangedBar::rereadClicked, &page, &PageActions::reread);
+    connect(m_pageChangedBar, &PageChangedBar::keepClicked, &page, &PageActions::keepText);
+    connect(&page, &PageActions::textReplaced, this,
+            [this](int position) { memo::showChange(*Memo1, position, position); });
+    connect(m_session, &Session::showInTextRequested, this, &TForm1::showInText);
+    connect(Memo1, &QPlainTextEdit::cursorPositionChanged, m_session,
+            [this] { m_session->setTextCursor(Memo1->textCursor().position()); });
+    // A page file dropped on the window or the text area is opened.
+    connect(new FileDropFilter(*this, *Memo1), &FileDropFilter::fileDropped, &page,
+            &PageActions::open);
 }
 
-void TForm1::showPageCommandsEnabled()
+PageActions& TForm1::pageActions()
 {
-    const bool pageOpen = !m_page->path().isEmpty();
-    m_versionsAction->setEnabled(pageOpen);
-    m_versionsAction->setToolTip(
-        pageOpen ? QStringLiteral("Какой была страница перед каждым сохранением")
-                 : QStringLiteral("Сначала откройте страницу игры (Ctrl+O)"));
-    if (m_mapWindow != nullptr) {
-        m_mapWindow->setPageOpen(pageOpen);
-        m_mapWindow->setPagePath(m_page->path());
-    }
-    if (!pageOpen && m_changesBase) {
-        m_changesBase.reset();
-        if (m_mapWindow != nullptr) {
-            m_mapWindow->setChangesBase(std::nullopt);
+    return m_session->page();
+}
+
+void TForm1::showChangedOnDisk(bool changed)
+{
+    if (!changed) {
+        // Where the bar goes away under the user's click, they carry on in the text area.
+        const QWidget* focus = QApplication::focusWidget();
+        if (focus != nullptr && m_pageChangedBar->isAncestorOf(focus)) {
+            Memo1->setFocus();
         }
     }
-}
-
-void TForm1::takeChangesBase(const QString& pageText)
-{
-    // A page without a level the split takes has every cell of a grid changed.
-    m_changesBase = level::levelCodesOfText(textView(pageText), fieldWidth(), fieldHeight())
-                        .value_or(level::LevelCodes{});
-    if (m_mapWindow != nullptr) {
-        m_mapWindow->setChangesBase(m_changesBase);
-    }
-}
-
-void TForm1::showLevelParametersEnabled(bool available)
-{
-    m_levelParametersAction->setEnabled(available);
-    m_levelParametersAction->setToolTip(available
-                                            ? QStringLiteral("Число жучков на поле и в начале игры")
-                                            : LevelParametersCommand::unavailableTip());
+    m_pageChangedBar->setVisible(changed);
 }
 
 void TForm1::placeOnScreen()
@@ -200,34 +171,35 @@ void TForm1::placeOnScreen()
          std::max(available.top(), std::min(designed.y(), available.bottom() + 1 - height())));
 }
 
-void TForm1::setMessagePresenter(MessagePresenter presenter)
-{
-    m_presentMessage = std::move(presenter);
-}
-
 void TForm1::startRecovery(const QString& folder)
 {
     delete m_recovery;
-    m_recovery = new RecoverySession(folder, *Memo1, *m_recoveryBar, *m_page, *m_field, this);
+    m_recovery = new RecoverySession(folder, *Memo1, *m_recoveryBar, m_session->page(),
+                                     m_session->field(), this);
 }
 
 TForm1::~TForm1()
 {
     // The map reads the text area's document to its last moment: it goes before the text
-    // area, which QWidget would delete first as the older child.
+    // area, and the text area before the session that holds its document, which QObject
+    // would delete first as the older child.
     delete m_mapWindow;
+    delete m_recovery;
+    delete Panel1;
+    m_caption.reset();
+    delete m_session;
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    if (!m_page->mayClose()) {
+    if (!m_session->page().mayClose()) {
         event->ignore();
         return;
     }
     if (m_recovery) {
         // With a page open, its text is now saved or given up («Не сохранять»): nothing is
         // left to offer back. Without one, the text would be lost, and is kept.
-        if (m_page->path().isEmpty()) {
+        if (!m_session->pageIsOpen()) {
             m_recovery->keepNow();
         } else {
             m_recovery->forgetNow();
@@ -280,8 +252,9 @@ void TForm1::createControls()
         QString hint;
         QRect geometry;
         Qt::Edges anchors;
-        void (TForm1::*handler)();
-        QAction** action = nullptr; // where the window keeps the action, if it does
+        void (TForm1::*handler)(); // none for the session's action
+        // The session's action the command is, for a command every window offers.
+        QAction* shared = nullptr;
     };
     const QKeySequence noKey;
     const QKeySequence openKey(Qt::CTRL | Qt::Key_O);
@@ -290,6 +263,7 @@ void TForm1::createControls()
     const auto keyText = [](const QKeySequence& key) {
         return key.toString(QKeySequence::NativeText);
     };
+    const SessionCommands& shared = m_session->commands();
     const Command commands[] = {
         {&Button1, QStringLiteral("Button1"), QStringLiteral("Сгенерировать пустой"), noKey,
          QStringLiteral("Сгенерирует новый пустой уровень заданых размеров"),
@@ -306,7 +280,8 @@ void TForm1::createControls()
         {&Button10, QStringLiteral("Button10"), QStringLiteral("Сохранить"), saveKey,
          QStringLiteral("Сохранит страницу игры (%1; под другим именем %2)")
              .arg(keyText(saveKey), keyText(saveAsKey)),
-         design::rect(1179, 192, 105, 33), kTopRight, &TForm1::Button10Click, &m_saveAction},
+         design::rect(1179, 192, 105, 33), kTopRight, nullptr,
+         &shared.action(SessionCommand::Save)},
         // The buttons above come before the text area among the window's children.
         {&Button4, QStringLiteral("Button4"), QStringLiteral("Сгенерировать теги img"), noKey,
          QStringLiteral("Создаст строку тегов img заданного рамера ширины игрового поля "),
@@ -322,25 +297,13 @@ void TForm1::createControls()
          design::rect(1136, 440, 147, 33), kBottomRight, &TForm1::Button6Click},
         {&Button7, QStringLiteral("Button7"), QStringLiteral("Помощь"), noKey, QString(),
          design::rect(1048, 440, 75, 33), kBottomRight, &TForm1::Button7Click},
-        {nullptr, QStringLiteral("SaveAs"), QStringLiteral("Сохранить как…"), saveAsKey, QString(),
-         QRect(), Qt::Edges(), &TForm1::saveAsClick, &m_saveAsAction},
-        {nullptr, QStringLiteral("Play"), QStringLiteral("Играть"), QKeySequence(Qt::Key_F5),
-         QString(), QRect(), Qt::Edges(), &TForm1::playPage, &m_playAction},
-        {nullptr, QStringLiteral("Versions"), QStringLiteral("Версии страницы…"), noKey, QString(),
-         QRect(), Qt::Edges(), &TForm1::versionsClick, &m_versionsAction},
-        {nullptr, QStringLiteral("LevelParameters"), QStringLiteral("Параметры уровня…"),
-         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), QString(), QRect(), Qt::Edges(),
-         &TForm1::levelParametersClick, &m_levelParametersAction},
     };
     constexpr std::size_t kCommandsAboveText = 5;
     const auto addCommandOf = [&](const Command& command) {
-        QAction* action = addCommand(command.caption, command.shortcut, command.handler);
-        action->setObjectName(command.name + QStringLiteral("Action"));
-        if (command.action != nullptr) {
-            *command.action = action;
-        }
-        if (command.button == nullptr) {
-            return;
+        QAction* action = command.shared;
+        if (action == nullptr) {
+            action = addCommand(command.caption, command.shortcut, command.handler);
+            action->setObjectName(command.name + QStringLiteral("Action"));
         }
         QPushButton* button = createSideButton(this, command.name, action->text());
         *command.button = button;
@@ -348,6 +311,12 @@ void TForm1::createControls()
         layout->addAnchoredWidget(button, command.geometry, command.anchors);
         connect(button, &QPushButton::clicked, action, &QAction::trigger);
     };
+    // The commands every window offers: their keys act here too.
+    for (const SessionCommand command :
+         {SessionCommand::Save, SessionCommand::SaveAs, SessionCommand::Play,
+          SessionCommand::Versions, SessionCommand::LevelParameters}) {
+        addAction(&shared.action(command));
+    }
     for (const Command& command : std::span(commands).first(kCommandsAboveText)) {
         addCommandOf(command);
     }
@@ -361,6 +330,8 @@ void TForm1::createControls()
     panelLayout->setContentsMargins(0, 0, 0, 0);
 
     Memo1 = new MemoEdit(Panel1);
+    // The text area shows the session's document, which every window reads.
+    Memo1->setDocument(&m_session->textDocument());
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setAccessibleName(QStringLiteral("Текст уровня"));
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -402,9 +373,11 @@ void TForm1::createControls()
     menu->setObjectName(QStringLiteral("PageMenu"));
     // A disabled command says what to do first.
     menu->setToolTipsVisible(true);
-    menu->addActions({m_saveAsAction, m_versionsAction, m_playAction});
+    menu->addActions({&shared.action(SessionCommand::SaveAs),
+                      &shared.action(SessionCommand::Versions),
+                      &shared.action(SessionCommand::Play)});
     menu->addSeparator();
-    menu->addAction(m_levelParametersAction);
+    menu->addAction(&shared.action(SessionCommand::LevelParameters));
     PageMenuButton->setMenu(menu);
     layout->addAnchoredWidget(PageMenuButton, design::rect(1048, 556, 236, 28), kBottomRight);
 }
@@ -454,19 +427,24 @@ int TForm1::fieldHeight() const
     return UpDown2->value();
 }
 
+void TForm1::tell(const level::Message& message)
+{
+    dialogs::tell(this, message);
+}
+
 void TForm1::runTextCommand(TextCommand command)
 {
     const level::Outcome outcome = command(memo::wholeText(*Memo1), fieldWidth(), fieldHeight());
     if (outcome.isChanged()) {
         memo::replaceWholeText(*Memo1, outcome.text());
     } else {
-        m_presentMessage(this, outcome.message());
+        tell(outcome.message());
     }
 }
 
 bool TForm1::pageIsOpen() const
 {
-    return !m_page->path().isEmpty();
+    return m_session->pageIsOpen();
 }
 
 void TForm1::showReference(QPushButton& button, const std::string& text)
@@ -474,9 +452,14 @@ void TForm1::showReference(QPushButton& button, const std::string& text)
     ReferenceWindow::show(*this, button.text(), fromUtf8(text), Memo1->font());
 }
 
-void TForm1::showInText(std::size_t offset, std::size_t length)
+void TForm1::showInText(std::size_t offset, std::size_t length, bool bringUp)
 {
     memo::select(*Memo1, offset, length);
+    if (bringUp) {
+        raise();
+        activateWindow();
+        Memo1->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void TForm1::Button1Click()
@@ -486,14 +469,14 @@ void TForm1::Button1Click()
         return;
     }
     // The page stays: only its level becomes the blank one, and its sizes follow.
-    GridDocument& document = GridDocument::of(Memo1->document());
+    GridDocument& document = m_session->document();
     const auto blank = level::blankLevelInPage(document.text(), fieldWidth(), fieldHeight());
     if (const auto* message = std::get_if<level::Message>(&blank)) {
-        m_presentMessage(this, *message);
+        tell(*message);
         return;
     }
     document.rewriteField(std::get<level::PageSizeEdits>(blank).edits,
-                          SizesChange{m_field, {fieldWidth(), fieldHeight()}});
+                          SizesChange{&m_session->field(), {fieldWidth(), fieldHeight()}});
     const level::LocatedGrid& grid = document.grid();
     if (!grid.empty()) {
         showInText(level::textOffset(grid, {0, 0}), 0);
@@ -502,8 +485,7 @@ void TForm1::Button1Click()
 
 void TForm1::Button2Click()
 {
-    // With a page open, an old level kept in one of its comments is no level to split.
-    runTextCommand(m_page->path().isEmpty() ? level::splitLevel : level::splitPageLevel);
+    m_session->split(this);
 }
 
 void TForm1::Button3Click()
@@ -521,7 +503,7 @@ void TForm1::Button4Click()
     }
     // The page's own ins1() is rewritten where the command wrote it; any other is the user's
     // to replace, with the function shown beside the page.
-    GridDocument& document = GridDocument::of(Memo1->document());
+    GridDocument& document = m_session->document();
     const level::Ins1InPage row = level::imageRowInPage(document.text(), width);
     if (row.form != level::Ins1Form::ImageRow) {
         showReference(*Button4, row.byHand);
@@ -562,43 +544,13 @@ void TForm1::showReferenceText(QPushButton& button, void (*append)(std::string& 
 
 void TForm1::Button9Click()
 {
-    m_page->openAsked();
-}
-
-void TForm1::Button10Click()
-{
-    m_page->save();
-}
-
-void TForm1::saveAsClick()
-{
-    m_page->saveAs();
-}
-
-void TForm1::versionsClick()
-{
-    openPageVersions(*m_page, this);
-}
-
-void TForm1::levelParametersClick()
-{
-    LevelParametersCommand::of(GridDocument::of(Memo1->document())).open(this);
+    m_session->page().openAsked();
 }
 
 void TForm1::Button8Click()
 {
     if (m_mapWindow == nullptr) {
-        m_mapWindow = new MapWindow(Memo1, *m_field, this);
-        // The same actions as the editor's own «Разбить» and F5.
-        connect(m_mapWindow, &MapWindow::splitRequested, Button2, &QPushButton::click);
-        connect(m_mapWindow, &MapWindow::playRequested, m_playAction, &QAction::trigger);
-        connect(m_mapWindow, &MapWindow::versionsRequested, this,
-                [this] { openPageVersions(*m_page, m_mapWindow); });
-        // Ctrl+S and Ctrl+Shift+S save from the map as well: the editor's own actions.
-        m_mapWindow->addAction(m_saveAction);
-        m_mapWindow->addAction(m_saveAsAction);
-        m_mapWindow->setChangesBase(m_changesBase);
-        showPageCommandsEnabled();
+        m_mapWindow = new MapWindow(*m_session, this);
     }
     m_mapWindow->show();
     m_mapWindow->raise();

@@ -3,18 +3,14 @@
 #include "level/commands/outcome.h"
 
 #include <QString>
-#include <functional>
 
 class QWidget;
 
-// Shows the one message a failed command gives. The window calls it through this seam so
-// that tests can record messages instead of blocking in a modal box.
-using MessagePresenter = std::function<void(QWidget* parent, const level::Message& message)>;
-
-// The message box: modal, centred on the screen, captioned "Warning" with the warning icon
-// or "Error" with the error icon, with the message and one "OK" button. A message too long
-// for the screen shows its beginning and end around an ellipsis; the box's accessible
-// description always holds the whole, exact text.
+// The message box that shows the one message a failed command gives (through
+// window/dialogs/dialogs.h): modal, centred on the screen, captioned "Warning" with the warning
+// icon or "Error" with the error icon, with the message and one "OK" button. A message too long for
+// the screen shows its beginning and end around an ellipsis; the box's accessible description
+// always holds the whole, exact text.
 void showMessageBox(QWidget* parent, const level::Message& message);
 
 [[nodiscard]] QString messageCaption(level::MessageKind kind);

@@ -33,9 +33,15 @@ private:
         }
         return -1;
     }
+    // The map offers the session's own «Параметры уровня…».
     QAction& parametersAction()
     {
-        return *m_map->window().findChild<QAction*>(QStringLiteral("LevelParametersAction"));
+        for (QAction* action : m_map->window().actions()) {
+            if (action->objectName() == QStringLiteral("LevelParametersAction")) {
+                return *action;
+            }
+        }
+        qFatal("The map offers no «Параметры уровня…»");
     }
 
 private slots:

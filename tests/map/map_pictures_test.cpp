@@ -6,9 +6,9 @@
 #include "picture/level_picture.h"
 #include "tests/map/map_fixture.h"
 #include "tests/picture/picture_kit.h"
-#include "window/map/map_pictures.h"
 #include "window/map/picture_saver.h"
 #include "window/open_save/page_actions.h"
+#include "window/session/page_pictures.h"
 
 #include <QDir>
 #include <QLabel>
@@ -61,11 +61,6 @@ private slots:
         keepSettingsApart();
         QSettings().clear();
         m_map = std::make_unique<MapFixture>();
-        pictures().setFolderPresenter([this](QWidget*, const QString& start) {
-            m_askedFrom = start;
-            return m_chosen;
-        });
-        m_chosen.clear();
     }
 
     void cleanup() { m_map.reset(); }
@@ -106,7 +101,7 @@ private slots:
         QVERIFY(!showAction()->isChecked());
         QCOMPARE(m_map->shownColour(1, 1), colourOfCode(1));
         {
-            MapPictures later(nullptr);
+            PagePictures later([] { return nullptr; }, nullptr);
             later.setPagePath(page);
             QVERIFY(later.found());
             QVERIFY(!later.shown());
@@ -140,15 +135,18 @@ private slots:
         QVERIFY(!showAction()->isChecked());
         QCOMPARE(m_map->shownColour(1, 1), colourOfCode(1));
 
-        m_chosen = m_folder.filePath(QStringLiteral("igra"));
+        const QString chosen = m_folder.filePath(QStringLiteral("igra"));
+        DialogAnswers& answers = m_map->editor().answers();
+        answers.setNextFolder(chosen);
         m_map->window().findChild<QAction*>(QStringLiteral("PictureFolder"))->trigger();
-        QCOMPARE(m_askedFrom, page ? m_folder.filePath(QStringLiteral("empty")) : QDir::homePath());
+        QCOMPARE(answers.texts(DialogAnswers::Asked::Kind::Folder),
+                 QStringList{page ? m_folder.filePath(QStringLiteral("empty")) : QDir::homePath()});
         QVERIFY(showAction()->isChecked());
         QCOMPARE(m_map->shownColour(1, 1), kRed);
 
-        MapPictures later(nullptr);
+        PagePictures later([] { return nullptr; }, nullptr);
         later.setPagePath(path);
-        QCOMPARE(later.loaded().folder, m_chosen);
+        QCOMPARE(later.loaded().folder, chosen);
         QCOMPARE(later.loaded().pictures.count(), 3);
     }
 
@@ -179,11 +177,9 @@ private slots:
         pictures().setShown(shown);
         m_map->view().zoomToGameCells();
         const QString out = m_folder.filePath(QStringLiteral("map.png"));
-        m_map->window().pictureSaver().setNamePresenter(
-            [&out](QWidget*, const QString&) { return out; });
-        m_map->window().pictureSaver().setMessagePresenter(
-            [](QWidget*, const level::Message& message) { QFAIL(message.text.c_str()); });
+        m_map->editor().answers().setNextFileName(out);
         m_map->window().findChild<QAction*>(QStringLiteral("SavePicture"))->trigger();
+        QCOMPARE(m_map->editor().messages().size(), std::size_t{0});
         const QImage saved(out, "PNG");
         GridDocument& document = GridDocument::of(m_map->editor().memo().document());
         const QImage expected = level_picture::of(document.grid(), document.text(), 17,
@@ -197,7 +193,7 @@ private:
     {
         return m_folder.filePath(QStringLiteral("igra/") + name);
     }
-    [[nodiscard]] MapPictures& pictures() { return m_map->window().pictures(); }
+    [[nodiscard]] PagePictures& pictures() { return m_map->window().pictures(); }
     [[nodiscard]] QAction* showAction()
     {
         return m_map->window().findChild<QAction*>(QStringLiteral("GamePictures"));
@@ -222,8 +218,6 @@ private:
 
     QTemporaryDir m_folder;
     std::unique_ptr<MapFixture> m_map;
-    QString m_chosen;
-    QString m_askedFrom;
 };
 
 QTEST_MAIN(TestMapPictures)

@@ -6,6 +6,8 @@
 #include "tests/map/map_fixture.h"
 #include "tests/window/test_levels.h"
 #include "window/design_scale.h"
+#include "window/session/session.h"
+#include "window/session/session_commands.h"
 
 #include <QAction>
 #include <QLabel>
@@ -274,13 +276,9 @@ private slots:
               QStringLiteral("Заменить код… | Ctrl+H")}},
             {QStringLiteral("Вид"),
              {QStringLiteral("Увеличить | Ctrl++"), QStringLiteral("Уменьшить | Ctrl+-"),
-              QStringLiteral("Целиком | Ctrl+0"),
-              QStringLiteral("Как в игре (17 px) | Ctrl+1"),
-              QStringLiteral("Картинки игры | G"),
-              QStringLiteral("Папка картинок… | "),
-              QStringLiteral("Изменения | Ctrl+D"),
-              QStringLiteral(
-                  "Следующее изменение | F8"),
+              QStringLiteral("Целиком | Ctrl+0"), QStringLiteral("Как в игре (17 px) | Ctrl+1"),
+              QStringLiteral("Картинки игры | G"), QStringLiteral("Папка картинок… | "),
+              QStringLiteral("Изменения | Ctrl+D"), QStringLiteral("Следующее изменение | F8"),
               QStringLiteral("Предыдущее изменение | "
                              "Shift+F8")}},
             {QStringLiteral("Уровень"),
@@ -289,8 +287,7 @@ private slots:
               QStringLiteral("Рамка | O"), QStringLiteral("Выделение | S"),
               QStringLiteral("Сохранить картинку… | Ctrl+Shift+E"),
               QStringLiteral("Размер поля… | Ctrl+Shift+R"),
-              QStringLiteral("Тени стен | Ctrl+Shift+T"),
-              QStringLiteral("Играть | F5"),
+              QStringLiteral("Тени стен | Ctrl+Shift+T"), QStringLiteral("Играть | F5"),
               QStringLiteral("Версии страницы… | "),
               QStringLiteral("Параметры уровня… | "
                              "Ctrl+Shift+P")}},
@@ -361,7 +358,8 @@ private slots:
         QVERIFY(!entry(QStringLiteral("Играть"))->isEnabled());
         QCOMPARE(entry(QStringLiteral("Играть"))->toolTip(),
                  QStringLiteral("Сначала откройте страницу игры (Ctrl+O)"));
-        map.window().setPageOpen(true);
+        // As when a page is opened.
+        map.editor().form().session().commands().action(SessionCommand::Play).setEnabled(true);
         QVERIFY(entry(QStringLiteral("Играть"))->isEnabled());
     }
 

@@ -23,16 +23,10 @@ private slots:
     void init()
     {
         QSettings(QStringLiteral("krimby-editor"), QStringLiteral("krimby-editor")).clear();
-        m_asked.clear();
+        m_map.editor().answers().clearAsked();
         m_map.editor().setSizes(60, 34);
         m_map.setGrid(smallField(), QStringLiteral("Уровень:\n"), {}, 12);
-        saver().setNamePresenter([this](QWidget*, const QString& startPath) {
-            m_asked += startPath;
-            return m_answer;
-        });
-        saver().setMessagePresenter(
-            [this](QWidget*, const level::Message& message) { m_messages.push_back(message); });
-        m_messages.clear();
+        m_map.editor().answers().setFileNameRule([this](FileDialogKind) { return m_answer; });
     }
 
     void theActionIsOnTheToolBar()
@@ -58,7 +52,7 @@ private slots:
         m_map.setGrid(smallField(), QStringLiteral("Уровень:\n"), {}, cell);
         m_answer = m_folder.filePath(QStringLiteral("карта %1.png").arg(cell));
         saveAction()->trigger();
-        QCOMPARE(m_messages.size(), std::size_t{0});
+        QCOMPARE(messages().size(), std::size_t{0});
         const QImage picture(m_answer, "PNG");
         QCOMPARE(picture.size(), QSize(8 * cell, 6 * cell));
         // A wall at (1, 1), free space at (2, 2), a bush at (3, 3), sampled in a corner.
@@ -77,8 +71,8 @@ private slots:
         saver().save();
         m_answer.clear();
         saver().save();
-        QCOMPARE(m_asked.size(), 2);
-        QCOMPARE(QFileInfo(m_asked[1]).absolutePath(), QFileInfo(other.path()).absoluteFilePath());
+        QCOMPARE(asked().size(), 2);
+        QCOMPARE(QFileInfo(asked()[1]).absolutePath(), QFileInfo(other.path()).absoluteFilePath());
     }
 
     void cancelWritesNothing()
@@ -86,26 +80,26 @@ private slots:
         m_answer.clear();
         const QStringList before = QDir(m_folder.path()).entryList(QDir::Files);
         saver().save();
-        QCOMPARE(m_asked.size(), 1);
+        QCOMPARE(asked().size(), 1);
         QCOMPARE(QDir(m_folder.path()).entryList(QDir::Files), before);
-        QCOMPARE(m_messages.size(), std::size_t{0});
+        QCOMPARE(messages().size(), std::size_t{0});
     }
 
     void withoutALevelSays()
     {
         m_map.editor().setText(QStringLiteral("Просто текст"));
         saver().save();
-        QCOMPARE(m_asked.size(), 0);
-        QCOMPARE(m_messages.size(), std::size_t{1});
-        QCOMPARE(m_messages[0].kind, level::MessageKind::Warning);
+        QCOMPARE(asked().size(), 0);
+        QCOMPARE(messages().size(), std::size_t{1});
+        QCOMPARE(messages()[0].kind, level::MessageKind::Warning);
     }
 
     void aFailedWriteSaysWhy()
     {
         m_answer = m_folder.filePath(QStringLiteral("нет такой папки/карта.png"));
         saver().save();
-        QCOMPARE(m_messages.size(), std::size_t{1});
-        QCOMPARE(m_messages[0].kind, level::MessageKind::Error);
+        QCOMPARE(messages().size(), std::size_t{1});
+        QCOMPARE(messages()[0].kind, level::MessageKind::Error);
         QVERIFY(!QFile::exists(m_answer));
     }
 
@@ -118,9 +112,17 @@ private:
 
     QTemporaryDir m_folder;
     MapFixture m_map;
+    // The picture's starting paths asked about, and the messages given.
+    [[nodiscard]] QStringList asked()
+    {
+        return m_map.editor().answers().texts(DialogAnswers::Asked::Kind::FileName);
+    }
+    [[nodiscard]] const std::vector<level::Message>& messages()
+    {
+        return m_map.editor().messages();
+    }
+
     QString m_answer;
-    QStringList m_asked;
-    std::vector<level::Message> m_messages;
 };
 
 QTEST_MAIN(TestPictureSaving)

@@ -226,6 +226,7 @@ int runActions(const Options& options, int argc, char** argv)
         QElapsedTimer took;
         took.start();
         monkey::perform(world, action);
+        world.forgetWhatWasAsked();
         const qint64 ms = took.elapsed();
         watchdog.stop();
         if (ms > kSlowestActionMs) {

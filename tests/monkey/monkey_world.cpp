@@ -1,8 +1,8 @@
 #include "tests/monkey/monkey_world.h"
 
 #include "testkit/level_texts.h"
+#include "window/dialogs/dialogs.h"
 #include "window/map/map_window.h"
-#include "window/open_save/page_dialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -49,17 +49,15 @@ int randomBelow(std::mt19937_64& random, int bound)
 
 World::World()
 {
-    m_editor.form().setMessagePresenter([](QWidget*, const level::Message&) {});
     PageActions& page = m_editor.form().pageActions();
-    page.setQuestionPresenter([this](QWidget*, const Question& question) {
+    m_editor.answers().setAnswerRule([this](const Question& question) {
         const int answer = randomBelow(m_random, static_cast<int>(question.answers.size()));
         if (answer != question.escapeAnswer) {
             ++m_consents;
         }
         return answer;
     });
-    page.setFileNamePresenter(
-        [this](QWidget*, FileDialogKind, const QString&) { return chosenFileName(); });
+    m_editor.answers().setFileNameRule([this](FileDialogKind) { return chosenFileName(); });
     page.keepVersionsIn(m_dir.filePath(QStringLiteral("versions")));
     m_editor.form().startRecovery(m_dir.filePath(QStringLiteral("recovery")));
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_browser, "open");
@@ -81,7 +79,7 @@ World::~World()
     m_modalAnswerer.stop();
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     // Nothing may be left to ask when the window goes.
-    m_editor.form().pageActions().setQuestionPresenter([](QWidget*, const Question&) { return 1; });
+    m_editor.answers().setAnswerRule([](const Question&) { return 1; });
 }
 
 QTextDocument& World::document()

@@ -29,6 +29,8 @@ public:
     [[nodiscard]] WindowFixture& editor() { return m_editor; }
     [[nodiscard]] QPlainTextEdit& memo() { return m_editor.memo(); }
     [[nodiscard]] QTextDocument& document();
+    // What the windows asked and told is not kept over a long run.
+    void forgetWhatWasAsked() { m_editor.answers().clearAsked(); }
     // The map window while it is shown.
     [[nodiscard]] MapWindow* map();
     // Shows the map window, opening it when it is not.

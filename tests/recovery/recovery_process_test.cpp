@@ -3,9 +3,9 @@
 #include "level/commands/blank_level.h"
 #include "tests/recovery/left_files.h"
 #include "tests/window/window_fixture.h"
+#include "window/dialogs/dialogs.h"
 #include "window/document/memo_text.h"
 #include "window/open_save/page_actions.h"
-#include "window/open_save/page_dialogs.h"
 #include "window/recovery/recovery_store.h"
 
 #include <QLockFile>
@@ -60,8 +60,7 @@ private slots:
         QCOMPARE(window.form().pageActions().path(), page);
         QVERIFY(left_files::names(m_folder).size() == 1);
         // The restored text differs from the page on disk: the close asks, and is not saved.
-        window.form().pageActions().setQuestionPresenter(
-            [](QWidget*, const Question&) { return 1; });
+        window.answers().setAnswerRule([](const Question&) { return 1; });
         window.form().close();
     }
 

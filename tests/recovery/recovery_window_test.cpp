@@ -5,9 +5,9 @@
 #include "tests/recovery/left_files.h"
 #include "tests/window/page_test_base.h"
 #include "tests/window/window_fixture.h"
+#include "window/dialogs/dialogs.h"
 #include "window/document/memo_text.h"
 #include "window/open_save/page_actions.h"
-#include "window/open_save/page_dialogs.h"
 #include "window/recovery/recovery_bar.h"
 
 #include <QApplication>
@@ -175,12 +175,10 @@ private slots:
                                                    QDateTime::currentDateTimeUtc(), gone);
         PageActions& pages = m_window->form().pageActions();
         int questions = 0;
-        pages.setQuestionPresenter([&](QWidget*, const Question&) {
+        m_window->answers().setAnswerRule([&](const Question&) {
             ++questions;
             return answer;
         });
-        pages.setFileNamePresenter(
-            [](QWidget*, FileDialogKind, const QString&) { return QString(); });
         m_window->form().startRecovery(m_folder);
         QVERIFY(pages.open(other));
         if (edited) {
@@ -208,7 +206,7 @@ private slots:
             QVERIFY(m_window->button(QStringLiteral("RecoveryRestore")).isVisible());
             QVERIFY(QFile::exists(left));
         }
-        pages.setQuestionPresenter([](QWidget*, const Question&) { return 1; });
+        m_window->answers().setAnswerRule([](const Question&) { return 1; });
     }
 
     void textItsPageHoldsIsNotOffered_data()
@@ -259,7 +257,7 @@ private slots:
         QFETCH(bool, closed);
         const QString page = writePage();
         PageActions& pages = m_window->form().pageActions();
-        pages.setQuestionPresenter([answer](QWidget*, const Question&) { return answer; });
+        m_window->answers().setAnswerRule([answer](const Question&) { return answer; });
         m_window->form().startRecovery(m_folder);
         QVERIFY(pages.open(page));
         if (edited) {
@@ -269,7 +267,7 @@ private slots:
 
         QCOMPARE(m_window->form().close(), closed);
         QCOMPARE(ownTexts().size(), closed ? 0 : 1);
-        pages.setQuestionPresenter([](QWidget*, const Question&) { return 1; });
+        m_window->answers().setAnswerRule([](const Question&) { return 1; });
     }
 
     void declineRemovesTheFileAndOffersTheNext()

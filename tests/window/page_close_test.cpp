@@ -2,9 +2,9 @@
 // through the seam and in the real box; what counts as a change («*» and the question); and
 // the map window, which closes with the editor and stays where the close is cancelled.
 #include "tests/window/page_test_base.h"
+#include "window/dialogs/dialogs.h"
 #include "window/map/map_window.h"
 #include "window/open_save/page_actions.h"
-#include "window/open_save/page_dialogs.h"
 
 #include <QMessageBox>
 #include <QtTest>
@@ -78,7 +78,7 @@ void PageCloseTest::realQuestionBoxOffersTheAnswers()
 {
     const QString filePath = openedPage(QStringLiteral("game1.htm"), "abc\n");
     insertText(0, QStringLiteral("x"));
-    m_window->form().pageActions().setQuestionPresenter(showQuestionBox);
+    m_window->answers().showRealQuestions(true);
     bool closed = false;
     // The box's first answer, «Сохранить», is clicked.
     QVERIFY(inspectMessageBox([&] { closed = m_window->form().close(); },

@@ -5,7 +5,7 @@
 #include "files/page_preview.h"
 #include "tests/window/url_catcher.h"
 #include "tests/window/window_fixture.h"
-#include "window/open_save/page_dialogs.h"
+#include "window/dialogs/dialogs.h"
 
 #include <QDateTime>
 #include <QDesktopServices>
@@ -100,16 +100,15 @@ private slots:
         m_questions.clear();
         m_answer = 1;
         m_browser.urls.clear();
-        m_window->form().pageActions().setQuestionPresenter(
-            [this](QWidget*, const Question& question) {
-                m_questions.append(question);
-                return m_answer;
-            });
+        m_window->answers().setAnswerRule([this](const Question& question) {
+            m_questions.append(question);
+            return m_answer;
+        });
     }
     void cleanup()
     {
-        m_window->form().pageActions().setQuestionPresenter(
-            [](QWidget*, const Question& question) { return question.escapeAnswer; });
+        m_window->answers().setAnswerRule(
+            [](const Question& question) { return question.escapeAnswer; });
         m_window.reset();
         m_dir.reset();
     }
@@ -130,8 +129,7 @@ private slots:
         openAndSplit();
         retypeFirstRowCell(5, QStringLiteral("11"));
         const QString grid = m_window->text();
-        m_window->form().pageActions().setFileNamePresenter(
-            [this](QWidget*, FileDialogKind, const QString&) { return m_page; });
+        m_window->answers().setFileNameRule([this](FileDialogKind) { return m_page; });
         QWidget* keysTo = &m_window->form();
         if (inTheMap) {
             m_window->click(QStringLiteral("Button8"));
@@ -270,7 +268,15 @@ private slots:
     void playWaitsForAPage()
     {
         m_window->click(QStringLiteral("Button8"));
-        auto* play = m_window->form().findChild<QAction*>(QStringLiteral("MapPlayAction"));
+        auto* map = m_window->form().findChild<QWidget*>(QStringLiteral("MapWindow"));
+        QVERIFY(map != nullptr);
+        // The map offers the session's own «Играть».
+        QAction* play = nullptr;
+        for (QAction* action : map->actions()) {
+            if (action->objectName() == QStringLiteral("PlayAction")) {
+                play = action;
+            }
+        }
         QVERIFY(play != nullptr);
         QCOMPARE(play->text(), QStringLiteral("Играть"));
         QVERIFY(!play->isEnabled());

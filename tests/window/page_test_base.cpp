@@ -1,8 +1,8 @@
 #include "tests/window/page_test_base.h"
 
 #include "testkit/level_texts.h"
+#include "window/dialogs/dialogs.h"
 #include "window/open_save/page_actions.h"
-#include "window/open_save/page_dialogs.h"
 
 #include <QFile>
 #include <QTextCursor>
@@ -46,23 +46,21 @@ void PageTestBase::setUp()
     m_answers.clear();
     m_fileName.clear();
     m_fileDialogs = 0;
-    m_window->form().pageActions().setQuestionPresenter([this](QWidget*, const Question& question) {
+    m_window->answers().setAnswerRule([this](const Question& question) {
         m_questions.append(question.text + QStringLiteral(" [") +
                            question.answers.join(QStringLiteral("/")) + QStringLiteral("]"));
         return m_answers.isEmpty() ? question.escapeAnswer : m_answers.takeFirst();
     });
-    m_window->form().pageActions().setFileNamePresenter(
-        [this](QWidget*, FileDialogKind, const QString&) {
-            ++m_fileDialogs;
-            return m_fileName;
-        });
+    m_window->answers().setFileNameRule([this](FileDialogKind) {
+        ++m_fileDialogs;
+        return m_fileName;
+    });
 }
 
 void PageTestBase::tearDown()
 {
     // Nothing may be left to ask when the window goes.
-    m_window->form().pageActions().setQuestionPresenter(
-        [](QWidget*, const Question&) { return 1; });
+    m_window->answers().setAnswerRule([](const Question&) { return 1; });
     m_window.reset();
     QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     m_dir.reset();

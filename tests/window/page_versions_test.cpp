@@ -263,8 +263,17 @@ void PageVersionsTest::restoreFromTheMap()
     m_window->click(QStringLiteral("Button8"));
     auto* map = m_window->form().findChild<MapWindow*>(QStringLiteral("MapWindow"));
     QVERIFY(QTest::qWaitForWindowExposed(map));
-    auto* mapVersions = map->findChild<QAction*>(QStringLiteral("MapVersionsAction"));
+    // The map offers the session's own «Версии страницы…», and its dialog opens over the
+    // window the user works in.
+    QAction* mapVersions = nullptr;
+    for (QAction* action : map->actions()) {
+        if (action->objectName() == QStringLiteral("VersionsAction")) {
+            mapVersions = action;
+        }
+    }
     QVERIFY(mapVersions != nullptr);
+    map->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(map));
     QVERIFY(mapVersions->isEnabled());
     QCOMPARE(mapVersions->text(), QStringLiteral("Версии страницы…"));
 

@@ -7,8 +7,8 @@
 #include "tests/window/page_test_base.h"
 #include "tests/window/sized_pages.h"
 #include "tests/window/url_catcher.h"
+#include "window/dialogs/dialogs.h"
 #include "window/open_save/page_actions.h"
-#include "window/open_save/page_dialogs.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -86,11 +86,10 @@ private slots:
         setUp();
         m_browser.urls.clear();
         m_asked.clear();
-        m_window->form().pageActions().setQuestionPresenter(
-            [this](QWidget*, const Question& question) {
-                m_asked.append(question);
-                return m_answer;
-            });
+        m_window->answers().setAnswerRule([this](const Question& question) {
+            m_asked.append(question);
+            return m_answer;
+        });
     }
     void cleanup()
     {

@@ -2,7 +2,6 @@
 
 #include "level/commands/join.h"
 #include "level/commands/split.h"
-#include "window/message_box.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -43,8 +42,6 @@ void keepSettingsApart()
 
 WindowFixture::WindowFixture() : m_form((keepSettingsApart(), std::make_unique<TForm1>()))
 {
-    m_form->setMessagePresenter(
-        [this](QWidget*, const level::Message& message) { m_messages.push_back(message); });
     m_form->show();
     if (!QTest::qWaitForWindowExposed(m_form.get())) {
         qWarning("The window was not exposed");
@@ -125,7 +122,7 @@ level::Outcome WindowFixture::coreOutcome(const QString& buttonName)
 
 void WindowFixture::useRealMessageBox()
 {
-    m_form->setMessagePresenter(showMessageBox);
+    m_answers.showRealMessages(true);
 }
 
 bool inspectMessageBox(const std::function<void()>& action,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "level/commands/outcome.h"
+#include "window/dialogs/dialog_answers.h"
 #include "window/form1.h"
 
 #include <QPlainTextEdit>
@@ -16,7 +17,8 @@ class QLineEdit;
 class QMessageBox;
 
 // The editor's window as the tests drive it: shown, its controls found by object name,
-// its buttons clicked with the mouse, and its messages recorded instead of shown.
+// its buttons clicked with the mouse, and its messages and questions answered by answers()
+// instead of shown.
 class WindowFixture {
 public:
     WindowFixture();
@@ -42,13 +44,19 @@ public:
     // area's text, read as the window reads it, at the sizes set: what the window must show.
     [[nodiscard]] level::Outcome coreOutcome(const QString& buttonName);
 
-    [[nodiscard]] const std::vector<level::Message>& messages() const { return m_messages; }
+    [[nodiscard]] const std::vector<level::Message>& messages() const
+    {
+        return m_answers.messages();
+    }
     // Shows real message boxes from now on.
     void useRealMessageBox();
+    // What the user answers to every question and dialog of the windows.
+    [[nodiscard]] DialogAnswers& answers() { return m_answers; }
 
 private:
+    // Before the window, so that nothing it asks as it goes is shown.
+    DialogAnswers m_answers;
     std::unique_ptr<TForm1> m_form;
-    std::vector<level::Message> m_messages;
 };
 
 // Runs inspect on the message box that action opens, once it is shown, then clicks its

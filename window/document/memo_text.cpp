@@ -12,15 +12,8 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-// The document's own text: one position per character, its blocks separated by
-// U+2029. Unlike toPlainText() it keeps no-break spaces and line separators as they are.
-QString documentText(const QPlainTextEdit& memo)
-{
-    return memo.document()->toRawText();
-}
+} // namespace
 
-// Shows the change the user asked for: the cursor at its start, and as much of the new
-// text below it as fits.
 void showChange(QPlainTextEdit& memo, int start, int end)
 {
     QTextCursor cursor(memo.document());
@@ -33,8 +26,6 @@ void showChange(QPlainTextEdit& memo, int start, int end)
     memo.setTextCursor(cursor);
     memo.ensureCursorVisible();
 }
-
-} // namespace
 
 // The way QTextCursor::insertText() reads the breaks. One pass over the converted text: a
 // replace() per kind of break costs several times more on a text of megabytes.
@@ -65,12 +56,12 @@ QString asDocumentText(std::string_view utf8)
     return text;
 }
 
-namespace {
-
-QString replaceWith(QPlainTextEdit& memo, std::string_view newText,
-                    const std::optional<SizesChange>& sizes)
+ReplacedText replaceDocumentText(QTextDocument& document, std::string_view newText,
+                                 const std::optional<SizesChange>& sizes)
 {
-    const QString oldText = documentText(memo);
+    // The document's own text: one position per character, its blocks separated by
+    // U+2029. Unlike toPlainText() it keeps no-break spaces and line separators as they are.
+    const QString oldText = document.toRawText();
     const QString replacement = asDocumentText(newText);
 
     const qsizetype shorter = std::min(oldText.size(), replacement.size());
@@ -90,15 +81,15 @@ QString replaceWith(QPlainTextEdit& memo, std::string_view newText,
     }
     const bool sameText = prefix == oldText.size() && prefix == replacement.size();
     if (sameText && !(sizes && sizes->changesSettings())) {
-        return replacement;
+        return {replacement, std::nullopt};
     }
 
     const int start = static_cast<int>(prefix);
-    QTextCursor cursor(memo.document());
+    QTextCursor cursor(&document);
     cursor.beginEditBlock();
     std::optional<SettingsStep> settings;
     if (sizes) {
-        settings.emplace(*memo.document(), *sizes);
+        settings.emplace(document, *sizes);
     }
     if (!sameText) {
         cursor.setPosition(start);
@@ -112,20 +103,20 @@ QString replaceWith(QPlainTextEdit& memo, std::string_view newText,
     if (settings) {
         settings->apply();
     }
-    if (!sameText) {
-        showChange(memo, start, start);
-    }
-    return replacement;
+    return {replacement, sameText ? std::nullopt : std::optional(start)};
 }
 
-} // namespace
-
 std::string wholeText(const QPlainTextEdit& memo)
+{
+    return wholeText(*memo.document());
+}
+
+std::string wholeText(const QTextDocument& document)
 {
     // Converted first and then searched as bytes: a replace on the QString side is several
     // times slower on a text of megabytes. Every U+2029 in the document is a block
     // separator, since inserting one makes a new block.
-    const QByteArray utf8 = documentText(memo).toUtf8();
+    const QByteArray utf8 = document.toRawText().toUtf8();
     constexpr std::string_view blockSeparator = "\xE2\x80\xA9";
     std::string text;
     text.reserve(static_cast<std::size_t>(utf8.size()));
@@ -142,13 +133,11 @@ std::string wholeText(const QPlainTextEdit& memo)
 
 QString replaceWholeText(QPlainTextEdit& memo, std::string_view newText)
 {
-    return replaceWith(memo, newText, std::nullopt);
-}
-
-QString replaceWholeTextWithSizes(QPlainTextEdit& memo, std::string_view newText,
-                                  const SizesChange& sizes)
-{
-    return replaceWith(memo, newText, sizes);
+    ReplacedText replaced = replaceDocumentText(*memo.document(), newText, std::nullopt);
+    if (replaced.changedAt) {
+        showChange(memo, *replaced.changedAt, *replaced.changedAt);
+    }
+    return std::move(replaced.text);
 }
 
 void appendToText(QPlainTextEdit& memo, const std::function<void(std::string&)>& append)

@@ -38,6 +38,9 @@ QString withKeys(const QString& caption, const QString& keys)
 
 CommandActions makeCommandActions(const MapCommand& command, QObject* parent)
 {
+    if (command.shared != nullptr) {
+        return {command.shared, command.shared, command.shared->shortcuts()};
+    }
     auto* button = new QAction(parent);
     button->setObjectName(command.name);
     button->setCheckable(command.checkable);

@@ -66,6 +66,11 @@ struct MapCommand {
     // on: its button, its menu entry and its keys turn the action over, then call run, which
     // reads which.
     bool checkable = false;
+    // A command every window offers: the session's action (window/session/session_commands.h),
+    // which holds its caption, keys, tooltips and state; the row only places it.
+    QAction* shared = nullptr;
+    // Where the window keeps the action made, for a command whose state it reads.
+    QAction** made = nullptr;
 };
 
 // "caption (keys)": how the map's captions and tooltips show a key.
@@ -80,5 +85,6 @@ struct CommandActions {
 
 // The command's actions, owned by parent, with its caption, tooltip and slot, and its keys as
 // the window's shortcuts where it reaches the whole window. Where the keys run something else
-// than the button, they trigger a second action of keys alone, named name + "Keys".
+// than the button, they trigger a second action of keys alone, named name + "Keys". A shared
+// row gives its session's action as both.
 [[nodiscard]] CommandActions makeCommandActions(const MapCommand& command, QObject* parent);

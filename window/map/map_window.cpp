@@ -8,32 +8,32 @@
 #include "window/map/check_panel.h"
 #include "window/map/field_size_dialog.h"
 #include "window/map/map_palette.h"
-#include "window/map/map_pictures.h"
 #include "window/map/map_status.h"
 #include "window/map/map_view.h"
 #include "window/map/picture_saver.h"
 #include "window/map/replace_code_dialog.h"
+#include "window/session/page_pictures.h"
+#include "window/session/session.h"
 
 #include <QCloseEvent>
 #include <QDir>
 #include <QDockWidget>
 #include <QEvent>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
 #include <algorithm>
 
-MapWindow::MapWindow(QPlainTextEdit* memo, FieldSettings& field, QWidget* parent)
-    : QMainWindow(parent, Qt::Window), m_memo(memo), m_field(field),
-      m_document(GridDocument::of(memo->document())), m_view(new MapView(m_document, this)),
+MapWindow::MapWindow(Session& session, QWidget* parent)
+    : QMainWindow(parent, Qt::Window), m_session(session), m_field(session.field()),
+      m_document(session.document()), m_view(new MapView(m_document, this)),
       m_palette(new MapPalette(this)), m_cellStatus(new QLabel(this)),
-      m_sizesStatus(new QLabel(this)), m_pictures(new MapPictures(this)),
-      m_picturesStatus(new QLabel(this)), m_skippedStatus(new QLabel(this)),
-      m_regionStatus(new QLabel(this))
+      m_sizesStatus(new QLabel(this)), m_picturesStatus(new QLabel(this)),
+      m_skippedStatus(new QLabel(this)), m_regionStatus(new QLabel(this))
 {
+    session.addView(*this);
     setObjectName(QStringLiteral("MapWindow"));
     setWindowTitle(QStringLiteral("Карта уровня"));
     setCentralWidget(m_view);
@@ -44,7 +44,7 @@ MapWindow::MapWindow(QPlainTextEdit* memo, FieldSettings& field, QWidget* parent
     paletteDock->setWidget(m_palette);
     addDockWidget(Qt::RightDockWidgetArea, paletteDock);
 
-    auto* check = new CheckPanel(m_document, field, this);
+    auto* check = new CheckPanel(m_document, m_field, this);
     auto* checkDock = new QDockWidget(QStringLiteral("Проверка уровня"), this);
     checkDock->setObjectName(QStringLiteral("CheckDock"));
     checkDock->setFeatures(QDockWidget::DockWidgetMovable);
@@ -74,11 +74,11 @@ MapWindow::MapWindow(QPlainTextEdit* memo, FieldSettings& field, QWidget* parent
 
     m_pictureSaver = new PictureSaver(
         m_document, [this] { return m_view->cellSize(); },
-        [this] { return m_pictures->shownPictures(); }, this);
+        [this] { return pictures().shownPictures(); }, this);
     createMenus();
     createTools();
     createCommands();
-    connect(m_pictures, &MapPictures::changed, this, &MapWindow::showPictures);
+    connect(&pictures(), &PagePictures::changed, this, &MapWindow::showPictures);
     showPictures();
     connect(&m_view->selection(), &MapSelection::changed, this, &MapWindow::showSelectionSize);
     connect(m_view, &MapView::message, m_regionStatus, &QLabel::setText);
@@ -93,32 +93,37 @@ MapWindow::MapWindow(QPlainTextEdit* memo, FieldSettings& field, QWidget* parent
             moveTextCursorTo(cell);
         }
     });
-    connect(m_memo, &QPlainTextEdit::cursorPositionChanged, this, &MapWindow::followTextCursor);
+    connect(&m_session, &Session::textCursorChanged, this, &MapWindow::followTextCursor);
     connect(&m_document, &GridDocument::changed, this, &MapWindow::followTextCursor);
     connect(&m_document, &GridDocument::edgeCellsKept, this, [this] {
         statusBar()->showMessage(QString::fromStdString(level::messages::edgeCellsKept()), 8000);
     });
-    connect(m_view, &MapView::splitRequested, this, &MapWindow::splitRequested);
+    connect(m_view, &MapView::splitRequested, this, [this] { m_session.split(this); });
+    // With a page open, the empty map's «Разбить» is offered only for the level the game
+    // reads, an array outside the page's comments.
+    m_view->setPageOpen(m_session.pageIsOpen());
+    connect(&m_session, &Session::pageOpenChanged, m_view, &MapView::setPageOpen);
 
     parent->installEventFilter(this);
     resize(900, 640);
 }
 
-void MapWindow::setPagePath(const QString& path)
+PagePictures& MapWindow::pictures() const
 {
-    m_pictures->setPagePath(path);
+    return m_session.pictures();
 }
 
 void MapWindow::showPictures()
 {
-    m_picturesShown->setEnabled(m_pictures->found());
-    m_picturesShown->setChecked(m_pictures->shown());
-    m_view->setPictures(m_pictures->shownPictures());
-    const QString found = m_pictures->foundText();
+    const PagePictures& pictures = this->pictures();
+    m_picturesShown->setEnabled(pictures.found());
+    m_picturesShown->setChecked(pictures.shown());
+    m_view->setPictures(pictures.shownPictures());
+    const QString found = pictures.foundText();
     m_picturesStatus->setText(found);
-    m_picturesStatus->setToolTip(QDir::toNativeSeparators(m_pictures->loaded().folder));
+    m_picturesStatus->setToolTip(QDir::toNativeSeparators(pictures.loaded().folder));
     m_picturesStatus->setVisible(!found.isEmpty());
-    const QString skipped = m_pictures->skippedText();
+    const QString skipped = pictures.skippedText();
     m_skippedStatus->setText(skipped);
     m_skippedStatus->setToolTip(skipped);
     m_skippedStatus->setVisible(!skipped.isEmpty());
@@ -202,10 +207,7 @@ void MapWindow::moveTextCursorTo(level::CellPosition cell)
     if (level::cellAt(grid, cell) == nullptr) {
         return;
     }
-    QTextCursor cursor = m_memo->textCursor();
-    cursor.setPosition(static_cast<int>(level::textOffset(grid, cell)));
-    m_memo->setTextCursor(cursor);
-    m_memo->ensureCursorVisible();
+    m_session.showInText(level::textOffset(grid, cell), 0);
 }
 
 void MapWindow::followTextCursor()
@@ -213,7 +215,7 @@ void MapWindow::followTextCursor()
     if (!isVisible()) {
         return;
     }
-    const auto position = static_cast<std::size_t>(m_memo->textCursor().position());
+    const auto position = static_cast<std::size_t>(m_session.textCursor());
     m_view->setTextCell(level::cellAtOffset(m_document.grid(), position));
 }
 

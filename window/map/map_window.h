@@ -16,16 +16,16 @@ class FieldSettings;
 class GridDocument;
 class MapChanges;
 class MapPalette;
-class MapPictures;
 class MapView;
+class PagePictures;
 class PictureSaver;
 class QAction;
 class QLabel;
 class QMenu;
-class QPlainTextEdit;
 class QToolBar;
+class Session;
 
-// «Карта уровня»: the field of the text area's grid as a picture to paint on, its palette,
+// «Карта уровня»: the field of the session's grid as a picture to paint on, its palette,
 // its tools, the region commands and a status line. A window of its own beside the editor's, closed
 // with it. The right-hand dock area holds the palette, with room below it for other panels. The
 // toolbars and the keys come from the table of tools and the table of commands
@@ -34,37 +34,20 @@ class MapWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Shows memo's grid and compares it with the field's settings. parent (the editor's
-    // window) owns it.
-    MapWindow(QPlainTextEdit* memo, FieldSettings& field, QWidget* parent);
+    // Shows the session's grid and compares it with its size settings. parent (the editor's
+    // window) owns it, and it closes with parent.
+    MapWindow(Session& session, QWidget* parent);
 
     [[nodiscard]] MapView& view() const { return *m_view; }
     [[nodiscard]] MapPalette& palette() const { return *m_palette; }
     [[nodiscard]] PictureSaver& pictureSaver() const { return *m_pictureSaver; }
-    [[nodiscard]] MapPictures& pictures() const { return *m_pictures; }
+    [[nodiscard]] PagePictures& pictures() const;
 
-    // The open page's commands, «Играть» (F5) and «Версии страницы…», are enabled only while a
-    // page file is open; with a page open, the empty map's «Разбить» is offered only for the
-    // level the game reads, an array outside the page's comments.
-    void setPageOpen(bool open);
-    // The open page's file, empty for none: the map shows the pictures of its folder.
-    void setPagePath(const QString& path);
     // Rewrites the field as width x height cells, the old field placed at anchor, and gives
     // the settings and the page's poleLen, poleVs and ins1() the new size: one undo step.
     void resizeField(int width, int height, level::FieldAnchor anchor);
     // Gives the page's poleLen, poleVs and ins1() the grid's size, and the settings too.
     void writeSizesToPage();
-    // The level of the page as the editor last read or wrote it, which «Изменения» compares
-    // the grid with; none while no page is open, which disables it.
-    void setChangesBase(std::optional<level::LevelCodes> base);
-
-signals:
-    // The empty map's «Разбить»: the split as the editor's button runs it.
-    void splitRequested();
-    // «Играть» or F5: the page with its level, in the browser.
-    void playRequested();
-    // «Версии страницы…»: the page as it was before each save.
-    void versionsRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -93,8 +76,11 @@ private:
     // Writes the edits, the page's size edits for width x height added, and gives the
     // settings that size, as one undo step.
     void rewriteWithPageSizes(std::vector<level::CellEdit> edits, int width, int height);
-    // «Изменения», F8 and Shift+F8, «Параметры уровня…» (map_window_changes.cpp).
-    void connectPageSettingCommands();
+    // «Изменения», F8 and Shift+F8 (map_window_changes.cpp).
+    void connectChangeCommands();
+    // The level of the page as the editor last read or wrote it, which «Изменения» compares
+    // the grid with; none while no page is open, which disables it.
+    void takeChangesBase();
     void changesToggled();
     void showChangesCount();
     // F8 (forward) and Shift+F8: the cell cursor on the next or the previous changed cell.
@@ -102,19 +88,16 @@ private:
     // Selects span of the text area's text and brings the editor's window up to show it.
     void selectInText(level::TextSpan span);
 
-    QPlainTextEdit* m_memo;
+    Session& m_session;
     FieldSettings& m_field;
     GridDocument& m_document;
     MapView* m_view;
     MapPalette* m_palette;
     QLabel* m_cellStatus;
     QLabel* m_sizesStatus;
-    QAction* m_play = nullptr;
     std::array<QMenu*, 3> m_menus{}; // by CommandMenu
     QToolBar* m_tools = nullptr;
-    QAction* m_versions = nullptr;
     PictureSaver* m_pictureSaver = nullptr;
-    MapPictures* m_pictures;
     QAction* m_picturesShown = nullptr; // «Картинки игры»
     QLabel* m_picturesStatus;
     QLabel* m_skippedStatus;

@@ -1,44 +1,32 @@
 // The map window's commands about the page around the level: «Изменения» with F8 and
-// Shift+F8, «Параметры уровня…», and the check's findings about the page's text.
+// Shift+F8, and the check's findings about the page's text.
 #include "window/document/grid_document.h"
-#include "window/document/memo_text.h"
-#include "window/level_parameters/level_parameters_command.h"
 #include "window/map/map_changes.h"
 #include "window/map/map_view.h"
 #include "window/map/map_window.h"
+#include "window/session/session.h"
 
 #include <QAction>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QStatusBar>
 
-void MapWindow::connectPageSettingCommands()
+void MapWindow::connectChangeCommands()
 {
-    const auto action = [this](const char16_t* name) {
-        return findChild<QAction*>(QString::fromUtf16(name), Qt::FindDirectChildrenOnly);
-    };
-    m_showChanges = action(u"ShowChanges");
-    m_nextChange = action(u"NextChange");
-    m_previousChange = action(u"PreviousChange");
     m_changes = new MapChanges(m_document, *m_view, this);
     connect(m_changes, &MapChanges::counted, this, &MapWindow::showChangesCount);
     m_changesStatus = new QLabel(this);
     m_changesStatus->setObjectName(QStringLiteral("ChangesStatus"));
     m_changesStatus->hide();
     statusBar()->addPermanentWidget(m_changesStatus);
-    setChangesBase(std::nullopt);
-
-    QAction* parameters = action(u"LevelParametersAction");
-    LevelParametersCommand& command = LevelParametersCommand::of(m_document);
-    parameters->setEnabled(command.isAvailable());
-    connect(&command, &LevelParametersCommand::availabilityChanged, parameters,
-            &QAction::setEnabled);
+    connect(&m_session, &Session::changesBaseChanged, this, &MapWindow::takeChangesBase);
+    takeChangesBase();
 }
 
-void MapWindow::setChangesBase(std::optional<level::LevelCodes> base)
+void MapWindow::takeChangesBase()
 {
+    const std::optional<level::LevelCodes>& base = m_session.changesBase();
     const bool pageOpen = base.has_value();
-    m_changes->setBase(std::move(base));
+    m_changes->setBase(base);
     for (QAction* command : {m_showChanges, m_nextChange, m_previousChange}) {
         command->setEnabled(pageOpen);
     }
@@ -86,10 +74,6 @@ void MapWindow::moveToChange(bool forward)
 
 void MapWindow::selectInText(level::TextSpan span)
 {
-    memo::select(*m_memo, span.offset, span.length);
     // The text is what shows it: the editor's window comes up with the number selected.
-    QWidget* editor = m_memo->window();
-    editor->raise();
-    editor->activateWindow();
-    m_memo->setFocus(Qt::OtherFocusReason);
+    m_session.showInText(span.offset, span.length, true);
 }

@@ -3,13 +3,14 @@
 // and slot are one row. A key is written in its row alone: the menu's entry, the toolbar's
 // tooltip, the window's shortcut and the map's taking it while it has the focus all come from
 // there.
-#include "window/level_parameters/level_parameters_command.h"
 #include "window/map/map_command.h"
-#include "window/map/map_pictures.h"
 #include "window/map/map_view.h"
 #include "window/map/map_window.h"
 #include "window/map/menu_entry.h"
 #include "window/map/picture_saver.h"
+#include "window/session/page_pictures.h"
+#include "window/session/session.h"
+#include "window/session/session_commands.h"
 
 #include <QActionGroup>
 #include <QMenu>
@@ -18,10 +19,7 @@
 
 namespace {
 
-const QString kPlayName = QStringLiteral("MapPlayAction");
-const QString kVersionsName = QStringLiteral("MapVersionsAction");
 const QString kOpenPageFirst = QStringLiteral("Сначала откройте страницу игры (Ctrl+O)");
-const QString kGamePicturesName = QStringLiteral("GamePictures");
 // The rule of level/field/wall_shadows.h, as «Тени стен» states it.
 const QString kShadowRule =
     QStringLiteral("Стена (02–06) бросает тень на первую сторону — вправо (02), вниз (03), "
@@ -82,6 +80,7 @@ void MapWindow::createCommands()
     const auto onWindow = [this](void (MapWindow::*command)()) {
         return [this, command] { (this->*command)(); };
     };
+    SessionCommands& shared = m_session.commands();
     // In toolbar and menu order. KeyReach::Map keys act while the map has the focus,
     // KeyReach::Window ones anywhere in this window (map_command.h); the menus show both.
     const MapCommand commands[] = {
@@ -174,21 +173,22 @@ void MapWindow::createCommands()
          .run = onView(&MapView::zoomToGameCells),
          .menu = CommandMenu::View,
          .tip = QStringLiteral("Клетки по 17 пикселей, как их рисует игра")},
-        {.name = kGamePicturesName,
+        {.name = QStringLiteral("GamePictures"),
          .caption = QStringLiteral("Картинки игры"),
          .keys = {QStringLiteral("G")},
-         .run = [this] { m_pictures->setShown(m_picturesShown->isChecked()); },
+         .run = [this] { pictures().setShown(m_picturesShown->isChecked()); },
          .bar = CommandBar::Level,
          .menu = CommandMenu::View,
          .separatorBefore = true,
          .tip = QStringLiteral("Клетки картинками игры из папки страницы, а не цветами"),
          .disabledTip = QStringLiteral("В папке картинок нет картинок игры (1.gif, 49.gif…): "
                                        "выберите другую («Папка картинок…»)"),
-         .checkable = true},
+         .checkable = true,
+         .made = &m_picturesShown},
         {.name = QStringLiteral("PictureFolder"),
          .caption = QStringLiteral("Папка картинок…"),
          .reach = KeyReach::Window,
-         .run = [this] { m_pictures->chooseFolder(); },
+         .run = [this] { pictures().chooseFolder(); },
          .menu = CommandMenu::View,
          .tip = QStringLiteral("Другая папка с картинками игры для этой страницы")},
         {.name = QStringLiteral("SavePicture"),
@@ -216,31 +216,18 @@ void MapWindow::createCommands()
          .bar = CommandBar::Level,
          .menu = CommandMenu::Level,
          .tip = kShadowRule},
-        {.name = kPlayName,
-         .caption = QStringLiteral("Играть"),
-         .keys = {QStringLiteral("F5")},
-         .reach = KeyReach::Window,
-         .run = onWindow(&MapWindow::playRequested),
+        {.reach = KeyReach::Window,
          .bar = CommandBar::Level,
          .menu = CommandMenu::Level,
-         .tip = QStringLiteral("Откроет страницу с этим уровнем в браузере"),
-         .disabledTip = kOpenPageFirst},
-        {.name = kVersionsName,
-         .caption = QStringLiteral("Версии страницы…"),
-         .reach = KeyReach::Window,
-         .run = onWindow(&MapWindow::versionsRequested),
+         .shared = &shared.action(SessionCommand::Play)},
+        {.reach = KeyReach::Window,
          .menu = CommandMenu::Level,
-         .disabledTip = kOpenPageFirst},
-        {.name = QStringLiteral("LevelParametersAction"),
-         .caption = QStringLiteral("Параметры уровня…"),
-         .keys = {QStringLiteral("Ctrl+Shift+P")},
-         .reach = KeyReach::Window,
-         .run = [this] { LevelParametersCommand::of(m_document).open(this); },
+         .shared = &shared.action(SessionCommand::Versions)},
+        {.reach = KeyReach::Window,
          .bar = CommandBar::Level,
          .menu = CommandMenu::Level,
          .separatorBefore = true,
-         .tip = QStringLiteral("Число жучков на поле и в начале игры"),
-         .disabledTip = LevelParametersCommand::unavailableTip()},
+         .shared = &shared.action(SessionCommand::LevelParameters)},
         {.name = QStringLiteral("ShowChanges"),
          .caption = QStringLiteral("Изменения"),
          .keys = {QStringLiteral("Ctrl+D")},
@@ -252,21 +239,24 @@ void MapWindow::createCommands()
          .tip =
              QStringLiteral("Отметить клетки, изменённые после открытия или сохранения страницы"),
          .disabledTip = kOpenPageFirst,
-         .checkable = true},
+         .checkable = true,
+         .made = &m_showChanges},
         {.name = QStringLiteral("NextChange"),
          .caption = QStringLiteral("Следующее изменение"),
          .keys = {QStringLiteral("F8")},
          .reach = KeyReach::Window,
          .run = [this] { moveToChange(true); },
          .menu = CommandMenu::View,
-         .disabledTip = kOpenPageFirst},
+         .disabledTip = kOpenPageFirst,
+         .made = &m_nextChange},
         {.name = QStringLiteral("PreviousChange"),
          .caption = QStringLiteral("Предыдущее изменение"),
          .keys = {QStringLiteral("Shift+F8")},
          .reach = KeyReach::Window,
          .run = [this] { moveToChange(false); },
          .menu = CommandMenu::View,
-         .disabledTip = kOpenPageFirst},
+         .disabledTip = kOpenPageFirst,
+         .made = &m_previousChange},
     };
     // The view's own bar beside the tools, then the editing and the level's commands each on a
     // row of its own, so that at the map's usual width none of the commands hides behind a
@@ -279,6 +269,9 @@ void MapWindow::createCommands()
     QToolBar* const bars[] = {nullptr, edit, level, view}; // by CommandBar
     for (const MapCommand& command : commands) {
         const CommandActions actions = makeCommandActions(command, this);
+        if (command.made != nullptr) {
+            *command.made = actions.button;
+        }
         m_view->takeKeys(actions.keys, actions.keysAction);
         if (command.reach == KeyReach::Window) {
             addAction(actions.keysAction); // its shortcuts live wherever the focus is in here
@@ -297,18 +290,12 @@ void MapWindow::createCommands()
             inMenu.addSeparator();
         }
         // What the button does, the first key beside it.
-        addMenuEntry(inMenu, *actions.button, command.caption, actions.keys.value(0));
+        addMenuEntry(inMenu, *actions.button,
+                     command.shared != nullptr ? command.shared->text() : command.caption,
+                     actions.keys.value(0));
     }
-    m_play = findChild<QAction*>(kPlayName, Qt::FindDirectChildrenOnly);
-    m_versions = findChild<QAction*>(kVersionsName, Qt::FindDirectChildrenOnly);
-    m_picturesShown = findChild<QAction*>(kGamePicturesName, Qt::FindDirectChildrenOnly);
-    setPageOpen(false);
-    connectPageSettingCommands();
-}
-
-void MapWindow::setPageOpen(bool open)
-{
-    m_play->setEnabled(open);
-    m_versions->setEnabled(open);
-    m_view->setPageOpen(open);
+    // Ctrl+S and Ctrl+Shift+S save from the map as well.
+    addAction(&shared.action(SessionCommand::Save));
+    addAction(&shared.action(SessionCommand::SaveAs));
+    connectChangeCommands();
 }

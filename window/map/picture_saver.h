@@ -1,7 +1,5 @@
 #pragma once
 
-#include "window/message_box.h"
-
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -9,13 +7,6 @@
 class GamePictures;
 class GridDocument;
 class QWidget;
-
-// Asks for the name to save the picture under, starting at startPath; empty when the user
-// cancels. Tests answer through this seam instead of a modal dialog.
-using PictureNamePresenter = std::function<QString(QWidget* parent, const QString& startPath)>;
-
-// The standard save dialog for a PNG file.
-[[nodiscard]] QString showPictureDialog(QWidget* parent, const QString& startPath);
 
 // «Сохранить картинку…» (the map window's SavePicture): the level on the map written as the same
 // picture the command line's --export-png writes, at the map's cell size and with the game's
@@ -30,9 +21,6 @@ public:
     PictureSaver(GridDocument& document, std::function<int()> cellSize,
                  std::function<const GamePictures*()> pictures, QWidget* window);
 
-    void setNamePresenter(PictureNamePresenter presenter);
-    void setMessagePresenter(MessagePresenter presenter);
-
     void save();
 
 private:
@@ -40,6 +28,4 @@ private:
     std::function<int()> m_cellSize;
     std::function<const GamePictures*()> m_pictures;
     QWidget* m_window;
-    PictureNamePresenter m_askName = showPictureDialog;
-    MessagePresenter m_presentMessage = showMessageBox;
 };

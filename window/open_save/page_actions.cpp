@@ -8,16 +8,12 @@
 #include "page/page_codec.h"
 #include "page/page_messages.h"
 #include "page/page_sizes.h"
+#include "window/dialogs/dialogs.h"
 #include "window/document/memo_text.h"
 #include "window/field_settings.h"
-#include "window/open_save/page_changed_bar.h"
-#include "window/show_whole.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
-#include <QPlainTextEdit>
 #include <QTextDocument>
 
 namespace {
@@ -38,27 +34,21 @@ page::SizeRange rangeOf(std::pair<int, int> range)
 
 } // namespace
 
-PageActions::PageActions(const Controls& controls, Reporter report)
-    : QObject(controls.window), m_controls(controls), m_report(std::move(report)),
-      m_ask(showQuestionBox), m_askFileName(showFileDialog),
-      m_caption(*controls.window, *controls.memo->document(), [this] { return isModified(); })
+PageActions::PageActions(QTextDocument& document, FieldSettings& field,
+                         std::function<QWidget*()> dialogParent, QObject* parent)
+    : QObject(parent), m_document(document), m_field(field), m_dialogParent(std::move(dialogParent))
 {
     connect(&m_watcher, &PageWatcher::touched, this, &PageActions::pageTouched);
-    connect(m_controls.changedBar, &PageChangedBar::rereadClicked, this, &PageActions::reread);
-    connect(m_controls.changedBar, &PageChangedBar::keepClicked, this, &PageActions::keepText);
-    // The save joins a grid at the settings' sizes: whether it would write the page again
-    // depends on them too.
-    connect(m_controls.field, &FieldSettings::changed, this, [this] { m_caption.lookAgain(); });
 }
 
-void PageActions::setQuestionPresenter(QuestionPresenter presenter)
+void PageActions::report(const level::Message& message)
 {
-    m_ask = std::move(presenter);
+    dialogs::tell(m_dialogParent(), message);
 }
 
-void PageActions::setFileNamePresenter(FileNamePresenter presenter)
+int PageActions::ask(const Question& question)
 {
-    m_askFileName = std::move(presenter);
+    return dialogs::ask(m_dialogParent(), question);
 }
 
 QString PageActions::path() const
@@ -76,13 +66,13 @@ bool PageActions::isModified() const
     if (!m_file) {
         return false;
     }
-    const QString text = m_controls.memo->document()->toRawText();
+    const QString text = m_document.toRawText();
     // The text as opened or saved is the usual case, and needs no join.
     if (text == m_savedText) {
         return false;
     }
-    return !level::savesAsPage(textView(text), textView(m_pageText), m_controls.field->width(),
-                               m_controls.field->height());
+    return !level::savesAsPage(textView(text), textView(m_pageText), m_field.width(),
+                               m_field.height());
 }
 
 void PageActions::keepVersionsIn(const QString& folder)
@@ -102,30 +92,30 @@ bool PageActions::restoreVersion(const PageVersions::Version& version)
     }
     const auto read = PageVersions::read(version);
     if (const auto* failed = std::get_if<page::Failure>(&read)) {
-        m_report(error(failed->message));
+        report(error(failed->message));
         return false;
     }
     const QByteArray& bytes = std::get<QByteArray>(read);
     const auto decoded =
         page::readPage(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (const auto* failed = std::get_if<page::Failure>(&decoded)) {
-        m_report(error(page::messages::notOpened(
-            QDir::toNativeSeparators(version.file).toStdString(), failed->message)));
+        report(error(page::messages::notOpened(QDir::toNativeSeparators(version.file).toStdString(),
+                                               failed->message)));
         return false;
     }
     const page::OpenedPage& page = std::get<page::OpenedPage>(decoded);
     // One undo step, the settings taking the version's sizes with it.
     (void)replaceTextTakingSizes(page.text);
     if (!page.faults.empty()) {
-        m_report({level::MessageKind::Warning,
-                  page::messages::notByteForByte(page.faults, page.format.lineBreak)});
+        report({level::MessageKind::Warning,
+                page::messages::notByteForByte(page.faults, page.format.lineBreak)});
     }
     return true;
 }
 
 bool PageActions::openAsked()
 {
-    const QString chosen = m_askFileName(m_controls.window, FileDialogKind::Open, path());
+    const QString chosen = dialogs::fileName(m_dialogParent(), FileDialogKind::OpenPage, path());
     return !chosen.isEmpty() && open(chosen);
 }
 
@@ -135,7 +125,7 @@ bool PageActions::open(const QString& path)
     // A file that cannot be opened is said at once: it cannot replace the text anyway.
     auto opened = PageFile::open(absolute);
     if (const auto* failed = std::get_if<page::Failure>(&opened)) {
-        m_report(error(failed->message));
+        report(error(failed->message));
         return false;
     }
     if (isModified()) {
@@ -145,7 +135,7 @@ bool PageActions::open(const QString& path)
         // The answer may have saved this very file: what is shown is the file as it is now.
         opened = PageFile::open(absolute);
         if (const auto* failed = std::get_if<page::Failure>(&opened)) {
-            m_report(error(failed->message));
+            report(error(failed->message));
             return false;
         }
     }
@@ -163,8 +153,8 @@ void PageActions::show(PageFile::Opened opened)
     emit pageOnDisk(m_pageText);
     watchPage();
     if (!page.faults.empty()) {
-        m_report({level::MessageKind::Warning,
-                  page::messages::notByteForByte(page.faults, m_file->format().lineBreak)});
+        report({level::MessageKind::Warning,
+                page::messages::notByteForByte(page.faults, m_file->format().lineBreak)});
     }
 }
 
@@ -174,14 +164,14 @@ void PageActions::closePage()
     m_pageHasLevel = false;
     m_savedText.clear();
     m_pageText.clear();
-    m_caption.showSaved(path());
+    emit pageNamed(path());
     watchPage();
 }
 
 void PageActions::watchPage()
 {
     m_keptOver.reset();
-    m_controls.changedBar->hide();
+    emit changedOnDisk(false);
     m_watcher.watch(m_file ? m_file->path() : QString());
 }
 
@@ -196,31 +186,21 @@ void PageActions::pageTouched()
         return;
     }
     if (m_file->isAsLastKnown(*now)) {
-        m_controls.changedBar->hide();
+        emit changedOnDisk(false);
     } else if (now != m_keptOver) {
-        m_controls.changedBar->show();
+        emit changedOnDisk(true);
     }
-}
-
-void PageActions::hideChangedBar()
-{
-    // Where the bar goes away under the user's click, they carry on in the text area.
-    const QWidget* focus = QApplication::focusWidget();
-    if (focus != nullptr && m_controls.changedBar->isAncestorOf(focus)) {
-        m_controls.memo->setFocus();
-    }
-    m_controls.changedBar->hide();
 }
 
 void PageActions::reread()
 {
-    hideChangedBar();
+    emit changedOnDisk(false);
     if (!m_file) {
         return;
     }
     auto opened = PageFile::open(m_file->path());
     if (const auto* failed = std::get_if<page::Failure>(&opened)) {
-        m_report(error(failed->message));
+        report(error(failed->message));
         return;
     }
     show(std::get<PageFile::Opened>(std::move(opened)));
@@ -228,7 +208,7 @@ void PageActions::reread()
 
 void PageActions::keepText()
 {
-    hideChangedBar();
+    emit changedOnDisk(false);
     if (m_file) {
         m_keptOver = m_file->stateOnDisk();
     }
@@ -245,7 +225,7 @@ bool PageActions::save()
                 QDir::toNativeSeparators(m_file->path()).toStdString())),
             .answers = {QStringLiteral("Перезаписать"), QStringLiteral("Отмена")},
             .escapeAnswer = 1};
-        if (m_ask(m_controls.window, question) != 0) {
+        if (ask(question) != 0) {
             return false;
         }
     }
@@ -254,7 +234,7 @@ bool PageActions::save()
 
 bool PageActions::saveAs()
 {
-    const QString chosen = m_askFileName(m_controls.window, FileDialogKind::Save, path());
+    const QString chosen = dialogs::fileName(m_dialogParent(), FileDialogKind::SavePage, path());
     if (chosen.isEmpty()) {
         return false;
     }
@@ -267,7 +247,7 @@ bool PageActions::saveAs()
 
 bool PageActions::writeTo(const QString& path)
 {
-    QString raw = m_controls.memo->document()->toRawText();
+    QString raw = m_document.toRawText();
     const std::optional<QString> written = gameForm(raw, m_file && path == m_file->path());
     if (!written) {
         return false;
@@ -286,17 +266,17 @@ bool PageActions::writeTo(const QString& path)
         if (newPage) {
             m_file.reset();
         }
-        m_report(error(failed->message));
+        report(error(failed->message));
         return false;
     }
     m_savedText = std::move(raw);
     m_pageHasLevel = level::levelArrayStart(textView(*written)) != level::kNoArray;
     m_pageText = *written;
-    m_caption.showSaved(m_file->path());
+    emit pageNamed(m_file->path());
     emit pageOnDisk(m_pageText);
     watchPage();
     if (auto note = m_file->takeSaveNote()) {
-        m_report({level::MessageKind::Warning, std::move(*note)});
+        report({level::MessageKind::Warning, std::move(*note)});
     }
     tellVersionNotKept();
     return true;
@@ -314,7 +294,7 @@ void PageActions::tellVersionNotKept()
     // Once a session: a folder that cannot take versions would otherwise speak at every save.
     if (m_versionNotKept && !m_versionFailureTold) {
         m_versionFailureTold = true;
-        m_report({level::MessageKind::Warning, m_versionNotKept->message});
+        report({level::MessageKind::Warning, m_versionNotKept->message});
     }
     m_versionNotKept.reset();
 }
@@ -323,8 +303,8 @@ std::optional<QString> PageActions::gameForm(const QString& rawText, bool overPa
 {
     // The game reads its level only as an array: a grid is joined on the way to the disk,
     // and the text area keeps it.
-    level::SaveJoin joined = level::joinForSave(textView(rawText), m_controls.field->width(),
-                                                m_controls.field->height());
+    level::SaveJoin joined =
+        level::joinForSave(textView(rawText), m_field.width(), m_field.height());
     QString written = joined.result == level::SaveJoin::Result::Joined
                           ? QString::fromStdU16String(joined.text)
                           : rawText;
@@ -364,7 +344,7 @@ bool PageActions::mayWrite(std::u16string_view text,
         .answers = {QStringLiteral("Сохранить как есть"), QStringLiteral("Отмена")},
         .escapeAnswer = 1,
         .defaultAnswer = 1};
-    return m_ask(m_controls.window, question) == 0;
+    return ask(question) == 0;
 }
 
 bool PageActions::mayClose()
@@ -377,7 +357,7 @@ bool PageActions::mayClose()
                             .answers = {QStringLiteral("Сохранить"), QStringLiteral("Не сохранять"),
                                         QStringLiteral("Отмена")},
                             .escapeAnswer = 2};
-    switch (m_ask(m_controls.window, question)) {
+    switch (ask(question)) {
     case 0:
         return save();
     case 1:
@@ -389,30 +369,28 @@ bool PageActions::mayClose()
 
 QString PageActions::replaceTextTakingSizes(std::string_view text)
 {
-    const auto sizes = page::sizesFromPage(text, rangeOf(m_controls.field->widthRange()),
-                                           rangeOf(m_controls.field->heightRange()));
-    QString shown =
-        sizes && sizes->withinRanges
-            ? memo::replaceWholeTextWithSizes(*m_controls.memo, text,
-                                              {m_controls.field, {sizes->width, sizes->height}})
-            : memo::replaceWholeText(*m_controls.memo, text);
+    const auto sizes =
+        page::sizesFromPage(text, rangeOf(m_field.widthRange()), rangeOf(m_field.heightRange()));
+    std::optional<SizesChange> sizesChange;
+    if (sizes && sizes->withinRanges) {
+        sizesChange = SizesChange{&m_field, {sizes->width, sizes->height}};
+    }
+    memo::ReplacedText replaced = memo::replaceDocumentText(m_document, text, sizesChange);
     showSizesLine(sizes);
-    return shown;
+    if (replaced.changedAt) {
+        emit textReplaced(*replaced.changedAt);
+    }
+    return std::move(replaced.text);
 }
 
 void PageActions::showSizesLine(const std::optional<page::SizesFromPage>& sizes)
 {
-    if (!sizes) {
-        m_controls.sizesLabel->clear();
-        m_controls.sizesLabel->setToolTip(QString());
-        return;
-    }
-    showWhole(*m_controls.sizesLabel, fromUtf8(sizes->line));
+    emit sizesLine(sizes ? fromUtf8(sizes->line) : QString());
 }
 
 void PageActions::rememberSavedText(QString rawText)
 {
     m_savedText = std::move(rawText);
     m_pageText = m_savedText;
-    m_caption.showSaved(path());
+    emit pageNamed(path());
 }

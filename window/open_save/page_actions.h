@@ -5,8 +5,7 @@
 #include "files/page_watcher.h"
 #include "level/commands/outcome.h"
 #include "page/page_sizes.h"
-#include "window/open_save/page_caption.h"
-#include "window/open_save/page_dialogs.h"
+#include "window/dialogs/dialogs.h"
 
 #include <QObject>
 #include <QString>
@@ -16,31 +15,20 @@
 #include <vector>
 
 class FieldSettings;
-class PageChangedBar;
-class QLabel;
-class QPlainTextEdit;
+class QTextDocument;
 class QWidget;
 
-// Opening, saving and closing the game's page in the editor window: the text area holds the
-// whole page, the caption names the file and marks unsaved changes, and the size settings
-// take the page's poleLen and poleVs when it is opened.
+// The game's page open in the session: opening, saving and closing it, its file's format,
+// the page as last read or written, and watching it on disk. The text area's document holds
+// the whole page, and the size settings take the page's poleLen and poleVs when it is opened;
+// the windows show the rest from the signals. Questions and messages go to the window given
+// by dialogParent, through window/dialogs/dialogs.h.
 class PageActions : public QObject {
     Q_OBJECT
 
 public:
-    struct Controls {
-        QWidget* window;
-        QPlainTextEdit* memo;
-        FieldSettings* field;
-        QLabel* sizesLabel;
-        PageChangedBar* changedBar;
-    };
-    using Reporter = std::function<void(const level::Message& message)>;
-
-    PageActions(const Controls& controls, Reporter report);
-
-    void setQuestionPresenter(QuestionPresenter presenter);
-    void setFileNamePresenter(FileNamePresenter presenter);
+    PageActions(QTextDocument& document, FieldSettings& field,
+                std::function<QWidget*()> dialogParent, QObject* parent);
 
     // The open page's path; empty when no page is open.
     [[nodiscard]] QString path() const;
@@ -71,6 +59,11 @@ public:
     // Leaves the page: the text stays, with no file, and is not asked about.
     void closePage();
 
+    // The page was changed on disk by someone else: «Перечитать» puts it into the text
+    // area, «Оставить» keeps the text and is not told of that change again.
+    void reread();
+    void keepText();
+
     // Puts text (UTF-8; CR LF, CR or LF breaks) into the text area as one undo step. Where it
     // assigns poleLen and poleVs within the settings' ranges the settings take them in that
     // same step, so that its undo and redo carry them, and the line under the settings says
@@ -88,9 +81,21 @@ signals:
     // The page as the editor last read or wrote it, as the document would hold it: at each
     // opening, «Перечитать» and save (the level joined as it was written).
     void pageOnDisk(const QString& text);
+    // The page at path (none: empty) is open, as just opened or saved: at each opening,
+    // save and close.
+    void pageNamed(const QString& path);
+    // Where the sizes the settings took came from («Размеры взяты из страницы…»); empty for
+    // none.
+    void sizesLine(const QString& line);
+    // Whether the page on disk differs from what the editor last read or wrote, unanswered.
+    void changedOnDisk(bool changed);
+    // The text was replaced; its change starts at position.
+    void textReplaced(int position);
 
 private:
     void show(PageFile::Opened opened);
+    void report(const level::Message& message);
+    [[nodiscard]] int ask(const Question& question);
     [[nodiscard]] bool writeTo(const QString& path);
     // What the file receives for rawText: the level joined where it is a grid. None where
     // the join refuses the grid, or the text would put the page at risk (overPage: it is
@@ -101,18 +106,14 @@ private:
                                 const std::optional<level::Message>& refusedJoin, bool overPage);
     void watchPage();
     void pageTouched();
-    void hideChangedBar();
-    void reread();
-    void keepText();
     void showSizesLine(const std::optional<page::SizesFromPage>& sizes);
     void rememberSavedText(QString rawText);
     void keepVersion(const QString& path, QByteArrayView next);
     void tellVersionNotKept();
 
-    Controls m_controls;
-    Reporter m_report;
-    QuestionPresenter m_ask;
-    FileNamePresenter m_askFileName;
+    QTextDocument& m_document;
+    FieldSettings& m_field;
+    std::function<QWidget*()> m_dialogParent;
     std::optional<PageFile> m_file;
     PageWatcher m_watcher;
     // The change on disk the user chose to keep their text over: not told of again.
@@ -127,5 +128,4 @@ private:
     // Why the last save kept no version, until the user is told; told once a session.
     std::optional<page::Failure> m_versionNotKept;
     bool m_versionFailureTold = false;
-    PageCaption m_caption;
 };

@@ -9,24 +9,17 @@
 
 class QWidget;
 
-// Asks for a folder, starting at startFolder; empty when the user cancels. Tests answer
-// through this seam instead of a modal dialog.
-using FolderPresenter = std::function<QString(QWidget* parent, const QString& startFolder)>;
-
-// The standard dialog for a folder of the game's pictures.
-[[nodiscard]] QString showPictureFolderDialog(QWidget* parent, const QString& startFolder);
-
-// The game's pictures the map shows: read from the open page's folder, or from the folder
-// «Папка картинок…» chose for that page's folder (remembered, also for a text with no page),
-// each time the page or the folder changes, never at a repaint. «Картинки игры» shows them:
-// on by default where a picture was found, and the user's choice is remembered.
-class MapPictures : public QObject {
+// The game's pictures of the open page, which the map and its picture file draw: read from
+// the page's folder, or from the folder «Папка картинок…» chose for that page's folder
+// (remembered, also for a text with no page), each time the page or the folder changes, never
+// at a repaint. «Картинки игры» shows them: on by default where a picture was found, and the
+// user's choice is remembered.
+class PagePictures : public QObject {
     Q_OBJECT
 
 public:
-    explicit MapPictures(QWidget* window);
-
-    void setFolderPresenter(FolderPresenter presenter);
+    // dialogParent gives the window «Папка картинок…» asks over.
+    PagePictures(std::function<QWidget*()> dialogParent, QObject* parent);
 
     // The page open now, empty for none: its pictures are read where it is another page.
     void setPagePath(const QString& path);
@@ -57,8 +50,7 @@ private:
     [[nodiscard]] QString pageFolder() const;
     void load(const QString& folder);
 
-    QWidget* m_window;
-    FolderPresenter m_askFolder = showPictureFolderDialog;
+    std::function<QWidget*()> m_dialogParent;
     std::optional<QString> m_pagePath; // none until told
     LoadedPictures m_loaded;
     bool m_shown; // the user's choice

@@ -1,7 +1,8 @@
-#include "window/map/map_pictures.h"
+#include "window/session/page_pictures.h"
+
+#include "window/dialogs/dialogs.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QSettings>
 #include <QVariantMap>
@@ -19,29 +20,19 @@ QVariantMap chosenFolders()
 
 } // namespace
 
-QString showPictureFolderDialog(QWidget* parent, const QString& startFolder)
-{
-    return QFileDialog::getExistingDirectory(parent, QStringLiteral("Папка картинок игры"),
-                                             startFolder);
-}
-
-MapPictures::MapPictures(QWidget* window)
-    : QObject(window), m_window(window), m_shown(QSettings().value(kShownKey, true).toBool())
+PagePictures::PagePictures(std::function<QWidget*()> dialogParent, QObject* parent)
+    : QObject(parent), m_dialogParent(std::move(dialogParent)),
+      m_shown(QSettings().value(kShownKey, true).toBool())
 {
 }
 
-void MapPictures::setFolderPresenter(FolderPresenter presenter)
-{
-    m_askFolder = std::move(presenter);
-}
-
-QString MapPictures::pageFolder() const
+QString PagePictures::pageFolder() const
 {
     const QString path = m_pagePath.value_or(QString());
     return path.isEmpty() ? QString() : QFileInfo(path).absolutePath();
 }
 
-void MapPictures::setPagePath(const QString& path)
+void PagePictures::setPagePath(const QString& path)
 {
     if (m_pagePath == path) {
         return;
@@ -51,12 +42,12 @@ void MapPictures::setPagePath(const QString& path)
     load(chosenFolders().value(folder, folder).toString());
 }
 
-void MapPictures::chooseFolder()
+void PagePictures::chooseFolder()
 {
     const QString start = !m_loaded.folder.isEmpty() ? m_loaded.folder
                           : !pageFolder().isEmpty()  ? pageFolder()
                                                      : QDir::homePath();
-    const QString chosen = m_askFolder(m_window, start);
+    const QString chosen = dialogs::folder(m_dialogParent(), FolderDialogKind::Pictures, start);
     if (chosen.isEmpty()) {
         return;
     }
@@ -66,25 +57,25 @@ void MapPictures::chooseFolder()
     load(chosen);
 }
 
-void MapPictures::load(const QString& folder)
+void PagePictures::load(const QString& folder)
 {
     m_loaded = folder.isEmpty() ? LoadedPictures{} : loadGamePictures(folder);
     emit changed();
 }
 
-void MapPictures::setShown(bool shown)
+void PagePictures::setShown(bool shown)
 {
     m_shown = shown;
     QSettings().setValue(kShownKey, shown);
     emit changed();
 }
 
-const GamePictures* MapPictures::shownPictures() const noexcept
+const GamePictures* PagePictures::shownPictures() const noexcept
 {
     return shown() ? &m_loaded.pictures : nullptr;
 }
 
-QString MapPictures::foundText() const
+QString PagePictures::foundText() const
 {
     if (m_loaded.folder.isEmpty()) {
         return {};

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "level/changes/level_codes.h"
+#include "level/commands/outcome.h"
+
+#include <QObject>
+#include <QPointer>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+class FieldSettings;
+class GridDocument;
+class PageActions;
+class PagePictures;
+class QTextDocument;
+class QWidget;
+class SessionCommands;
+
+// Everything the editor's windows show of the open page, made once and shared by them all:
+// the text area's one document (and the grid every view reads in it), the size settings,
+// the open page (its file, format and the page as last read or written, which is also the
+// base of «Изменения»), the game's pictures for that page, and the commands more than one
+// window offers. A window is a view of the session: it reads it, edits through its document
+// and triggers its commands; no window needs another to do so.
+class Session : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Session(QObject* parent = nullptr);
+    ~Session() override;
+
+    [[nodiscard]] QTextDocument& textDocument() const { return *m_textDocument; }
+    [[nodiscard]] GridDocument& document() const { return *m_document; }
+    [[nodiscard]] FieldSettings& field() const { return *m_field; }
+    [[nodiscard]] PageActions& page() const { return *m_page; }
+    [[nodiscard]] PagePictures& pictures() const { return *m_pictures; }
+    [[nodiscard]] SessionCommands& commands() const { return *m_commands; }
+
+    // Whether a page file is open.
+    [[nodiscard]] bool pageIsOpen() const;
+    // The level of the page as the editor last read or wrote it, which «Изменения» compares
+    // the grid with (a page without a level: an empty one); none while no page is open.
+    [[nodiscard]] const std::optional<level::LevelCodes>& changesBase() const noexcept
+    {
+        return m_changesBase;
+    }
+
+    // What «Изменения» compares with from now on (what opening and saving a page give it).
+    void setChangesBase(std::optional<level::LevelCodes> base);
+
+    // Windows show the session; the first added is the one dialogs open over when none of
+    // them is active.
+    void addView(QWidget& window);
+    // The view the user works in: the active one, else the first.
+    [[nodiscard]] QWidget* activeView() const;
+
+    // The split, as «Разбить» runs it in any window: with a page open, the level the game
+    // reads (an old one kept in a comment is no level to split). Its message goes over from.
+    void split(QWidget* from);
+
+    // Selects length characters of the text from offset in the text area (0: puts its
+    // cursor there); bringUp brings the text area's window up to show them.
+    void showInText(std::size_t offset, std::size_t length, bool bringUp = false);
+    // Where the text area's cursor stands, as the text area tells it.
+    [[nodiscard]] int textCursor() const noexcept { return m_textCursor; }
+    void setTextCursor(int position);
+
+signals:
+    // The base of «Изменения» changed: a page was opened, saved, reread or closed.
+    void changesBaseChanged();
+    // A page was opened or closed (pageIsOpen()).
+    void pageOpenChanged(bool open);
+    // What showInText() asks of the text area.
+    void showInTextRequested(std::size_t offset, std::size_t length, bool bringUp);
+    void textCursorChanged(int position);
+
+private:
+    void createCommands();
+    void takeChangesBase(const QString& pageText);
+    void pageNamed(const QString& path);
+    // F5: a copy of the page with its level as the game reads it, in the browser.
+    void play();
+    void openVersions();
+    void openLevelParameters();
+
+    QTextDocument* m_textDocument;
+    GridDocument* m_document;
+    FieldSettings* m_field;
+    PageActions* m_page;
+    PagePictures* m_pictures;
+    SessionCommands* m_commands;
+    std::optional<level::LevelCodes> m_changesBase;
+    std::vector<QPointer<QWidget>> m_views;
+    bool m_pageOpen = false;
+    int m_textCursor = 0;
+};
