@@ -18,6 +18,7 @@
 #include "window/map/check_panel.h"
 #include "window/map/map_view.h"
 #include "window/map/map_window.h"
+#include "window/map/region_commands.h"
 #include "window/session/page_pictures.h"
 #include "window/session/session.h"
 
@@ -282,7 +283,7 @@ private slots:
         int code = 11;
         QBENCHMARK
         {
-            view().replaceCode(code == 11 ? 1 : 11, code);
+            m_map->regions().replaceCode(code == 11 ? 1 : 11, code);
             code = code == 11 ? 1 : 11;
             view().viewport()->repaint();
         }

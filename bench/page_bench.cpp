@@ -11,6 +11,8 @@
 #include "page/page_codec.h"
 #include "window/dialogs/dialog_answers.h"
 #include "window/form1.h"
+#include "window/session/session.h"
+#include "window/session/session_commands.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -121,7 +123,7 @@ private slots:
         QTextCursor(memo().document()).insertText(QStringLiteral("<!-- edited -->"));
         QBENCHMARK_ONCE
         {
-            QVERIFY(QMetaObject::invokeMethod(m_form.get(), "Button10Click"));
+            m_form->session().commands().action(SessionCommand::Save).trigger();
         }
         QVERIFY(QFile(m_path).size() == m_bytes.size() + 15);
     }
@@ -134,7 +136,7 @@ private slots:
         QTextCursor(memo().document()).insertText(QStringLiteral("<!-- edited -->"));
         QBENCHMARK_ONCE
         {
-            QVERIFY(QMetaObject::invokeMethod(m_form.get(), "Button10Click"));
+            m_form->session().commands().action(SessionCommand::Save).trigger();
         }
         QVERIFY(QFile(m_path).size() == m_bytes.size() + 15);
         QVERIFY(QDir(m_dir.filePath(QStringLiteral("versions"))).removeRecursively());
@@ -148,7 +150,7 @@ private slots:
         QTextCursor(memo().document()).insertText(QStringLiteral("<!-- edited -->"));
         QBENCHMARK_ONCE
         {
-            QVERIFY(QMetaObject::invokeMethod(m_form.get(), "Button10Click"));
+            m_form->session().commands().action(SessionCommand::Save).trigger();
         }
         QVERIFY(QFile(m_path).size() > m_bytes.size());
     }

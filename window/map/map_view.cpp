@@ -1,24 +1,20 @@
 #include "window/map/map_view.h"
 
-#include "level/markers.h"
-#include "level/page_level/level_arrays.h"
 #include "picture/picture_folder.h"
+#include "window/map/block_preview.h"
+#include "window/map/empty_map.h"
 #include "window/map/map_painter.h"
 #include "window/map/map_status.h"
+#include "window/map/region_commands.h"
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <climits>
 #include <cmath>
 
 namespace {
-
-const QString kNoGridMessage =
-    map_status::noGrid() +
-    QStringLiteral(": вставьте уровень и нажмите «Разбить» или «Сгенерировать пустой»");
 
 // The field's extent in pixels, kept within what a scroll bar can hold.
 int extent(std::size_t cells, int cellSize)
@@ -34,16 +30,12 @@ int asInt(std::size_t count)
 
 } // namespace
 
-MapView::MapView(GridDocument& document, QWidget* parent)
-    : QAbstractScrollArea(parent), m_document(document), m_toolEntry(&mapTools().front()),
-      m_tool(m_toolEntry->make(*this)), m_splitButton(new QPushButton(QStringLiteral("Разбить")))
+MapView::MapView(GridDocument& document, RegionCommands& regions, QWidget* parent)
+    : QAbstractScrollArea(parent), m_document(document), m_regions(regions),
+      m_toolEntry(&mapTools().front()), m_tool(m_toolEntry->make(*this)),
+      m_empty(new EmptyMap(document, *viewport()))
 {
-    m_splitButton->setParent(viewport());
-    m_splitButton->setObjectName(QStringLiteral("MapSplitButton"));
-    m_splitButton->setToolTip(
-        QStringLiteral("Переформирует массив уровня в строки для удобства редактирования"));
-    m_splitButton->hide();
-    connect(m_splitButton, &QPushButton::clicked, this, [this] {
+    connect(m_empty, &EmptyMap::splitRequested, this, [this] {
         // The keys go to the field the split shows; the button had the focus, and its hiding
         // would pass it on to the next control of the window.
         setFocus(Qt::OtherFocusReason);
@@ -56,7 +48,13 @@ MapView::MapView(GridDocument& document, QWidget* parent)
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setCursor(m_tool->cursor());
     connect(&document, &GridDocument::changed, this, &MapView::gridChanged);
-    connect(&m_selection, &MapSelection::changed, viewport(), [this] { viewport()->update(); });
+    connect(&m_regions.selection(), &MapSelection::changed, viewport(),
+            [this] { viewport()->update(); });
+}
+
+MapSelection& MapView::selection()
+{
+    return m_regions.selection();
 }
 
 void MapView::setTool(const MapToolEntry& entry)
@@ -245,43 +243,9 @@ std::optional<level::CellPosition> MapView::shownCell()
     return m_hovered ? m_hovered : m_cursor;
 }
 
-void MapView::undo()
-{
-    m_document.document()->undo();
-}
-
-void MapView::redo()
-{
-    m_document.document()->redo();
-}
-
 void MapView::setPageOpen(bool open)
 {
-    if (open != m_pageOpen) {
-        m_pageOpen = open;
-        updateSplitButton();
-    }
-}
-
-void MapView::updateSplitButton()
-{
-    const auto holdsArray = [this] {
-        const std::u16string_view text = m_document.text();
-        if (m_pageOpen) {
-            return level::levelArrayStart(text) != level::kNoArray;
-        }
-        return QStringView(text).contains(
-            QLatin1String(level::markers::kArrayStart.data(),
-                          static_cast<qsizetype>(level::markers::kArrayStart.size())));
-    };
-    const bool offer = m_document.grid().empty() && holdsArray();
-    if (offer) {
-        m_splitButton->adjustSize();
-        const QRect area = viewport()->rect();
-        m_splitButton->move(area.center().x() - m_splitButton->width() / 2,
-                            area.center().y() + 2 * fontMetrics().height());
-    }
-    m_splitButton->setVisible(offer);
+    m_empty->setPageOpen(open);
 }
 
 void MapView::gridChanged(GridRows rows)
@@ -289,7 +253,7 @@ void MapView::gridChanged(GridRows rows)
     if (!isVisible()) {
         return; // looked at again when shown
     }
-    updateSplitButton();
+    m_empty->update();
     const level::LocatedGrid& grid = m_document.grid();
     if (!grid.empty()) {
         m_cursor.row = std::min(m_cursor.row, grid.height() - 1);
@@ -304,7 +268,7 @@ void MapView::gridChanged(GridRows rows)
         viewport()->update(geometryNow().rectOf(cells).adjusted(-3, -3, 3, 3));
     } else {
         m_drawnSize = size;
-        m_selection.fitTo(grid);
+        selection().fitTo(grid);
         updateScrollBars();
         viewport()->update();
     }
@@ -338,18 +302,16 @@ void MapView::ensureVisible(level::CellPosition cell)
 
 void MapView::updateAccessibleDescription()
 {
-    setAccessibleDescription(
-        m_document.grid().empty() ? kNoGridMessage : map_status::cellHint(m_document, m_cursor));
+    setAccessibleDescription(m_document.grid().empty()
+                                 ? EmptyMap::message()
+                                 : map_status::cellHint(m_document, m_cursor));
 }
 
 void MapView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
     if (m_document.grid().empty()) {
-        painter.fillRect(event->rect(), palette().window());
-        painter.setPen(palette().windowText().color());
-        painter.drawText(viewport()->rect().adjusted(16, 16, -16, -16),
-                         Qt::AlignCenter | Qt::TextWordWrap, kNoGridMessage);
+        m_empty->paint(painter, event->rect());
         return;
     }
     const MapGeometry geometry = geometryNow();
@@ -366,7 +328,7 @@ void MapView::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
     updateScrollBars();
-    updateSplitButton();
+    m_empty->update();
 }
 
 void MapView::showEvent(QShowEvent* event)
@@ -394,4 +356,13 @@ void MapView::focusOutEvent(QFocusEvent* event)
     QAbstractScrollArea::focusOutEvent(event);
     m_firstDigit.reset();
     updateCell(m_cursor);
+}
+
+void MapView::drawOverlay(QPainter& painter, const MapGeometry& geometry) const
+{
+    m_tool->drawOverlay(painter, geometry);
+    if (const std::optional<level::CellArea>& area = m_regions.selection().area()) {
+        block_preview::drawSelection(painter, geometry, *area);
+    }
+    m_tool->drawOverSelection(painter, geometry);
 }

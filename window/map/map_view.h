@@ -1,10 +1,9 @@
 #pragma once
 
-#include "level/region/cell_block.h"
-#include "level/region/mirror_codes.h"
 #include "picture/map_geometry.h"
 #include "window/document/grid_document.h"
 #include "window/document/paint_choice.h"
+#include "window/map/command_keys.h"
 #include "window/map/map_painter.h"
 #include "window/map/map_selection.h"
 #include "window/map/tools/map_tools.h"
@@ -14,16 +13,18 @@
 #include <memory>
 #include <optional>
 
+class EmptyMap;
 class GamePictures;
 class QAction;
-class QPushButton;
+class RegionCommands;
 
 // The field as a picture that the mouse and the keys paint on: the view keeps the zoom,
 // the scrolling, the cell cursor, the selection and the eyedropper (the right button), and gives
 // the left button to the current tool: the tool chosen, or the paste while a block follows the
 // mouse. Every change goes through the grid document as one step of the text area's undo stack:
 // a click or a whole drag stroke, a rectangle, a fill, a stamp, a typed code. The commands' keys
-// come from the map window's table of commands (takeKeys()).
+// come from the map window's table of commands (takeKeys()); the selection and what is done
+// with it are the region commands'.
 class MapView : public QAbstractScrollArea, private MapToolContext {
     Q_OBJECT
 
@@ -31,7 +32,7 @@ public:
     static constexpr int kSmallestCell = 2;
     static constexpr int kLargestCell = 32;
 
-    explicit MapView(GridDocument& document, QWidget* parent = nullptr);
+    MapView(GridDocument& document, RegionCommands& regions, QWidget* parent = nullptr);
 
     // The row of the table of tools (mapTools()) chosen; while a block is being pasted, the
     // tool that comes back after it.
@@ -80,37 +81,18 @@ public:
     // The cell under the mouse, else the cell cursor; none without a grid.
     [[nodiscard]] std::optional<level::CellPosition> shownCell();
 
-    void undo();
-    void redo();
-
     // Has the map take keys, which trigger command, while it has the focus: before the
     // window's shortcuts, with the keypad's keys and, for a Ctrl key, with Shift added.
     void takeKeys(const QList<QKeySequence>& keys, QAction* command);
 
-    // The region commands, on the selection (map_view_regions.cpp). What they report goes
-    // to message().
-    [[nodiscard]] MapSelection& selection() override { return m_selection; }
-    void selectAll();
-    void clearSelection();
-    void copySelection();
-    void cutSelection();
-    // Fills the selection with free space (01).
-    void deleteSelection();
+    // The selected cells, which the region commands keep.
+    [[nodiscard]] MapSelection& selection() override;
     // Lays the clipboard's block with its top left at the cell cursor.
     void pasteAtCursor();
     // Has the clipboard's block follow the mouse (the paste tool) until a click, Enter or Space
     // lays it, or Esc drops it; then the tool chosen comes back.
     void startPaste();
     [[nodiscard]] bool pastePreviewShown() const noexcept { return m_setAside != nullptr; }
-    // Mirrors the selection, or the whole field when nothing is selected.
-    void mirror(level::MirrorAxis axis);
-    void mirrorLeftRight() { mirror(level::MirrorAxis::LeftRight); }
-    void mirrorTopBottom() { mirror(level::MirrorAxis::TopBottom); }
-    // Gives code to to every cell of code from in the selection, else in the whole field.
-    void replaceCode(int from, int to);
-    // «Тени стен»: gives the walls of the selection, else of the whole field, the shadows of
-    // the rule (level/field/wall_shadows.h).
-    void setWallShadows();
     // The eyedropper, whatever the tool: asks for the cell's code to be painted with.
     void pickCode(level::CellPosition cell);
 
@@ -120,8 +102,6 @@ signals:
     void shownCellChanged();
     void codePicked(int code);
     void toolChanged();
-    // What a region command has to tell the user (a refusal, the cells replaced).
-    void message(const QString& text);
     // The empty map's «Разбить» was pressed: the text holds an array to split.
     void splitRequested();
 
@@ -151,8 +131,6 @@ private:
     [[nodiscard]] int fittingCellSize();
     [[nodiscard]] QPoint centring();
     void updateScrollBars();
-    // The enabled command whose key the event is; none for another key.
-    [[nodiscard]] QAction* commandFor(const QKeyEvent& event) const;
     [[nodiscard]] bool handleKey(const QKeyEvent& event);
     void moveCursorByKey(int key, Qt::KeyboardModifiers modifiers);
     void typeDigit(int digit);
@@ -164,26 +142,16 @@ private:
     void zoomStep(bool in, QPoint anchor);
     void updateCell(level::CellPosition cell);
     void updateAccessibleDescription();
-    [[nodiscard]] static bool isCursorKey(int key);
     void extendSelectionByKey(int key, Qt::KeyboardModifiers modifiers);
-    [[nodiscard]] std::optional<level::CellBlock> clipboardBlock();
     // Ends the paste: the tool set aside for it is the current tool again.
     void giveBackChosenTool();
     void giveBackChosenToolIfDone();
-    [[nodiscard]] std::optional<level::CellArea> selectionOrField();
     void drawOverlay(QPainter& painter, const MapGeometry& geometry) const;
-    // Shows «Разбить» below the empty map's message where the text holds an array (with a
-    // page open, one outside its comments).
-    void updateSplitButton();
 
     GridDocument& m_document;
-    struct CommandKey {
-        QKeySequence key;
-        QAction* action;
-    };
+    RegionCommands& m_regions;
     // The commands' keys (map_window_commands.cpp).
-    std::vector<CommandKey> m_commandKeys;
-    MapSelection m_selection;
+    CommandKeys m_commandKeys;
     const MapToolEntry* m_toolEntry;
     // The current tool, which the mouse goes to: the tool chosen, or the paste.
     std::unique_ptr<MapTool> m_tool;
@@ -204,7 +172,6 @@ private:
     std::optional<level::CellPosition> m_dragCell;
     // The grid's size when last drawn, to tell whether a change of some rows moved others.
     QSize m_drawnSize;
-    QPushButton* m_splitButton;
-    bool m_pageOpen = false;
+    EmptyMap* m_empty;
     const GamePictures* m_pictures = nullptr;
 };

@@ -1,7 +1,10 @@
 // The map's keyboard: the commands' keys it takes, the cell cursor, Shift+arrows that extend
 // the selection, codes typed as digits, Enter and Space, the tools' letters (from the table of
 // tools) and the keys the current tool takes, so that the map is fully usable without a mouse.
+#include "level/region/cell_area.h"
+#include "window/map/cursor_keys.h"
 #include "window/map/map_view.h"
+#include "window/map/region_commands.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -29,41 +32,14 @@ bool isFieldEndKey(const QKeyEvent& event)
 
 void MapView::takeKeys(const QList<QKeySequence>& keys, QAction* command)
 {
-    for (const QKeySequence& key : keys) {
-        m_commandKeys.push_back({key, command});
-    }
-}
-
-QAction* MapView::commandFor(const QKeyEvent& event) const
-{
-    const Qt::KeyboardModifiers modifiers = withoutKeypad(event);
-    if (modifiers & (Qt::AltModifier | Qt::MetaModifier)) {
-        return nullptr;
-    }
-    const auto find = [this](QKeyCombination combination) -> QAction* {
-        const QKeySequence key(combination);
-        for (const CommandKey& command : m_commandKeys) {
-            if (command.key == key && command.action->isEnabled()) {
-                return command.action;
-            }
-        }
-        return nullptr;
-    };
-    const Qt::Key key = event.keyCombination().key();
-    QAction* command = find(QKeyCombination(modifiers, key));
-    // A Ctrl key with Shift added is the Ctrl key's, as the map has always taken it
-    // (Ctrl+Shift+C copies, Ctrl+Shift+Y redoes).
-    if (command == nullptr && isControlKey(modifiers) && (modifiers & Qt::ShiftModifier)) {
-        command = find(QKeyCombination(modifiers & ~Qt::ShiftModifier, key));
-    }
-    return command;
+    m_commandKeys.take(keys, command);
 }
 
 bool MapView::event(QEvent* event)
 {
     if (event->type() == QEvent::ShortcutOverride) {
         const auto& key = *static_cast<QKeyEvent*>(event);
-        if (commandFor(key) != nullptr || isFieldEndKey(key)) {
+        if (m_commandKeys.commandFor(key) != nullptr || isFieldEndKey(key)) {
             event->accept();
             return true;
         }
@@ -85,7 +61,7 @@ bool MapView::handleKey(const QKeyEvent& event)
     const Qt::KeyboardModifiers modifiers = withoutKeypad(event);
     const int key = event.key();
     if ((modifiers & Qt::ShiftModifier) && !(modifiers & (Qt::AltModifier | Qt::MetaModifier)) &&
-        isCursorKey(key)) {
+        cursor_keys::isCursorKey(key)) {
         extendSelectionByKey(key, modifiers);
         return true;
     }
@@ -98,14 +74,14 @@ bool MapView::handleKey(const QKeyEvent& event)
     if (key == Qt::Key_Escape && modifiers == Qt::NoModifier && m_dragCell) {
         m_tool->cancel();
         m_dragCell.reset();
-        clearSelection();
+        m_regions.clearSelection();
         return true;
     }
     if (isFieldEndKey(event)) {
         moveCursorByKey(key, modifiers);
         return true;
     }
-    if (QAction* command = commandFor(event)) {
+    if (QAction* command = m_commandKeys.commandFor(event)) {
         command->trigger();
         return true;
     }
@@ -134,27 +110,10 @@ bool MapView::handleKey(const QKeyEvent& event)
         paintAtCursor();
         return true;
     default:
-        if (isCursorKey(key)) {
+        if (cursor_keys::isCursorKey(key)) {
             moveCursorByKey(key, modifiers);
             return true;
         }
-        return false;
-    }
-}
-
-bool MapView::isCursorKey(int key)
-{
-    switch (key) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-        return true;
-    default:
         return false;
     }
 }
@@ -165,43 +124,21 @@ void MapView::moveCursorByKey(int key, Qt::KeyboardModifiers modifiers)
     if (grid.empty()) {
         return;
     }
-    const auto lastOfRow = [&grid](std::size_t row) {
-        const std::size_t length = grid.rows[row].cells.size();
-        return length == 0 ? 0 : length - 1;
-    };
     const auto page = static_cast<std::size_t>(std::max(1, viewport()->height() / m_cellSize - 1));
-    level::CellPosition cell = m_cursor;
-    const bool control = modifiers & Qt::ControlModifier;
-    switch (key) {
-    case Qt::Key_Left:
-        cell.column -= cell.column > 0 ? 1 : 0;
-        break;
-    case Qt::Key_Right:
-        ++cell.column;
-        break;
-    case Qt::Key_Up:
-        cell.row -= cell.row > 0 ? 1 : 0;
-        break;
-    case Qt::Key_Down:
-        ++cell.row;
-        break;
-    case Qt::Key_Home:
-        cell = {control ? 0 : cell.row, 0};
-        break;
-    case Qt::Key_End:
-        cell.row = control ? grid.height() - 1 : cell.row;
-        cell.column = lastOfRow(cell.row);
-        break;
-    case Qt::Key_PageUp:
-        cell.row -= std::min(cell.row, page);
-        break;
-    case Qt::Key_PageDown:
-        cell.row += page;
-        break;
-    default:
+    setCellCursor(
+        cursor_keys::cellAfter(grid, m_cursor, key, modifiers & Qt::ControlModifier, page));
+}
+
+void MapView::extendSelectionByKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    const level::LocatedGrid& grid = m_document.grid();
+    if (grid.empty()) {
         return;
     }
-    setCellCursor(cell);
+    const level::CellPosition from = m_cursor;
+    moveCursorByKey(key, modifiers);
+    MapSelection& selected = selection();
+    selected.selectFromKeyboard(grid, level::extendSelection(selected.keyboard(), from, m_cursor));
 }
 
 void MapView::typeDigit(int digit)

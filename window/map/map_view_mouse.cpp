@@ -1,6 +1,9 @@
-// The map's mouse: the left button and the cell under the mouse for the current tool, the
-// eyedropper on the right button, and Ctrl+wheel zoom.
+// The map's mouse: the left button and the cell under the mouse for the current tool (the
+// tool chosen, or the paste while a block follows the mouse), the eyedropper on the right
+// button, and Ctrl+wheel zoom.
 #include "window/map/map_view.h"
+#include "window/map/region_commands.h"
+#include "window/map/tools/paste_tool.h"
 
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -86,4 +89,39 @@ void MapView::leaveEvent(QEvent* event)
 {
     QAbstractScrollArea::leaveEvent(event);
     setHovered(std::nullopt);
+}
+
+void MapView::pasteAtCursor()
+{
+    giveBackChosenTool();
+    m_regions.pasteAtCursor();
+}
+
+void MapView::startPaste()
+{
+    giveBackChosenTool();
+    if (std::optional<level::CellBlock> block = m_regions.clipboardBlock()) {
+        MapToolContext& context = *this;
+        m_setAside = std::move(m_tool);
+        m_tool = std::make_unique<PasteTool>(context, m_regions, std::move(*block));
+        viewport()->setCursor(m_tool->cursor());
+    }
+    viewport()->update();
+}
+
+void MapView::giveBackChosenTool()
+{
+    if (m_setAside) {
+        m_tool = std::move(m_setAside);
+        m_dragCell.reset();
+        viewport()->setCursor(m_tool->cursor());
+        viewport()->update();
+    }
+}
+
+void MapView::giveBackChosenToolIfDone()
+{
+    if (m_tool->done()) {
+        giveBackChosenTool();
+    }
 }

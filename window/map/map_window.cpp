@@ -11,6 +11,7 @@
 #include "window/map/map_status.h"
 #include "window/map/map_view.h"
 #include "window/map/picture_saver.h"
+#include "window/map/region_commands.h"
 #include "window/map/replace_code_dialog.h"
 #include "window/session/page_pictures.h"
 #include "window/session/session.h"
@@ -28,10 +29,13 @@
 
 MapWindow::MapWindow(Session& session, QWidget* parent)
     : QMainWindow(parent, Qt::Window), m_session(session), m_field(session.field()),
-      m_document(session.document()), m_view(new MapView(m_document, this)),
-      m_palette(new MapPalette(this)), m_cellStatus(new QLabel(this)),
-      m_sizesStatus(new QLabel(this)), m_picturesStatus(new QLabel(this)),
-      m_skippedStatus(new QLabel(this)), m_regionStatus(new QLabel(this))
+      m_document(session.document()),
+      m_regions(new RegionCommands(
+          m_document, [this] { return m_view->cellCursor(); }, this)),
+      m_view(new MapView(m_document, *m_regions, this)), m_palette(new MapPalette(this)),
+      m_cellStatus(new QLabel(this)), m_sizesStatus(new QLabel(this)),
+      m_picturesStatus(new QLabel(this)), m_skippedStatus(new QLabel(this)),
+      m_regionStatus(new QLabel(this))
 {
     session.addView(*this);
     setObjectName(QStringLiteral("MapWindow"));
@@ -81,7 +85,7 @@ MapWindow::MapWindow(Session& session, QWidget* parent)
     connect(&pictures(), &PagePictures::changed, this, &MapWindow::showPictures);
     showPictures();
     connect(&m_view->selection(), &MapSelection::changed, this, &MapWindow::showSelectionSize);
-    connect(m_view, &MapView::message, m_regionStatus, &QLabel::setText);
+    connect(m_regions, &RegionCommands::message, m_regionStatus, &QLabel::setText);
     m_view->setChoice(m_palette->choice());
     connect(m_palette, &MapPalette::choiceChanged, m_view, &MapView::setChoice);
     connect(m_view, &MapView::codePicked, m_palette,
@@ -189,7 +193,7 @@ void MapWindow::askReplace()
     auto* dialog = new ReplaceCodeDialog(under.value_or(1), m_view->choice().code, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, m_view,
-            [this, dialog] { m_view->replaceCode(dialog->from(), dialog->to()); });
+            [this, dialog] { m_regions->replaceCode(dialog->from(), dialog->to()); });
     connect(dialog, &QDialog::finished, m_view, [this] { m_view->setFocus(); });
     dialog->open();
 }

@@ -23,6 +23,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QToolBar;
+class RegionCommands;
 class Session;
 
 // «Карта уровня»: the field of the session's grid as a picture to paint on, its palette,
@@ -39,6 +40,7 @@ public:
     MapWindow(Session& session, QWidget* parent);
 
     [[nodiscard]] MapView& view() const { return *m_view; }
+    [[nodiscard]] RegionCommands& regions() const { return *m_regions; }
     [[nodiscard]] MapPalette& palette() const { return *m_palette; }
     [[nodiscard]] PictureSaver& pictureSaver() const { return *m_pictureSaver; }
     [[nodiscard]] PagePictures& pictures() const;
@@ -91,6 +93,7 @@ private:
     Session& m_session;
     FieldSettings& m_field;
     GridDocument& m_document;
+    RegionCommands* m_regions;
     MapView* m_view;
     MapPalette* m_palette;
     QLabel* m_cellStatus;

@@ -3,11 +3,13 @@
 // and slot are one row. A key is written in its row alone: the menu's entry, the toolbar's
 // tooltip, the window's shortcut and the map's taking it while it has the focus all come from
 // there.
+#include "window/document/grid_document.h"
 #include "window/map/map_command.h"
 #include "window/map/map_view.h"
 #include "window/map/map_window.h"
 #include "window/map/menu_entry.h"
 #include "window/map/picture_saver.h"
+#include "window/map/region_commands.h"
 #include "window/session/page_pictures.h"
 #include "window/session/session.h"
 #include "window/session/session_commands.h"
@@ -77,6 +79,9 @@ void MapWindow::createCommands()
     const auto onView = [this](void (MapView::*command)()) {
         return [this, command] { (m_view->*command)(); };
     };
+    const auto onRegions = [this](void (RegionCommands::*command)()) {
+        return [this, command] { (m_regions->*command)(); };
+    };
     const auto onWindow = [this](void (MapWindow::*command)()) {
         return [this, command] { (this->*command)(); };
     };
@@ -88,34 +93,34 @@ void MapWindow::createCommands()
          .caption = QStringLiteral("Отменить"),
          .keys = {QStringLiteral("Ctrl+Z")},
          .reach = KeyReach::Window,
-         .run = onView(&MapView::undo)},
+         .run = [this] { m_document.document()->undo(); }},
         {.name = QStringLiteral("MapRedo"),
          .caption = QStringLiteral("Повторить"),
          .keys = {QStringLiteral("Ctrl+Shift+Z"), QStringLiteral("Ctrl+Y")},
          .reach = KeyReach::Window,
-         .run = onView(&MapView::redo)},
+         .run = [this] { m_document.document()->redo(); }},
         {.name = QStringLiteral("SelectAll"),
          .caption = QStringLiteral("Выделить всё"),
          .keys = {QStringLiteral("Ctrl+A")},
-         .run = onView(&MapView::selectAll),
+         .run = onRegions(&RegionCommands::selectAll),
          .bar = CommandBar::Edit,
          .separatorBefore = true},
         {.name = QStringLiteral("ClearSelection"),
          .caption = QStringLiteral("Снять выделение"),
          // Esc drops a block being pasted, or a drag, first (MapView::handleKey).
          .keys = {QStringLiteral("Esc"), QStringLiteral("Ctrl+Shift+A")},
-         .run = onView(&MapView::clearSelection),
+         .run = onRegions(&RegionCommands::clearSelection),
          .bar = CommandBar::Edit},
         {.name = QStringLiteral("CopyCells"),
          .caption = QStringLiteral("Копировать"),
          .keys = {QStringLiteral("Ctrl+C")},
-         .run = onView(&MapView::copySelection),
+         .run = onRegions(&RegionCommands::copySelection),
          .bar = CommandBar::Edit,
          .separatorBefore = true},
         {.name = QStringLiteral("CutCells"),
          .caption = QStringLiteral("Вырезать"),
          .keys = {QStringLiteral("Ctrl+X")},
-         .run = onView(&MapView::cutSelection),
+         .run = onRegions(&RegionCommands::cutSelection),
          .bar = CommandBar::Edit},
         {.name = QStringLiteral("PasteCells"),
          .caption = QStringLiteral("Вставить"),
@@ -127,18 +132,18 @@ void MapWindow::createCommands()
         {.name = QStringLiteral("DeleteCells"),
          .caption = QStringLiteral("Очистить"),
          .keys = {QStringLiteral("Delete")},
-         .run = onView(&MapView::deleteSelection),
+         .run = onRegions(&RegionCommands::deleteSelection),
          .bar = CommandBar::Edit},
         {.name = QStringLiteral("MirrorLeftRight"),
          .caption = QStringLiteral("Отразить ↔"),
          .keys = {QStringLiteral("X")},
-         .run = onView(&MapView::mirrorLeftRight),
+         .run = onRegions(&RegionCommands::mirrorLeftRight),
          .bar = CommandBar::Edit,
          .separatorBefore = true},
         {.name = QStringLiteral("MirrorTopBottom"),
          .caption = QStringLiteral("Отразить ↕"),
          .keys = {QStringLiteral("Y")},
-         .run = onView(&MapView::mirrorTopBottom),
+         .run = onRegions(&RegionCommands::mirrorTopBottom),
          .bar = CommandBar::Edit},
         {.name = QStringLiteral("ReplaceCode"),
          .caption = QStringLiteral("Заменить код…"),
@@ -212,7 +217,7 @@ void MapWindow::createCommands()
          .caption = QStringLiteral("Тени стен"),
          .keys = {QStringLiteral("Ctrl+Shift+T")},
          .reach = KeyReach::Window,
-         .run = onView(&MapView::setWallShadows),
+         .run = onRegions(&RegionCommands::setWallShadows),
          .bar = CommandBar::Level,
          .menu = CommandMenu::Level,
          .tip = kShadowRule},

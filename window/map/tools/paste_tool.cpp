@@ -3,12 +3,12 @@
 #include "level/region/cell_area.h"
 #include "window/document/grid_document.h"
 #include "window/map/block_preview.h"
-#include "window/map/map_selection.h"
+#include "window/map/region_commands.h"
 
 #include <QKeyEvent>
 
-PasteTool::PasteTool(MapToolContext& context, level::CellBlock block)
-    : MapTool(context), m_block(std::move(block))
+PasteTool::PasteTool(MapToolContext& context, RegionCommands& regions, level::CellBlock block)
+    : MapTool(context), m_regions(regions), m_block(std::move(block))
 {
 }
 
@@ -65,16 +65,7 @@ level::CellPosition PasteTool::shownAt() const
 
 void PasteTool::lay(level::CellPosition topLeft)
 {
-    layBlock(context(), m_block, topLeft);
+    m_regions.layBlock(m_block, topLeft);
     m_done = true;
     context().updateOverlay();
-}
-
-void layBlock(MapToolContext& context, const level::CellBlock& block, level::CellPosition topLeft)
-{
-    GridDocument& document = context.document();
-    const level::LocatedGrid& grid = document.grid();
-    const std::optional<level::CellArea> landed = level::pastedArea(grid, block, topLeft);
-    document.apply(level::pasteBlock(grid, block, topLeft, document.text()));
-    context.selection().select(landed);
 }

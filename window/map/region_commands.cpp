@@ -1,6 +1,5 @@
-// The map's region commands: the selection made from the keyboard, the clipboard, the
-// paste that follows the mouse (the paste tool), mirroring and replacing. Each edit is one undo
-// step.
+#include "window/map/region_commands.h"
+
 #include "files/text_bridge.h"
 #include "level/commands/messages.h"
 #include "level/field/wall_shadows.h"
@@ -8,36 +7,28 @@
 #include "level/region/block_text.h"
 #include "level/region/mirror.h"
 #include "level/region/replace_code.h"
-#include "window/map/block_preview.h"
-#include "window/map/map_view.h"
-#include "window/map/tools/paste_tool.h"
+#include "window/document/grid_document.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 
-void MapView::extendSelectionByKey(int key, Qt::KeyboardModifiers modifiers)
+RegionCommands::RegionCommands(GridDocument& document,
+                               std::function<level::CellPosition()> cellCursor, QObject* parent)
+    : QObject(parent), m_document(document), m_cellCursor(std::move(cellCursor))
 {
-    const level::LocatedGrid& grid = m_document.grid();
-    if (grid.empty()) {
-        return;
-    }
-    const level::CellPosition from = m_cursor;
-    moveCursorByKey(key, modifiers);
-    m_selection.selectFromKeyboard(grid,
-                                   level::extendSelection(m_selection.keyboard(), from, m_cursor));
 }
 
-void MapView::selectAll()
+void RegionCommands::selectAll()
 {
     m_selection.select(level::wholeField(m_document.grid()));
 }
 
-void MapView::clearSelection()
+void RegionCommands::clearSelection()
 {
     m_selection.clear();
 }
 
-void MapView::copySelection()
+void RegionCommands::copySelection()
 {
     if (const std::optional<level::CellArea>& area = m_selection.area()) {
         const level::CellBlock block =
@@ -46,20 +37,20 @@ void MapView::copySelection()
     }
 }
 
-void MapView::cutSelection()
+void RegionCommands::cutSelection()
 {
     copySelection();
     deleteSelection();
 }
 
-void MapView::deleteSelection()
+void RegionCommands::deleteSelection()
 {
     if (const std::optional<level::CellArea> area = m_selection.area()) {
         m_document.apply(level::clearArea(m_document.grid(), *area, m_document.text()));
     }
 }
 
-std::optional<level::CellBlock> MapView::clipboardBlock()
+std::optional<level::CellBlock> RegionCommands::clipboardBlock()
 {
     if (m_document.grid().empty()) {
         return std::nullopt;
@@ -73,49 +64,27 @@ std::optional<level::CellBlock> MapView::clipboardBlock()
     return std::move(reading.block);
 }
 
-void MapView::pasteAtCursor()
+void RegionCommands::layBlock(const level::CellBlock& block, level::CellPosition topLeft)
 {
-    giveBackChosenTool();
+    const level::LocatedGrid& grid = m_document.grid();
+    const std::optional<level::CellArea> landed = level::pastedArea(grid, block, topLeft);
+    m_document.apply(level::pasteBlock(grid, block, topLeft, m_document.text()));
+    m_selection.select(landed);
+}
+
+void RegionCommands::pasteAtCursor()
+{
     if (const std::optional<level::CellBlock> block = clipboardBlock()) {
-        layBlock(*this, *block, m_cursor);
+        layBlock(*block, m_cellCursor());
     }
 }
 
-void MapView::startPaste()
-{
-    giveBackChosenTool();
-    if (std::optional<level::CellBlock> block = clipboardBlock()) {
-        MapToolContext& context = *this;
-        m_setAside = std::move(m_tool);
-        m_tool = std::make_unique<PasteTool>(context, std::move(*block));
-        viewport()->setCursor(m_tool->cursor());
-    }
-    viewport()->update();
-}
-
-void MapView::giveBackChosenTool()
-{
-    if (m_setAside) {
-        m_tool = std::move(m_setAside);
-        m_dragCell.reset();
-        viewport()->setCursor(m_tool->cursor());
-        viewport()->update();
-    }
-}
-
-void MapView::giveBackChosenToolIfDone()
-{
-    if (m_tool->done()) {
-        giveBackChosenTool();
-    }
-}
-
-std::optional<level::CellArea> MapView::selectionOrField()
+std::optional<level::CellArea> RegionCommands::selectionOrField()
 {
     return m_selection.area() ? m_selection.area() : level::wholeField(m_document.grid());
 }
 
-void MapView::mirror(level::MirrorAxis axis)
+void RegionCommands::mirror(level::MirrorAxis axis)
 {
     if (const std::optional<level::CellArea> area = selectionOrField()) {
         const level::MirrorEdits mirrored =
@@ -128,7 +97,7 @@ void MapView::mirror(level::MirrorAxis axis)
     }
 }
 
-void MapView::replaceCode(int from, int to)
+void RegionCommands::replaceCode(int from, int to)
 {
     if (const std::optional<level::CellArea> area = selectionOrField()) {
         const std::vector<level::CellEdit> edits =
@@ -138,7 +107,7 @@ void MapView::replaceCode(int from, int to)
     }
 }
 
-void MapView::setWallShadows()
+void RegionCommands::setWallShadows()
 {
     if (m_document.grid().empty()) {
         return;
@@ -148,13 +117,4 @@ void MapView::setWallShadows()
         level::setWallShadows(m_document.grid(), m_selection.area(), m_document.text());
     m_document.apply(edits);
     emit message(fromUtf8(level::messages::shadowsSet(edits.size())));
-}
-
-void MapView::drawOverlay(QPainter& painter, const MapGeometry& geometry) const
-{
-    m_tool->drawOverlay(painter, geometry);
-    if (m_selection.area()) {
-        block_preview::drawSelection(painter, geometry, *m_selection.area());
-    }
-    m_tool->drawOverSelection(painter, geometry);
 }
