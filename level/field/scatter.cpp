@@ -27,7 +27,8 @@ std::size_t cellsOf(const LocatedGrid& grid, const std::optional<CellArea>& area
             cells += size;
         } else if (area->topLeft.row <= row && row <= area->bottomRight.row &&
                    area->topLeft.column < size) {
-            cells += std::min(size - 1, area->bottomRight.column) - area->topLeft.column + 1;
+            const std::size_t last = std::min(size - 1, area->bottomRight.column);
+            cells += last >= area->topLeft.column ? last - area->topLeft.column + 1 : 0;
         }
     }
     return cells;
