@@ -1,5 +1,5 @@
 // krimby-editor: the level editor's one window and its event loop, or a task answered in
-// the terminal (--help, --version, --check, --diff, --export-png).
+// the terminal (--help, --version, --check, --diff, --export-png, --scatter).
 #include "app/long_text_memory.h"
 #include "cli/command_line.h"
 #include "files/page_preview.h"
@@ -30,7 +30,8 @@ int main(int argc, char* argv[])
     switch (task) {
     case CommandLineTask::TextOnly:
     case CommandLineTask::Check:
-    case CommandLineTask::Diff: {
+    case CommandLineTask::Diff:
+    case CommandLineTask::Scatter: {
         // Answered without a window system, so that a terminal with no display can ask.
         const QCoreApplication application(argc, argv);
         nameTheProgram();

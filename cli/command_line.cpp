@@ -3,6 +3,7 @@
 #include "cli/check_command.h"
 #include "cli/diff_command.h"
 #include "cli/picture_command.h"
+#include "cli/scatter_command.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -19,6 +20,8 @@ const QString cell = QStringLiteral("cell");
 const QString size = QStringLiteral("size");
 const QString pictures = QStringLiteral("pictures");
 const QString colours = QStringLiteral("colours");
+const QString scatter = QStringLiteral("scatter");
+const QString seed = QStringLiteral("seed");
 } // namespace option_names
 
 namespace {
@@ -59,6 +62,10 @@ QList<QCommandLineOption> ownOptions()
         {option_names::colours, QStringLiteral("Рисовать цветами карты, без картинок игры.")},
         {option_names::size, QStringLiteral("Размер поля для текста без poleLen и poleVs."),
          QStringLiteral("WxH")},
+        {option_names::scatter, QStringLiteral("Рассыпать коды по свободным клеткам: 30x5:2,45x8."),
+         QStringLiteral("LIST")},
+        {option_names::seed, QStringLiteral("Зерно --scatter: с тем же N та же раскладка."),
+         QStringLiteral("N")},
     };
 }
 
@@ -84,7 +91,7 @@ constexpr std::array<QtWindowOption, 22> kQtWindowOptions = {{
 }};
 
 // How an argument that begins with a dash is read before the application is made.
-enum class OptionKind { Help, Check, Diff, Picture, OtherOwn, QtWindow, Unknown };
+enum class OptionKind { Help, Check, Diff, Picture, Scatter, OtherOwn, QtWindow, Unknown };
 
 struct ToldOption {
     OptionKind kind = OptionKind::Unknown;
@@ -124,6 +131,7 @@ ToldOption tellOption(std::string_view argument)
         const OptionKind kind = name == "check"        ? OptionKind::Check
                                 : name == "diff"       ? OptionKind::Diff
                                 : name == "export-png" ? OptionKind::Picture
+                                : name == "scatter"    ? OptionKind::Scatter
                                                        : OptionKind::OtherOwn;
         return {kind, takesValue && !valueGiven};
     }
@@ -190,6 +198,9 @@ CommandLineTask commandLineTask(int argc, const char* const argv[])
         case OptionKind::Diff:
             task = task == CommandLineTask::Window ? CommandLineTask::Diff : task;
             break;
+        case OptionKind::Scatter:
+            task = task == CommandLineTask::Window ? CommandLineTask::Scatter : task;
+            break;
         case OptionKind::OtherOwn:
         case OptionKind::QtWindow:
             break;
@@ -230,6 +241,23 @@ int runCommandLineTask(const QCommandLineParser& parser)
         .files = parser.positionalArguments(),
         .size = parser.isSet(option_names::size) ? parser.value(option_names::size) : QString(),
     };
+    const bool scatter = parser.isSet(option_names::scatter);
+    if (parser.isSet(option_names::seed) && !scatter) {
+        return usageError(QStringLiteral("--seed даётся только с --scatter."));
+    }
+    if (scatter) {
+        for (const QString& option :
+             {option_names::check, option_names::diff, option_names::exportPng, option_names::cell,
+              option_names::pictures, option_names::colours}) {
+            if (parser.isSet(option)) {
+                return usageError(QStringLiteral("--scatter не даётся вместе с --%1.").arg(option));
+            }
+        }
+        const std::optional<QString> seed = parser.isSet(option_names::seed)
+                                                ? std::optional(parser.value(option_names::seed))
+                                                : std::nullopt;
+        return scatterIntoFile(arguments, parser.value(option_names::scatter), seed);
+    }
     if (parser.isSet(option_names::diff)) {
         if (parser.isSet(option_names::check) || parser.isSet(option_names::exportPng) ||
             parser.isSet(option_names::cell)) {

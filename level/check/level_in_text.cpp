@@ -39,7 +39,7 @@ std::variant<LevelInText, NoLevel> levelInText(std::string text,
     grid = locateGrid(units);
     const std::size_t addedLines =
         sizes->height > 1 ? static_cast<std::size_t>(sizes->height - 1) : 0;
-    return LevelInText{std::move(units), *sizes, std::move(grid), addedLines};
+    return LevelInText{std::move(units), *sizes, std::move(grid), addedLines, true};
 }
 
 } // namespace level

@@ -19,6 +19,8 @@ struct LevelInText {
     // Where the level was the file's one-line array, the lines the split's rows added: the
     // check names the lines after them as the file numbers them (checkLevel).
     std::size_t linesAddedBySplit = 0;
+    // Whether the level was the file's array, split here: a file written back holds it joined.
+    bool split = false;
 
     friend bool operator==(const LevelInText&, const LevelInText&) = default;
 };

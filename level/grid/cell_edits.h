@@ -47,6 +47,8 @@ inline constexpr Stamp kBigPuddleTwo{{{{{16, 17}}, {{18, 19}}}}};
 struct PlacedCode {
     CellPosition position;
     int code;
+
+    friend bool operator==(const PlacedCode&, const PlacedCode&) = default;
 };
 
 // The edits that give each listed cell its own code, as paintCells does: in text order,
@@ -89,5 +91,8 @@ stampTiles(const LocatedGrid& grid, const std::vector<CellPosition>& cells, Cell
 // The text with edits applied (edits in text order, not overlapping). An edit whose
 // before does not stand at its offset, or that overlaps the one before it, is left out.
 [[nodiscard]] std::string applyEdits(std::string_view text, const std::vector<CellEdit>& edits);
+// The same for the UTF-16 text the grid was located in.
+[[nodiscard]] std::u16string applyEdits(std::u16string_view text,
+                                        const std::vector<CellEdit>& edits);
 
 } // namespace level

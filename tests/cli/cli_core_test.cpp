@@ -1,16 +1,27 @@
-// The command line's plain parts: the field size option, finding lines as compilers write
-// them, and the level a file's text holds.
+// The command line's plain parts: the field size option, --scatter's list and --seed,
+// finding lines as compilers write them, and the level a file's text holds.
 #include "cli/field_size_text.h"
+#include "cli/scatter_text.h"
 #include "level/check/check_messages.h"
 #include "level/check/diagnostic_line.h"
 #include "level/check/level_in_text.h"
 #include "testkit/level_texts.h"
 #include "tests/core/case_name.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <limits>
 #include <span>
 #include <string>
+#include <variant>
 #include <vector>
+
+namespace level {
+void PrintTo(const ScatterRequest& request, std::ostream* out)
+{
+    *out << request.code << "x" << request.count << ":" << request.spacing;
+}
+} // namespace level
 
 namespace {
 
@@ -53,6 +64,85 @@ INSTANTIATE_TEST_SUITE_P(Cases, FieldSizeOption,
                                          SizeCase{"Overflow", "99999999999x1", std::nullopt},
                                          SizeCase{"Empty", "", std::nullopt}),
                          caseName);
+
+using level::ScatterRequest;
+
+struct ListCase {
+    const char* name;
+    const char* text;
+    std::variant<std::vector<ScatterRequest>, std::string> read;
+
+    friend void PrintTo(const ListCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class ScatterListOption : public testing::TestWithParam<ListCase> {};
+
+// Counts and codes as a user types them: whether they make a scatter on the level is the
+// core's to say (level::scatterRefusal), what is no number is said here.
+TEST_P(ScatterListOption, ReadsCodesCountsAndSpacings)
+{
+    EXPECT_EQ(parseScatterList(GetParam().text), GetParam().read);
+}
+
+using Requests = std::vector<ScatterRequest>;
+
+const std::string kListForm =
+    "--scatter ждёт список КОДxЧИСЛО через запятую, например \"30x5,45x8\"; \":3\" после "
+    "числа - не ближе 3 клеток друг к другу.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScatterListOption,
+    testing::Values(
+        ListCase{"TwoRequests", "30x5,45x8", Requests{{30, 5, 0}, {45, 8, 0}}},
+        ListCase{"Spacing", "30x5:3,7x2", Requests{{30, 5, 3}, {7, 2, 0}}},
+        ListCase{"Blanks", " 30 x 5 ,\t45x8 : 2 ", Requests{{30, 5, 0}, {45, 8, 2}}},
+        ListCase{"CapitalTimesAndCyrillicX",
+                 "30X5,45\xC3\x97"
+                 "8,24\xD1\x85"
+                 "2,25\xD0\xA5"
+                 "1",
+                 Requests{{30, 5, 0}, {45, 8, 0}, {24, 2, 0}, {25, 1, 0}}},
+        ListCase{"CountZero", "30x0", Requests{{30, 0, 0}}},
+        ListCase{"ABillionIsForTheLevelToRefuse", "30x1000000000", Requests{{30, 1000000000, 0}}},
+        ListCase{"CodesAreForTheCoreToRefuse", "37x1,-5x1,100x1",
+                 Requests{{37, 1, 0}, {-5, 1, 0}, {100, 1, 0}}},
+        ListCase{"NegativeCount", "30x-3",
+                 std::string("--scatter: число «-3» для кода 30 меньше нуля.")},
+        ListCase{"CountNotANumber", "30xпять",
+                 std::string("--scatter: число «пять» для кода 30 - не целое число.")},
+        ListCase{"FractionalCount", "30x2.5",
+                 std::string("--scatter: число «2.5» для кода 30 - не целое число.")},
+        ListCase{"SignedCount", "30x+5",
+                 std::string("--scatter: число «+5» для кода 30 - не целое число.")},
+        ListCase{"CountTooLong", "30x99999999999999999999999",
+                 std::string("--scatter: число «99999999999999999999999» для кода 30 слишком "
+                             "велико.")},
+        ListCase{"NoCount", "30x",
+                 std::string("--scatter: число «» для кода 30 - не целое число.")},
+        ListCase{"NegativeSpacing", "30x5:-1",
+                 std::string("--scatter: расстояние «-1» для кода 30 меньше нуля.")},
+        ListCase{"CodeNotANumber", "abx5",
+                 std::string("--scatter: код «ab» в «abx5» - не номер клетки: коды клеток - от 0 "
+                             "до 99.")},
+        ListCase{"CodeTooLong", "99999999999x1",
+                 std::string("--scatter: код «99999999999» в «99999999999x1» - не номер клетки: "
+                             "коды клеток - от 0 до 99.")},
+        ListCase{"NoX", "30",
+                 std::string("--scatter: в «30» нет «x» между кодом и числом. ") + kListForm},
+        ListCase{"EmptyRequest", "30x5,,45x8", kListForm},
+        ListCase{"TrailingComma", "30x5,", kListForm}, ListCase{"Empty", "", kListForm}),
+    caseName);
+
+TEST(SeedOption, TakesAny64BitNumber)
+{
+    EXPECT_EQ(parseSeed("0"), 0U);
+    EXPECT_EQ(parseSeed("2026"), 2026U);
+    EXPECT_EQ(parseSeed("18446744073709551615"), std::numeric_limits<std::uint64_t>::max());
+    for (const char* text : {"18446744073709551616", "-1", "", " 5", "+5", "12a", "0x10"}) {
+        EXPECT_EQ(parseSeed(text), std::nullopt) << text;
+    }
+    EXPECT_EQ(badSeed(), "--seed ждёт целое число от 0 до 18446744073709551615.");
+}
 
 struct LineCase {
     const char* name;
@@ -111,14 +201,15 @@ TEST(LevelInText, TakesTheGridOrSplitsTheArray)
         std::string text;
         std::optional<FieldSizes> size;
         FieldSizes settings;
+        bool split;
     };
     const Case cases[] = {
-        {pageOf(12, 10, array), std::nullopt, {12, 10}},
-        {pageOf(12, 10, array), FieldSizes{12, 10}, {12, 10}},
-        {array, FieldSizes{12, 10}, {12, 10}},
-        {"Уровень:\n" + grid + "\n", std::nullopt, {12, 10}},
-        {grid, FieldSizes{12, 11}, {12, 11}},
-        {pageOf(60, 34, grid), std::nullopt, {60, 34}},
+        {pageOf(12, 10, array), std::nullopt, {12, 10}, true},
+        {pageOf(12, 10, array), FieldSizes{12, 10}, {12, 10}, true},
+        {array, FieldSizes{12, 10}, {12, 10}, true},
+        {"Уровень:\n" + grid + "\n", std::nullopt, {12, 10}, false},
+        {grid, FieldSizes{12, 11}, {12, 11}, false},
+        {pageOf(60, 34, grid), std::nullopt, {60, 34}, false},
     };
     for (const Case& c : cases) {
         const auto found = level::levelInText(c.text, c.size);
@@ -127,6 +218,7 @@ TEST(LevelInText, TakesTheGridOrSplitsTheArray)
         EXPECT_EQ(level.settings, c.settings) << c.text;
         EXPECT_EQ(level.grid.height(), 10U) << c.text;
         EXPECT_EQ(level.grid.width(), 12U) << c.text;
+        EXPECT_EQ(level.split, c.split) << c.text;
     }
 }
 

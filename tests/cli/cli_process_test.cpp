@@ -1,11 +1,14 @@
 // The real program run from a terminal with no display: --check prints its findings as
-// compilers do and answers with its exit status, --export-png writes the map's picture.
+// compilers do and answers with its exit status, --export-png writes the map's picture,
+// --scatter lays codes into a file.
 #include "level/cells/cell_kind.h"
 #include "level/check/check_messages.h"
+#include "level/field/scatter.h"
 #include "level/page_level/bug_setting_texts.h"
 #include "page/field_sizes.h"
 #include "picture/cell_image.h"
 #include "testkit/level_texts.h"
+#include "testkit/utf16_text.h"
 #include "tests/picture/picture_kit.h"
 
 #include <QDir>
@@ -87,6 +90,35 @@ QPoint firstOf(const std::vector<int>& codes, int width, level::CellKind kind)
         }
     }
     return {-1, -1};
+}
+
+// What the map's «Рассыпать…» lays for requests and seed on a level of codes: the codes with
+// the layout laid, and its lines.
+struct Laid {
+    std::vector<int> codes;
+    QStringList lines;
+};
+
+Laid laid(std::vector<int> codes, int width, const std::vector<level::ScatterRequest>& requests,
+          std::uint64_t seed)
+{
+    const std::u16string grid = testkit::utf16(testkit::gridForm(codes, width));
+    const level::ScatterLayout layout =
+        level::scatter(level::locateGrid(grid), grid, std::nullopt, requests, seed);
+    for (const level::PlacedCode& cell : layout.cells) {
+        codes[cell.position.row * static_cast<std::size_t>(width) + cell.position.column] =
+            cell.code;
+    }
+    QStringList lines{QStringLiteral("Зерно: %1").arg(seed)};
+    for (const std::string& line : level::scatterReport(requests, layout)) {
+        lines << QString::fromStdString(line);
+    }
+    return {std::move(codes), lines};
+}
+
+QByteArray bytesOf(const std::string& text)
+{
+    return QByteArray::fromStdString(text);
 }
 
 } // namespace
@@ -573,6 +605,157 @@ private slots:
         QCOMPARE(readAll(QStringLiteral("sound.htm")), page);
     }
 
+    // --scatter LIST --seed N FILE writes the cells the map's scatter lays with that seed, as a
+    // save writes the file: a page in its encoding and line breaks with its level an array
+    // again, a grid text as a grid; FILE.bak keeps what it was. It says what it placed.
+    void scatterWritesTheLayout_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<QStringList>("out");
+
+        const std::vector<level::ScatterRequest> designers = {{30, 5, 1}, {45, 8, 1}, {7, 2, 1}};
+        const std::vector<int> blank = testkit::blankCodes(kWidth, kHeight);
+        // «уровень» in Windows-1251, in a page with CR LF line breaks.
+        const std::string comment = "// \xF3\xF0\xEE\xE2\xE5\xED\xFC\r\n";
+        QTest::newRow("a page")
+            << QStringLiteral("scatter.htm")
+            << bytesOf(pageOf(testkit::arrayForm(blank), kWidth, kHeight, comment))
+            << QStringList{QStringLiteral("--scatter"), QStringLiteral("30x5,45x8,7x2"),
+                           QStringLiteral("--seed"), QStringLiteral("2026")}
+            << bytesOf(pageOf(testkit::arrayForm(laid(blank, kWidth, designers, 2026).codes),
+                              kWidth, kHeight, comment))
+            << QStringList{QStringLiteral("Зерно: 2026"),
+                           QStringLiteral("Код 30: поставлено 5 из 5."),
+                           QStringLiteral("Код 45: поставлено 8 из 8."),
+                           QStringLiteral("Код 7: поставлено 2 из 2.")};
+
+        // UTF-8 with LF, the grid below a line of text; more dung than the field holds.
+        const std::vector<int> small = testkit::blankCodes(12, 10);
+        const std::string heading = "Уровень 3:\n";
+        const Laid dung =
+            laid(small, 12, {{49, 1, 0}, {27, 100, 2}}, std::numeric_limits<std::uint64_t>::max());
+        QTest::newRow("a grid text")
+            << QStringLiteral("scatter.txt")
+            << bytesOf(heading + testkit::gridForm(small, 12, "\n") + "\n")
+            << QStringList{QStringLiteral("--seed=18446744073709551615"),
+                           QStringLiteral("--scatter=49x1, 27 x 100:2")}
+            << bytesOf(heading + testkit::gridForm(dung.codes, 12, "\n") + "\n") << dung.lines;
+    }
+
+    void scatterWritesTheLayout()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, before);
+        QFETCH(QStringList, options);
+        QFETCH(QByteArray, after);
+        QFETCH(QStringList, out);
+        write(file, before.toStdString());
+        QFile::remove(m_folder.filePath(file + QStringLiteral(".bak")));
+        const Run run = editor(options + QStringList{file});
+        QCOMPARE(run.errors, QStringList{});
+        QCOMPARE(run.out, out);
+        QCOMPARE(run.status, 0);
+        QCOMPARE(readAll(file), after);
+        QCOMPARE(readAll(file + QStringLiteral(".bak")), before);
+    }
+
+    // Without --seed one is picked and told; given again, it lays the same cells.
+    void scatterTellsTheSeedItPicked()
+    {
+        const std::string page = pageOf(testkit::blankCodes(kWidth, kHeight), kWidth, kHeight);
+        const QString file = QStringLiteral("seedless.htm");
+        write(file, page);
+        const Run picked =
+            editor({QStringLiteral("--scatter"), QStringLiteral("30x5,7x3:4"), file});
+        QCOMPARE(picked.status, 0);
+        QCOMPARE(picked.out.size(), 3);
+        QVERIFY2(picked.out[0].startsWith(QStringLiteral("Зерно: ")), qPrintable(picked.out[0]));
+        const QByteArray laid = readAll(file);
+        QVERIFY(laid != bytesOf(page));
+
+        write(file, page);
+        const Run again = editor({QStringLiteral("--scatter"), QStringLiteral("30x5,7x3:4"),
+                                  QStringLiteral("--seed"),
+                                  picked.out[0].mid(QStringLiteral("Зерно: ").size()), file});
+        QCOMPARE(again.out, picked.out);
+        QCOMPARE(readAll(file), laid);
+    }
+
+    void scatterWritesNothing_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("error"); // the beginning of the one line on standard error
+
+        const QString scatter = QStringLiteral("--scatter");
+        const QString target = QStringLiteral("target.htm");
+        const auto row = [&](const char* name, const QString& list, const QString& file,
+                             const QString& error) {
+            QTest::newRow(name) << QStringList{scatter, list, file} << error;
+        };
+        row("a missing file", QStringLiteral("30x5"), QStringLiteral("missing.htm"),
+            QStringLiteral("missing.htm: error: "));
+        row("no level", QStringLiteral("30x5"), QStringLiteral("notes.txt"),
+            QStringLiteral("notes.txt: error: "));
+        row("a folder", QStringLiteral("30x5"), QStringLiteral("."), QStringLiteral(".: error: "));
+        row("a FIFO", QStringLiteral("30x5"), QStringLiteral("fifo"),
+            QStringLiteral("fifo: error: "));
+        row("a page that would not come back byte for byte", QStringLiteral("30x5"),
+            QStringLiteral("mixed.htm"), QStringLiteral("mixed.htm: error: Файл не записан. "));
+        row("a negative count", QStringLiteral("30x-3"), target,
+            QStringLiteral("krimby-editor: --scatter: число «-3» для кода 30 меньше нуля."));
+        row("a count that is no number", QStringLiteral("30xfive"), target,
+            QStringLiteral("krimby-editor: --scatter: число «five»"));
+        row("a billion", QStringLiteral("30x1000000000"), target,
+            QStringLiteral("target.htm: error: Код 30: просят 1000000000, а на поле всего "
+                           "2040 клеток."));
+        row("a live bug", QStringLiteral("45x8,37x5"), target,
+            QStringLiteral("krimby-editor: --scatter: Число 37 - живой жучок"));
+        row("a code over 99", QStringLiteral("100x1"), target,
+            QStringLiteral("krimby-editor: --scatter: Кода 100 в поле не бывает"));
+        row("no list", QString(), target, QStringLiteral("krimby-editor: --scatter ждёт список"));
+        QTest::newRow("a seed below 0")
+            << QStringList{scatter, QStringLiteral("30x5"), QStringLiteral("--seed=-1"), target}
+            << QStringLiteral("krimby-editor: --seed ждёт целое число");
+        QTest::newRow("two files")
+            << QStringList{scatter, QStringLiteral("30x5"), target, QStringLiteral("sound.htm")}
+            << QStringLiteral("krimby-editor: --scatter ждёт один FILE.");
+        QTest::newRow("with --check")
+            << QStringList{QStringLiteral("--check"), scatter, QStringLiteral("30x5"), target}
+            << QStringLiteral("krimby-editor: --scatter не даётся вместе с --check.");
+        QTest::newRow("--seed without --scatter")
+            << QStringList{QStringLiteral("--check"), QStringLiteral("--seed=5"), target}
+            << QStringLiteral("krimby-editor: --seed даётся только с --scatter.");
+    }
+
+    void scatterWritesNothing()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, error);
+        const std::string page = pageOf(testkit::blankCodes(kWidth, kHeight), kWidth, kHeight);
+        write(QStringLiteral("target.htm"), page);
+        // CR LF and LF in one page: written back, its line breaks would change.
+        const std::string mixed = "var poleLen=60;\nvar poleVs=34;\r\n" +
+                                  testkit::arrayForm(testkit::blankCodes(kWidth, kHeight)) +
+                                  ";\r\n";
+        write(QStringLiteral("mixed.htm"), mixed);
+        for (const char* bak : {"target.htm.bak", "mixed.htm.bak"}) {
+            QFile::remove(m_folder.filePath(QLatin1String(bak)));
+        }
+        const Run run = editor(arguments);
+        QCOMPARE(run.status, 2);
+        QCOMPARE(run.out, QStringList{});
+        QCOMPARE(run.errors.size(), 1);
+        QVERIFY2(run.errors[0].startsWith(error), qPrintable(run.errors[0]));
+        QCOMPARE(readAll(QStringLiteral("target.htm")), bytesOf(page));
+        QCOMPARE(readAll(QStringLiteral("mixed.htm")), bytesOf(mixed));
+        for (const char* bak : {"target.htm.bak", "mixed.htm.bak"}) {
+            QVERIFY(!QFile::exists(m_folder.filePath(QLatin1String(bak))));
+        }
+    }
+
     // Each option is named with its one line of help.
     void helpListsEveryOption()
     {
@@ -589,8 +772,9 @@ private slots:
             QVERIFY2(text.startsWith(QStringLiteral("  -")), qPrintable(text));
             named += text.split(QLatin1Char(' '), Qt::SkipEmptyParts).filter(QStringLiteral("--"));
         }
-        for (const char* option : {"--check", "--diff", "--export-png", "--cell", "--pictures",
-                                   "--colours", "--size", "--help", "--version"}) {
+        for (const char* option :
+             {"--check", "--diff", "--export-png", "--cell", "--pictures", "--colours", "--size",
+              "--scatter", "--seed", "--help", "--version"}) {
             QVERIFY2(named.contains(QLatin1String(option)) ||
                          !named.filter(QLatin1String(option)).isEmpty(),
                      option);

@@ -78,6 +78,7 @@ void CommandLineTest::taskIsToldBeforeTheApplication_data()
     const auto check = static_cast<int>(CommandLineTask::Check);
     const auto picture = static_cast<int>(CommandLineTask::Picture);
     const auto diff = static_cast<int>(CommandLineTask::Diff);
+    const auto scatter = static_cast<int>(CommandLineTask::Scatter);
     const auto row = [](const char* name, std::initializer_list<const char*> arguments, int task) {
         QStringList list;
         for (const char* argument : arguments) {
@@ -95,6 +96,10 @@ void CommandLineTest::taskIsToldBeforeTheApplication_data()
     row("--export-png= and --check", {"--check", "--export-png=out.png", "game1.htm"}, picture);
     row("--pictures takes the next argument",
         {"--pictures", "--check", "--export-png", "out.png", "game1.htm"}, picture);
+    row("--scatter", {"--scatter", "30x5", "--seed", "7", "game1.htm"}, scatter);
+    // Its list is its value, even one that begins with a dash.
+    row("--scatter's list", {"--scatter", "-30x5", "game1.htm"}, scatter);
+    row("--scatter= and --export-png", {"--scatter=30x5", "--export-png=o.png", "a.htm"}, picture);
     row("--help", {"--help"}, text);
     row("-h", {"-h"}, text);
     row("--help-all", {"--help-all"}, text);
