@@ -22,15 +22,6 @@ bool printFindings(const std::string& file, const std::vector<level::Finding>& f
     });
 }
 
-// The level check of a level read from a file: its lines named as the file has them, the
-// page's sizes held against the ranges of the editor's size settings.
-std::vector<level::Finding> checked(const level::LevelInText& found)
-{
-    return level::checkLevel(found.grid, found.text, found.settings,
-                             level::pageFieldSizes(found.text), found.linesAddedBySplit,
-                             page::kSettingRanges);
-}
-
 } // namespace
 
 int checkFiles(const TaskArguments& arguments)
@@ -53,8 +44,9 @@ int checkFiles(const TaskArguments& arguments)
         }
         // An array the split refuses for its cells is a level with errors.
         const bool errors = printFindings(
-            file.toStdString(),
-            none != nullptr ? none->findings : checked(std::get<level::LevelInText>(read)));
+            file.toStdString(), none != nullptr
+                                    ? none->findings
+                                    : level::checkLevelInText(std::get<level::LevelInText>(read)));
         if (errors) {
             status = std::max(status, kExitErrors);
         }
