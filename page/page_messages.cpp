@@ -111,6 +111,11 @@ std::string tooLargeToList(std::string_view path, std::int64_t limitBytes)
                    " МБ, в списке уровней он не читается:\n", path});
 }
 
+std::string noPagesInFolder()
+{
+    return "В папке нет страниц *.htm и *.html.";
+}
+
 std::string notAFileName(std::string_view name)
 {
     return concat(

@@ -27,6 +27,7 @@ namespace page::messages {
 [[nodiscard]] std::string notAFolder(std::string_view path);
 [[nodiscard]] std::string folderNotRead(std::string_view path, std::string_view reason);
 [[nodiscard]] std::string tooLargeToList(std::string_view path, std::int64_t limitBytes);
+[[nodiscard]] std::string noPagesInFolder();
 
 // «Новый уровень…» and «Копия уровня»: the new page's file
 [[nodiscard]] std::string notAFileName(std::string_view name);
