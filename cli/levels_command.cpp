@@ -17,15 +17,16 @@ constexpr std::string_view kHeader =
     "file\ttitle\twidth\theight\tmaxbugs\tbugs_at_start\terrors\twarnings";
 
 // Each page's summary, read on as many threads as the machine has cores: the pages are
-// independent, and reading is most of the command's time.
-std::vector<PageRead> readAll(const std::vector<FolderPage>& pages)
+// independent, and reading is most of the command's time. The levels themselves are not
+// kept: a page's grid takes about a megabyte.
+std::vector<level::PageSummary> readAll(const std::vector<FolderPage>& pages)
 {
-    std::vector<PageRead> read(pages.size());
+    std::vector<level::PageSummary> read(pages.size());
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
         for (std::size_t at = next++; at < pages.size(); at = next++) {
             if (pages[at].problem.isEmpty()) {
-                read[at] = readPageSummary(pages[at].path);
+                read[at] = readPageSummary(pages[at].path).summary;
             }
         }
     };
@@ -82,13 +83,13 @@ int listLevels(const QString& folder)
         printUnusable(folder, utf8(listed.problem));
         return kExitUnusable;
     }
-    const std::vector<PageRead> read = readAll(listed.pages);
+    const std::vector<level::PageSummary> summaries = readAll(listed.pages);
     std::string lines(kHeader);
     lines += '\n';
     int status = kExitSound;
     for (std::size_t at = 0; at < listed.pages.size(); ++at) {
         const FolderPage& page = listed.pages[at];
-        const level::PageSummary& summary = read[at].summary;
+        const level::PageSummary& summary = summaries[at];
         if (!page.problem.isEmpty() || !summary.holdsLevel) {
             std::fwrite(lines.data(), 1, lines.size(), stdout);
             lines.clear();
