@@ -159,7 +159,12 @@ void drawCodes(QPainter& painter, const level::LocatedGrid& grid, std::u16string
                const MapGeometry& geometry, QRect cells, const GamePictures* pictures)
 {
     const bool digits = geometry.cellSize >= kDigitsFrom;
-    DigitTiles tiles(painter, geometry.cellSize);
+    // Made only where digits are drawn: no font is touched below that size (a thumbnail is
+    // drawn on threads of its own).
+    std::optional<DigitTiles> tiles;
+    if (digits) {
+        tiles.emplace(painter, geometry.cellSize);
+    }
     for (int row = cells.top(); row <= cells.bottom(); ++row) {
         const level::LocatedRow& located = grid.rows[static_cast<std::size_t>(row)];
         const auto last =
@@ -180,7 +185,7 @@ void drawCodes(QPainter& painter, const level::LocatedGrid& grid, std::u16string
             const std::u16string_view cellDigits = text.substr(
                 located.lineOffset + cell.offset, std::min<std::size_t>(cell.length, 4));
             painter.drawImage(rect.topLeft(),
-                              tiles.of(cellDigits, cell_palette::digitsFormatFor(cell.code)));
+                              tiles->of(cellDigits, cell_palette::digitsFormatFor(cell.code)));
         }
     }
 }
