@@ -1,7 +1,11 @@
 #include "cli/check_command.h"
 
+#include "files/page_folder.h"
+#include "files/text_bridge.h"
 #include "level/check/diagnostic_line.h"
+#include "page/page_messages.h"
 
+#include <QFileInfo>
 #include <algorithm>
 #include <cstdio>
 
@@ -22,13 +26,49 @@ bool printFindings(const std::string& file, const std::vector<level::Finding>& f
     });
 }
 
-// The level check of a level read from a file: its lines named as the file has them, the
-// page's sizes held against the ranges of the editor's size settings.
-std::vector<level::Finding> checked(const level::LevelInText& found)
+// One file checked: its findings and their count printed, or why it holds no level (in a
+// folder, a page without a level is passed over with a note). Gives the file's status.
+int checkFile(const QString& file, std::optional<page::FieldSizes> size, bool inFolder)
 {
-    return level::checkLevel(found.grid, found.text, found.settings,
-                             level::pageFieldSizes(found.text), found.linesAddedBySplit,
-                             page::kSettingRanges);
+    const auto read = readLevelFile(file, size);
+    const auto* none = std::get_if<level::NoLevel>(&read);
+    if (none != nullptr && none->findings.empty()) {
+        if (inFolder) {
+            printPassedOver(file, none->reason);
+            return kExitSound;
+        }
+        printUnusable(file, none->reason);
+        return kExitUnusable;
+    }
+    // An array the split refuses for its cells is a level with errors.
+    const bool errors = printFindings(
+        file.toStdString(), none != nullptr
+                                ? none->findings
+                                : level::checkLevelInText(std::get<level::LevelInText>(read)));
+    return errors ? kExitErrors : kExitSound;
+}
+
+// Every page of the folder in natural order, as each file is checked; kExitUnusable only where
+// the folder itself cannot be read.
+int checkFolder(const QString& folder, std::optional<page::FieldSizes> size)
+{
+    const PageFolder listed = listPageFolder(folder);
+    if (!listed.problem.isEmpty()) {
+        printUnusable(folder, utf8(listed.problem));
+        return kExitUnusable;
+    }
+    if (listed.pages.empty()) {
+        printPassedOver(folder, page::messages::noPagesInFolder());
+    }
+    int status = kExitSound;
+    for (const FolderPage& page : listed.pages) {
+        if (!page.problem.isEmpty()) {
+            printPassedOver(page.path, utf8(page.problem));
+            continue;
+        }
+        status = std::max(status, checkFile(page.path, size, true));
+    }
+    return status;
 }
 
 } // namespace
@@ -40,24 +80,12 @@ int checkFiles(const TaskArguments& arguments)
         return usageError(badSizeOption());
     }
     if (arguments.files.isEmpty()) {
-        return usageError(QStringLiteral("--check ждёт хотя бы один FILE."));
+        return usageError(QStringLiteral("--check ждёт хотя бы один FILE или DIR."));
     }
     int status = kExitSound;
     for (const QString& file : arguments.files) {
-        const auto read = readLevelFile(file, size.size);
-        const auto* none = std::get_if<level::NoLevel>(&read);
-        if (none != nullptr && none->findings.empty()) {
-            printUnusable(file, none->reason);
-            status = kExitUnusable;
-            continue;
-        }
-        // An array the split refuses for its cells is a level with errors.
-        const bool errors = printFindings(
-            file.toStdString(),
-            none != nullptr ? none->findings : checked(std::get<level::LevelInText>(read)));
-        if (errors) {
-            status = std::max(status, kExitErrors);
-        }
+        status = std::max(status, QFileInfo(file).isDir() ? checkFolder(file, size.size)
+                                                          : checkFile(file, size.size, false));
     }
     std::fflush(stdout);
     return status;

@@ -2,6 +2,7 @@
 
 #include "cli/check_command.h"
 #include "cli/diff_command.h"
+#include "cli/levels_command.h"
 #include "cli/picture_command.h"
 #include "cli/scatter_command.h"
 
@@ -16,6 +17,7 @@ namespace option_names {
 const QString check = QStringLiteral("check");
 const QString diff = QStringLiteral("diff");
 const QString exportPng = QStringLiteral("export-png");
+const QString levels = QStringLiteral("levels");
 const QString cell = QStringLiteral("cell");
 const QString size = QStringLiteral("size");
 const QString pictures = QStringLiteral("pictures");
@@ -50,7 +52,10 @@ void onlyFailures(QtMsgType type, const QMessageLogContext& context, const QStri
 QList<QCommandLineOption> ownOptions()
 {
     return {
-        {option_names::check, QStringLiteral("Проверить уровень в каждом FILE, как компилятор.")},
+        {option_names::check,
+         QStringLiteral("Проверить уровни в FILE и в папках, как компилятор.")},
+        {option_names::levels, QStringLiteral("Уровни папки DIR строками через табуляцию."),
+         QStringLiteral("DIR")},
         {option_names::diff, QStringLiteral("Какие клетки изменились от OLD к NEW (два FILE).")},
         {option_names::exportPng, QStringLiteral("Записать уровень из FILE картинкой PNG."),
          QStringLiteral("OUT.png")},
@@ -128,11 +133,12 @@ ToldOption tellOption(std::string_view argument)
         if (valueGiven && !takesValue) {
             return {}; // the parser refuses it
         }
-        const OptionKind kind = name == "check"        ? OptionKind::Check
-                                : name == "diff"       ? OptionKind::Diff
-                                : name == "export-png" ? OptionKind::Picture
-                                : name == "scatter"    ? OptionKind::Scatter
-                                                       : OptionKind::OtherOwn;
+        // --levels is answered as --check is: in the terminal, with no display.
+        const OptionKind kind = name == "check" || name == "levels" ? OptionKind::Check
+                                : name == "diff"                    ? OptionKind::Diff
+                                : name == "export-png"              ? OptionKind::Picture
+                                : name == "scatter"                 ? OptionKind::Scatter
+                                                                    : OptionKind::OtherOwn;
         return {kind, takesValue && !valueGiven};
     }
     return {};
@@ -215,9 +221,10 @@ CommandLineTask commandLineTask(int argc, const char* const argv[])
 void addPageArgument(QCommandLineParser& parser)
 {
     // GNU's way of saying one or more: --check takes several.
-    parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("Страница игры или текст с уровнем."),
-                                 QStringLiteral("[FILE]..."));
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        QStringLiteral("Страница игры, текст с уровнем или папка (--check)."),
+        QStringLiteral("[FILE]..."));
 }
 
 void addCommandLineOptions(QCommandLineParser& parser)
@@ -237,6 +244,19 @@ QString pageArgument(const QCommandLineParser& parser)
 
 int runCommandLineTask(const QCommandLineParser& parser)
 {
+    if (parser.isSet(option_names::levels)) {
+        for (const QString& other :
+             {option_names::check, option_names::diff, option_names::exportPng, option_names::cell,
+              option_names::pictures, option_names::colours, option_names::size}) {
+            if (parser.isSet(other)) {
+                return usageError(QStringLiteral("--levels не даётся вместе с --%1.").arg(other));
+            }
+        }
+        if (!parser.positionalArguments().isEmpty()) {
+            return usageError(QStringLiteral("--levels ждёт одну папку DIR и ни одного FILE."));
+        }
+        return listLevels(parser.value(option_names::levels));
+    }
     const TaskArguments arguments{
         .files = parser.positionalArguments(),
         .size = parser.isSet(option_names::size) ? parser.value(option_names::size) : QString(),

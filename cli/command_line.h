@@ -10,7 +10,7 @@ class QCoreApplication;
 enum class CommandLineTask {
     Window,
     TextOnly, // --help or --version, or an option the program does not know
-    Check,    // --check
+    Check,    // --check or --levels
     Diff,     // --diff
     Scatter,  // --scatter
     Picture,  // --export-png, which draws text and so needs fonts
@@ -22,8 +22,8 @@ enum class CommandLineTask {
 void keepOnlyQtFailures();
 
 // Answers the terminal task on the application's command line (--help, --version, --check,
-// --diff, --export-png, --scatter), printing to standard output and standard error; gives the exit
-// status. A wrong option is the task's failure (status 2), not the window's.
+// --diff, --export-png, --scatter, --levels), printing to standard output and standard error;
+// gives the exit status. A wrong option is the task's failure (status 2), not the window's.
 [[nodiscard]] int runInTerminal();
 
 // The page the application's command line names for the window to open; empty when there is
@@ -40,6 +40,6 @@ void addCommandLineOptions(QCommandLineParser& parser);
 // opened: the editor holds one page.
 [[nodiscard]] QString pageArgument(const QCommandLineParser& parser);
 
-// Runs --check, --diff, --export-png or --scatter on a command line parsed with
+// Runs --check, --diff, --export-png, --scatter or --levels on a command line parsed with
 // addCommandLineOptions, printing to standard output and standard error; gives the exit status.
 [[nodiscard]] int runCommandLineTask(const QCommandLineParser& parser);

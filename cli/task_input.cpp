@@ -18,14 +18,30 @@ void printLine(std::FILE* stream, std::string_view line)
     std::fputc('\n', stream);
 }
 
-void printUnusable(const QString& file, std::string_view reason)
+namespace {
+
+void printReason(const QString& file, std::string_view severity, std::string_view reason)
 {
-    std::string line = file.toStdString() + ": error: ";
+    std::string line = file.toStdString() + ": ";
+    line += severity;
+    line += ": ";
     for (const char c : reason) {
         line += c == '\n' ? ' ' : c;
     }
     std::fflush(stdout); // keeps the lines in order where both go to one place
     printLine(stderr, line);
+}
+
+} // namespace
+
+void printUnusable(const QString& file, std::string_view reason)
+{
+    printReason(file, "error", reason);
+}
+
+void printPassedOver(const QString& file, std::string_view reason)
+{
+    printReason(file, "note", reason);
 }
 
 SizeOption sizeOption(const QString& given)

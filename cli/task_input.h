@@ -39,6 +39,8 @@ struct SizeOption {
 
 // Writes "FILE: error: REASON" to standard error, the reason on one line.
 void printUnusable(const QString& file, std::string_view reason);
+// Writes "FILE: note: REASON" to standard error, the reason on one line: a file passed over.
+void printPassedOver(const QString& file, std::string_view reason);
 
 // The level in the file at path, read as the editor opens a page; why not (UTF-8) where the
 // file cannot be read or holds no level.

@@ -1,6 +1,7 @@
 #include "files/page_file.h"
 
 #include "files/atomic_write.h"
+#include "files/regular_file.h"
 #include "files/text_bridge.h"
 #include "page/page_messages.h"
 
@@ -25,44 +26,11 @@ std::string shown(const QString& path)
 // regular file is opened: a pipe or a device could block the window or never end.
 std::variant<QByteArray, page::Failure> readRegularFile(const QString& path)
 {
-    const QFileInfo info(path);
-    const std::string shownPath = shown(path);
-    if (!info.exists()) {
-        return failure(page::messages::fileNotFound(shownPath));
+    auto read = regular_file::read(path, PageFile::kLargestFile);
+    if (const auto* refused = std::get_if<regular_file::Refused>(&read)) {
+        return failure(regular_file::messageFor(*refused, shown(path), PageFile::kLargestFile));
     }
-    if (info.isDir()) {
-        return failure(page::messages::isAFolder(shownPath));
-    }
-    if (!info.isFile()) {
-        return failure(page::messages::notARegularFile(shownPath));
-    }
-    if (info.size() > PageFile::kLargestFile) {
-        return failure(page::messages::tooLarge(shownPath, PageFile::kLargestFile));
-    }
-    if (!info.isReadable()) {
-        return failure(page::messages::noPermissionToRead(shownPath));
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return failure(page::messages::readFailed(shownPath, utf8(file.errorString())));
-    }
-    QByteArray bytes = file.read(info.size());
-    // The file may have grown since it was looked at.
-    constexpr qint64 kChunk = 1024 * 1024;
-    while (file.error() == QFileDevice::NoError && bytes.size() <= PageFile::kLargestFile) {
-        const QByteArray more = file.read(kChunk);
-        if (more.isEmpty()) {
-            break;
-        }
-        bytes += more;
-    }
-    if (file.error() != QFileDevice::NoError) {
-        return failure(page::messages::readFailed(shownPath, utf8(file.errorString())));
-    }
-    if (bytes.size() > PageFile::kLargestFile) {
-        return failure(page::messages::tooLarge(shownPath, PageFile::kLargestFile));
-    }
-    return bytes;
+    return std::get<QByteArray>(std::move(read));
 }
 
 } // namespace

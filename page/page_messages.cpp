@@ -85,6 +85,54 @@ std::string notOpened(std::string_view path, std::string_view reason)
     return concat({"Файл не открыт:\n", path, "\n", reason});
 }
 
+std::string linkLoop(std::string_view path)
+{
+    return concat({"Ссылка ведёт по кругу, файла за ней нет:\n", path});
+}
+
+std::string folderNotFound(std::string_view path)
+{
+    return concat({"Папка не найдена:\n", path});
+}
+
+std::string notAFolder(std::string_view path)
+{
+    return concat({"Это не папка:\n", path});
+}
+
+std::string folderNotRead(std::string_view path, std::string_view reason)
+{
+    return concat({"Не удалось прочитать папку:\n", path, "\n", reason});
+}
+
+std::string tooLargeToList(std::string_view path, std::int64_t limitBytes)
+{
+    return concat({"Файл больше ", std::to_string(limitBytes / (1024 * 1024)),
+                   " МБ, в списке уровней он не читается:\n", path});
+}
+
+std::string noPagesInFolder()
+{
+    return "В папке нет страниц *.htm и *.html.";
+}
+
+std::string notAFileName(std::string_view name)
+{
+    return concat(
+        {"«", name, "» не годится в имя файла: нужно имя без папок, например game13.htm."});
+}
+
+std::string fileExists(std::string_view path)
+{
+    return concat({"Такой файл уже есть, он не перезаписан:\n", path});
+}
+
+std::string newPageNotWritten(std::string_view path, std::string_view reason)
+{
+    return concat(
+        {"Не удалось записать новую страницу:\n", path, "\n", reason, "\nНичего не записано."});
+}
+
 std::string undefinedWindows1251Byte(unsigned char byte, std::size_t line)
 {
     return concat({"Байт ", hexByte(byte), " в строке ", std::to_string(line),

@@ -20,6 +20,19 @@ namespace page::messages {
 [[nodiscard]] std::string tooLarge(std::string_view path, std::int64_t limitBytes);
 [[nodiscard]] std::string readFailed(std::string_view path, std::string_view reason);
 [[nodiscard]] std::string notOpened(std::string_view path, std::string_view reason);
+[[nodiscard]] std::string linkLoop(std::string_view path);
+
+// The list of a folder's levels, --levels and --check DIR
+[[nodiscard]] std::string folderNotFound(std::string_view path);
+[[nodiscard]] std::string notAFolder(std::string_view path);
+[[nodiscard]] std::string folderNotRead(std::string_view path, std::string_view reason);
+[[nodiscard]] std::string tooLargeToList(std::string_view path, std::int64_t limitBytes);
+[[nodiscard]] std::string noPagesInFolder();
+
+// «Новый уровень…» and «Копия уровня»: the new page's file
+[[nodiscard]] std::string notAFileName(std::string_view name);
+[[nodiscard]] std::string fileExists(std::string_view path);
+[[nodiscard]] std::string newPageNotWritten(std::string_view path, std::string_view reason);
 [[nodiscard]] std::string undefinedWindows1251Byte(unsigned char byte, std::size_t line);
 [[nodiscard]] std::string notUtf8AfterByteOrderMark(std::size_t line);
 [[nodiscard]] std::string noWindows1251Converter();

@@ -139,6 +139,11 @@ std::optional<FieldSizes> assignedSizes(std::u16string_view text)
     return assignedIntSizes(text);
 }
 
+std::optional<FieldSizes> assignedSizes(std::string_view text)
+{
+    return assignedIntSizes(text);
+}
+
 std::optional<SizesFromPage> sizesFromPage(std::string_view text, SizeRange widthRange,
                                            SizeRange heightRange)
 {

@@ -19,6 +19,7 @@ assignedWholeNumber(std::u16string_view text, std::u16string_view name) noexcept
 
 // poleLen and poleVs where text assigns both a whole number an int holds.
 [[nodiscard]] std::optional<FieldSizes> assignedSizes(std::u16string_view text);
+[[nodiscard]] std::optional<FieldSizes> assignedSizes(std::string_view text);
 
 // What the page's sizes mean for the settings.
 struct SizesFromPage {

@@ -70,3 +70,8 @@ const QImage& GamePictures::scaled(int code, int side) const
     }
     return picture;
 }
+
+QImage GamePictures::scaledCopy(int code, int side) const
+{
+    return has(code) && side > 0 ? scaledOverWhite(of(code), side) : QImage();
+}

@@ -26,6 +26,9 @@ public:
     // that a repaint scales nothing and a zoom scales each picture once; the reference holds
     // until a picture is set or a third side is asked for. Not for use from two threads.
     [[nodiscard]] const QImage& scaled(int code, int side) const;
+    // The same made anew at each call and kept nowhere: for drawing on several threads at
+    // once (the level's picture in a list), which scaled() is not for.
+    [[nodiscard]] QImage scaledCopy(int code, int side) const;
 
 private:
     struct Scaled {

@@ -8,7 +8,9 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <optional>
 #include <utility>
@@ -100,11 +102,13 @@ std::optional<int> pictureCode(const GamePictures* pictures, std::u16string_view
 }
 
 // The cells row by row, each its code's picture (scaled once to the cell's size in device
-// pixels) or else its colour as cell_image gives it: a row's pixels are copied into one strip
-// and the strip drawn at once, for a painter's call for each of 34,500 cells costs more
-// than the copying. False where there is no memory for the strip.
+// pixels, by tileOf(code, side)) or else its colour as cell_image gives it: a row's pixels are
+// copied into one strip and the strip drawn at once, for a painter's call for each of 34,500
+// cells costs more than the copying. False where there is no memory for the strip.
+template <typename TileOf>
 bool drawWithPictures(QPainter& painter, const level::LocatedGrid& grid, std::u16string_view text,
-                      const MapGeometry& geometry, QRect cells, const GamePictures& pictures)
+                      const MapGeometry& geometry, QRect cells, const GamePictures& pictures,
+                      TileOf tileOf)
 {
     const qreal ratio = painter.device()->devicePixelRatioF();
     const auto side = static_cast<int>(std::ceil(geometry.cellSize * ratio));
@@ -128,8 +132,7 @@ bool drawWithPictures(QPainter& painter, const level::LocatedGrid& grid, std::u1
             }
             const level::GridCell& cell = located.cells[column];
             const auto code = pictureCode(&pictures, text, located, cell);
-            sources[i] = {code ? &pictures.scaled(*code, side) : nullptr,
-                          cell_image::colourOf(cell.code)};
+            sources[i] = {code ? &tileOf(*code, side) : nullptr, cell_image::colourOf(cell.code)};
         }
         for (int y = 0; y < side; ++y) {
             auto* pixels = reinterpret_cast<QRgb*>(strip.scanLine(y));
@@ -156,7 +159,12 @@ void drawCodes(QPainter& painter, const level::LocatedGrid& grid, std::u16string
                const MapGeometry& geometry, QRect cells, const GamePictures* pictures)
 {
     const bool digits = geometry.cellSize >= kDigitsFrom;
-    DigitTiles tiles(painter, geometry.cellSize);
+    // Made only where digits are drawn: no font is touched below that size (a thumbnail is
+    // drawn on threads of its own).
+    std::optional<DigitTiles> tiles;
+    if (digits) {
+        tiles.emplace(painter, geometry.cellSize);
+    }
     for (int row = cells.top(); row <= cells.bottom(); ++row) {
         const level::LocatedRow& located = grid.rows[static_cast<std::size_t>(row)];
         const auto last =
@@ -177,18 +185,19 @@ void drawCodes(QPainter& painter, const level::LocatedGrid& grid, std::u16string
             const std::u16string_view cellDigits = text.substr(
                 located.lineOffset + cell.offset, std::min<std::size_t>(cell.length, 4));
             painter.drawImage(rect.topLeft(),
-                              tiles.of(cellDigits, cell_palette::digitsFormatFor(cell.code)));
+                              tiles->of(cellDigits, cell_palette::digitsFormatFor(cell.code)));
         }
     }
 }
 
-} // namespace
-
-void paintCells(QPainter& painter, const level::LocatedGrid& grid, std::u16string_view text,
-                const MapGeometry& geometry, QRect cells, const GamePictures* pictures)
+template <typename TileOf>
+void paintCellsWith(QPainter& painter, const level::LocatedGrid& grid, std::u16string_view text,
+                    const MapGeometry& geometry, QRect cells, const GamePictures* pictures,
+                    TileOf tileOf)
 {
     if (pictures != nullptr &&
-        (pictures->empty() || !drawWithPictures(painter, grid, text, geometry, cells, *pictures))) {
+        (pictures->empty() ||
+         !drawWithPictures(painter, grid, text, geometry, cells, *pictures, tileOf))) {
         pictures = nullptr;
     }
     if (pictures == nullptr) {
@@ -198,8 +207,28 @@ void paintCells(QPainter& painter, const level::LocatedGrid& grid, std::u16strin
     drawCodes(painter, grid, text, geometry, cells, pictures);
 }
 
-QImage of(const level::LocatedGrid& grid, std::u16string_view text, int cellSize,
-          const GamePictures* pictures)
+// The pictures of one side, scaled by this drawing alone: a thumbnail is drawn on several
+// threads at once from the same pictures, whose own scaled ones are for one thread.
+class OwnTiles {
+public:
+    explicit OwnTiles(const GamePictures* pictures) : m_pictures(pictures) {}
+
+    const QImage& operator()(int code, int side)
+    {
+        QImage& tile = m_tiles[static_cast<std::size_t>(code)];
+        if (tile.isNull()) {
+            tile = m_pictures->scaledCopy(code, side);
+        }
+        return tile;
+    }
+
+private:
+    const GamePictures* m_pictures;
+    std::array<QImage, GamePictures::kCodes> m_tiles;
+};
+
+QImage drawn(const level::LocatedGrid& grid, int cellSize,
+             const std::function<void(QPainter&, const MapGeometry&, QRect)>& paint)
 {
     const MapGeometry geometry{.cellSize = cellSize,
                                .origin = {},
@@ -216,7 +245,47 @@ QImage of(const level::LocatedGrid& grid, std::u16string_view text, int cellSize
     }
     // Not filled first: the cells' picture covers every pixel.
     QPainter painter(&image);
-    paintCells(painter, grid, text, geometry, cells, pictures);
+    paint(painter, geometry, cells);
+    return image;
+}
+
+} // namespace
+
+void paintCells(QPainter& painter, const level::LocatedGrid& grid, std::u16string_view text,
+                const MapGeometry& geometry, QRect cells, const GamePictures* pictures)
+{
+    paintCellsWith(
+        painter, grid, text, geometry, cells, pictures,
+        [pictures](int code, int side) -> const QImage& { return pictures->scaled(code, side); });
+}
+
+QImage of(const level::LocatedGrid& grid, std::u16string_view text, int cellSize,
+          const GamePictures* pictures)
+{
+    return drawn(grid, cellSize, [&](QPainter& painter, const MapGeometry& geometry, QRect cells) {
+        paintCells(painter, grid, text, geometry, cells, pictures);
+    });
+}
+
+QImage thumbnail(const level::LocatedGrid& grid, std::u16string_view text, QSize box,
+                 const GamePictures* pictures)
+{
+    const auto columns = static_cast<int>(std::min<std::size_t>(grid.width(), 1 << 20));
+    const auto rows = static_cast<int>(std::min<std::size_t>(grid.height(), 1 << 20));
+    if (columns == 0 || rows == 0 || box.isEmpty()) {
+        return {};
+    }
+    // Whole pixels a cell, below the digits' size: a thumbnail shows no digits.
+    const int cellSize =
+        std::clamp(std::min(box.width() / columns, box.height() / rows), 1, kDigitsFrom - 1);
+    OwnTiles tiles(pictures);
+    QImage image =
+        drawn(grid, cellSize, [&](QPainter& painter, const MapGeometry& geometry, QRect cells) {
+            paintCellsWith(painter, grid, text, geometry, cells, pictures, std::ref(tiles));
+        });
+    if (image.width() > box.width() || image.height() > box.height()) {
+        image = image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
     return image;
 }
 

@@ -4,6 +4,7 @@
 #include "picture/map_geometry.h"
 
 #include <QImage>
+#include <QSize>
 #include <string_view>
 
 class GamePictures;
@@ -27,5 +28,14 @@ void paintCells(QPainter& painter, const level::LocatedGrid& grid, std::u16strin
 // A null image where the field is empty or too large for one.
 [[nodiscard]] QImage of(const level::LocatedGrid& grid, std::u16string_view text, int cellSize,
                         const GamePictures* pictures = nullptr);
+
+// The whole field within box, its proportions kept, for the list of a folder's levels: whole
+// pixels a cell where the field fits (below kDigitsFrom, so without digits), else one pixel a
+// cell scaled down smoothly. With pictures, each cell is its code's picture at that size.
+// Safe on any thread, on several at once with the same pictures, so long as no picture is
+// set meanwhile (it scales its own, GamePictures::scaledCopy). A null image where the field or
+// box is empty, or the field too large for a picture.
+[[nodiscard]] QImage thumbnail(const level::LocatedGrid& grid, std::u16string_view text, QSize box,
+                               const GamePictures* pictures = nullptr);
 
 } // namespace level_picture

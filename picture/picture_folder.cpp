@@ -1,20 +1,14 @@
 #include "picture/picture_folder.h"
 
+#include "files/regular_file.h"
 #include "level/counted.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <array>
 #include <variant>
-
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -29,48 +23,28 @@ QString fromUtf8(const std::string& text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The bytes of the regular file at path, at most kMostPictureBytes of them. The file is
-// looked at before it is opened, and opened so that it cannot block, then looked at again:
-// it may have been replaced by a pipe in between.
+// The bytes of the regular file at path, at most kMostPictureBytes of them, read so that
+// nothing in the folder can block (files/regular_file.h).
 std::variant<QByteArray, PictureSkip> readRegularFile(const QString& path)
 {
-    if (!QFileInfo(path).isFile()) {
-        return PictureSkip::NotAFile;
+    auto read = regular_file::read(path, kMostPictureBytes);
+    const auto* refused = std::get_if<regular_file::Refused>(&read);
+    if (refused == nullptr) {
+        return std::get<QByteArray>(std::move(read));
     }
-    QFile file;
-#ifdef Q_OS_UNIX
-    const int descriptor =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (descriptor < 0) {
-        return PictureSkip::Unreadable;
-    }
-    struct stat status {};
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(descriptor);
-        return PictureSkip::NotAFile;
-    }
-    if (status.st_size > kMostPictureBytes) {
-        ::close(descriptor);
+    switch (refused->refusal) {
+    case regular_file::Refusal::TooLarge:
         return PictureSkip::TooManyBytes;
-    }
-    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(descriptor);
+    case regular_file::Refusal::NoPermission:
+    case regular_file::Refusal::Failed:
         return PictureSkip::Unreadable;
+    case regular_file::Refusal::Missing:
+    case regular_file::Refusal::LinkLoop:
+    case regular_file::Refusal::Folder:
+    case regular_file::Refusal::NotAFile:
+        break;
     }
-#else
-    file.setFileName(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return PictureSkip::Unreadable;
-    }
-#endif
-    QByteArray bytes = file.read(kMostPictureBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        return PictureSkip::Unreadable;
-    }
-    if (bytes.size() > kMostPictureBytes) {
-        return PictureSkip::TooManyBytes;
-    }
-    return bytes;
+    return PictureSkip::NotAFile;
 }
 
 // The picture the bytes hold (its first frame), its size read from its header before it

@@ -166,6 +166,17 @@ std::string noFieldSize()
            "poleVs, укажите размер поля (--size ШxВ).";
 }
 
+std::string pageWithoutLevel()
+{
+    return "В странице нет уровня: ни \"urr=array (2,\" вне комментариев, ни уровня, разбитого на "
+           "строки.";
+}
+
+std::string pageWithoutFieldSize()
+{
+    return "В странице не заданы poleLen и poleVs: массив уровня не с чем разбить.";
+}
+
 std::string otherArray(std::size_t line, bool inComment)
 {
     if (inComment) {

@@ -43,6 +43,10 @@ inline constexpr std::string_view kBigPuddleTwo = "большой лужицы2"
 
 // A file whose text holds no grid and whose array has no sizes to be split with.
 [[nodiscard]] std::string noFieldSize();
+// A page of a folder whose text holds no level: no array outside its comments and no grid.
+[[nodiscard]] std::string pageWithoutLevel();
+// A page of a folder whose array has no poleLen and poleVs to be split with.
+[[nodiscard]] std::string pageWithoutFieldSize();
 
 // A "urr=array" besides the level, on line of the text; more: those not listed.
 [[nodiscard]] std::string otherArray(std::size_t line, bool inComment);

@@ -42,4 +42,10 @@ std::variant<LevelInText, NoLevel> levelInText(std::string text,
     return LevelInText{std::move(units), *sizes, std::move(grid), addedLines, true};
 }
 
+std::vector<Finding> checkLevelInText(const LevelInText& found)
+{
+    return checkLevel(found.grid, found.text, found.settings, pageFieldSizes(found.text),
+                      found.linesAddedBySplit, page::kSettingRanges);
+}
+
 } // namespace level

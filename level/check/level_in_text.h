@@ -42,4 +42,8 @@ struct NoLevel {
 [[nodiscard]] std::variant<LevelInText, NoLevel> levelInText(std::string text,
                                                              std::optional<page::FieldSizes> size);
 
+// The level check of a level read from a file: its lines named as the file has them, the
+// page's sizes held against the ranges of the editor's size settings.
+[[nodiscard]] std::vector<Finding> checkLevelInText(const LevelInText& found);
+
 } // namespace level

@@ -1,6 +1,7 @@
 #include "level/commands/messages.h"
 
 #include "level/counted.h"
+#include "page/field_sizes.h"
 
 namespace level::messages {
 namespace {
@@ -105,6 +106,23 @@ Outcome gridLeftAfterJoin(std::int64_t line)
                 " после уровня стоит ещё один разбитый на строки уровень, а "
                 "склейка соединяет только первый. Склейте или удалите "
                 "второй, иначе он попадёт в файл разбитым, и игра его не прочтёт."}));
+}
+
+Outcome sizeOutsideSettings(std::int64_t width, std::int64_t height)
+{
+    const page::SizeRanges& ranges = page::kSettingRanges;
+    return Outcome::warning("Поле " + std::to_string(width) + " x " + std::to_string(height) +
+                            " редактору не по размеру: ширина от " +
+                            std::to_string(ranges.width.minimum) + " до " +
+                            std::to_string(ranges.width.maximum) + ", высота от " +
+                            std::to_string(ranges.height.minimum) + " до " +
+                            std::to_string(ranges.height.maximum) + ".");
+}
+
+Outcome noLevelToCopy()
+{
+    return Outcome::warning("В странице не найден уровень: нет массива от \"urr=array (2,\" до "
+                            "\"4,999)\" вне комментариев. Новая страница не записана.");
 }
 
 Outcome noLevelInPage()

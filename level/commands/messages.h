@@ -31,6 +31,11 @@ namespace level::messages {
 // «Сгенерировать пустой» with a page open, where the page holds no level to replace.
 [[nodiscard]] Outcome noLevelInPage();
 
+// «Новый уровень…» or «Копия уровня» for a field the size settings do not take, and from a
+// page without a level array.
+[[nodiscard]] Outcome sizeOutsideSettings(std::int64_t width, std::int64_t height);
+[[nodiscard]] Outcome noLevelToCopy();
+
 // «Сгенерировать теги img» with a page open, where the page's ins1() is not the command's own
 // form (pageHasIns1) or there is none: the line above the function in the reference window.
 [[nodiscard]] std::string replaceIns1ByHand(bool pageHasIns1);

@@ -24,8 +24,11 @@ LocatedGrid locateGrid(std::u16string_view text)
                 grid.firstLine = lineNumber;
             }
             cellCount += cells.size();
+            const std::size_t width = cells.size();
             grid.rows.push_back({lineStart, std::move(cells)});
+            // The next row is most likely as wide: room for it at once, not grown cell by cell.
             cells = {};
+            cells.reserve(width);
         } else if (!grid.rows.empty()) {
             break; // the end of the first run of rows
         }

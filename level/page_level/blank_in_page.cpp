@@ -4,7 +4,6 @@
 #include "level/commands/messages.h"
 #include "level/field/field_resize.h"
 #include "level/grid/located_grid.h"
-#include "level/markers.h"
 #include "level/page_level/level_arrays.h"
 
 #include <algorithm>
@@ -12,26 +11,6 @@
 
 namespace level {
 namespace {
-
-std::u16string widened(std::string_view ascii)
-{
-    return {ascii.begin(), ascii.end()};
-}
-
-// The array as the split takes it, from its start through its end marker.
-std::optional<TextSpan> arrayText(std::u16string_view text)
-{
-    const std::size_t start = levelArrayStart(text);
-    if (start == kNoArray) {
-        return std::nullopt;
-    }
-    static const std::u16string arrayEnd = widened(markers::kArrayEnd);
-    const std::size_t end = text.find(arrayEnd, start + 1);
-    if (end == std::u16string_view::npos) {
-        return std::nullopt;
-    }
-    return TextSpan{start, end + arrayEnd.size() - start};
-}
 
 std::optional<TextSpan> levelText(std::u16string_view text)
 {
@@ -41,7 +20,7 @@ std::optional<TextSpan> levelText(std::u16string_view text)
             return field;
         }
     }
-    return arrayText(text);
+    return levelArraySpan(text);
 }
 
 bool isAscii(std::u16string_view text) noexcept
@@ -61,16 +40,9 @@ std::variant<PageSizeEdits, Message> blankLevelInPage(std::u16string_view text, 
         return messages::noLevelInPage().message();
     }
     PageSizeEdits page = pageSizeEdits(text, width, height);
-    // A size written inside the level's own text goes with it.
-    std::erase_if(page.edits, [&level](const CellEdit& edit) {
-        return edit.offset < level->offset + level->length &&
-               edit.offset + edit.before.size() > level->offset;
-    });
     const std::u16string_view before = text.substr(level->offset, level->length);
-    page.edits.push_back(
-        {level->offset, std::string(before.begin(), before.end()), blankGrid(width, height)});
-    std::sort(page.edits.begin(), page.edits.end(),
-              [](const CellEdit& a, const CellEdit& b) { return a.offset < b.offset; });
+    replaceLevelText(page, *level, std::string(before.begin(), before.end()),
+                     blankGrid(width, height));
     return page;
 }
 

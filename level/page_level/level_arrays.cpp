@@ -51,7 +51,31 @@ template <typename Char> PageArrays allArrays(std::basic_string_view<Char> text)
     return arrays;
 }
 
+template <typename Char> std::optional<TextSpan> arraySpan(std::basic_string_view<Char> text)
+{
+    const std::size_t start = firstStart(text);
+    if (start == kNoArray) {
+        return std::nullopt;
+    }
+    const std::basic_string<Char> arrayEnd = widened<Char>(markers::kArrayEnd);
+    const std::size_t end = text.find(arrayEnd, start + 1);
+    if (end == std::basic_string_view<Char>::npos) {
+        return std::nullopt;
+    }
+    return TextSpan{start, end + arrayEnd.size() - start};
+}
+
 } // namespace
+
+std::optional<TextSpan> levelArraySpan(std::string_view text)
+{
+    return arraySpan(text);
+}
+
+std::optional<TextSpan> levelArraySpan(std::u16string_view text)
+{
+    return arraySpan(text);
+}
 
 std::size_t levelArrayStart(std::string_view text)
 {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "level/text_span.h"
+
 #include <cstddef>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +19,11 @@ inline constexpr std::size_t kNoArray = static_cast<std::size_t>(-1);
 // none. Offsets in the text's code units.
 [[nodiscard]] std::size_t levelArrayStart(std::string_view text);
 [[nodiscard]] std::size_t levelArrayStart(std::u16string_view text);
+
+// The level's array as the split takes it: from its start (levelArrayStart) through the
+// first "4,999)" after it; none where either is missing.
+[[nodiscard]] std::optional<TextSpan> levelArraySpan(std::string_view text);
+[[nodiscard]] std::optional<TextSpan> levelArraySpan(std::u16string_view text);
 
 // One "urr=array" of the text other than the level's start.
 struct ArrayMention {

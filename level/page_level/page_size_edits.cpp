@@ -10,14 +10,15 @@
 namespace level {
 namespace {
 
-std::string ascii(std::u16string_view digits)
+template <typename Char> std::string ascii(std::basic_string_view<Char> digits)
 {
     return {digits.begin(), digits.end()}; // digits are ASCII: one code unit each
 }
 
 // The edit that writes value over the number assigned to name, where it differs.
-void addNumberEdit(std::vector<CellEdit>& edits, std::u16string_view text, std::u16string_view name,
-                   int value)
+template <typename Char>
+void addNumberEdit(std::vector<CellEdit>& edits, std::basic_string_view<Char> text,
+                   std::basic_string_view<Char> name, int value)
 {
     const auto digits = page::assignedWholeNumber(text, name);
     std::string after = std::to_string(value);
@@ -28,13 +29,15 @@ void addNumberEdit(std::vector<CellEdit>& edits, std::u16string_view text, std::
         {static_cast<std::size_t>(digits->data() - text.data()), ascii(*digits), std::move(after)});
 }
 
-} // namespace
-
-PageSizeEdits pageSizeEdits(std::u16string_view text, int width, int height)
+template <typename Char>
+PageSizeEdits sizeEdits(std::basic_string_view<Char> text, int width, int height)
 {
+    const auto name = [](std::string_view ascii) {
+        return std::basic_string<Char>(ascii.begin(), ascii.end());
+    };
     PageSizeEdits result;
-    addNumberEdit(result.edits, text, u"poleLen", width);
-    addNumberEdit(result.edits, text, u"poleVs", height);
+    addNumberEdit<Char>(result.edits, text, name("poleLen"), width);
+    addNumberEdit<Char>(result.edits, text, name("poleVs"), height);
     const Ins1Definition ins1 = findIns1(text);
     result.ins1 = ins1.form;
     if (ins1.form == Ins1Form::ImageRow) {
@@ -47,6 +50,30 @@ PageSizeEdits pageSizeEdits(std::u16string_view text, int width, int height)
     std::sort(result.edits.begin(), result.edits.end(),
               [](const CellEdit& a, const CellEdit& b) { return a.offset < b.offset; });
     return result;
+}
+
+} // namespace
+
+PageSizeEdits pageSizeEdits(std::u16string_view text, int width, int height)
+{
+    return sizeEdits(text, width, height);
+}
+
+PageSizeEdits pageSizeEdits(std::string_view text, int width, int height)
+{
+    return sizeEdits(text, width, height);
+}
+
+void replaceLevelText(PageSizeEdits& page, TextSpan span, std::string before, std::string after)
+{
+    std::erase_if(page.edits, [&span](const CellEdit& edit) {
+        return edit.offset < span.offset + span.length &&
+               edit.offset + edit.before.size() > span.offset;
+    });
+    const auto later =
+        std::find_if(page.edits.begin(), page.edits.end(),
+                     [&span](const CellEdit& edit) { return edit.offset > span.offset; });
+    page.edits.insert(later, {span.offset, std::move(before), std::move(after)});
 }
 
 } // namespace level

@@ -1,11 +1,12 @@
 // The real program run from a terminal with no display: --check prints its findings as
-// compilers do and answers with its exit status, --export-png writes the map's picture,
-// --scatter lays codes into a file.
+// compilers do and answers with its exit status (of a folder's pages too), --export-png writes
+// the map's picture, --levels lists a folder's levels, --scatter lays codes into a file.
 #include "level/cells/cell_kind.h"
 #include "level/check/check_messages.h"
 #include "level/field/scatter.h"
 #include "level/page_level/bug_setting_texts.h"
 #include "page/field_sizes.h"
+#include "page/page_messages.h"
 #include "picture/cell_image.h"
 #include "testkit/level_texts.h"
 #include "testkit/utf16_text.h"
@@ -177,6 +178,23 @@ private slots:
         write(QStringLiteral("sound-grid.txt"), testkit::gridForm(m_sound, kWidth, "\r\n"));
         QVERIFY(QProcess::execute(QStringLiteral("mkfifo"),
                                   {m_folder.filePath(QStringLiteral("fifo"))}) == 0);
+        // Folders of pages for --check DIR and --levels: one of sound pages, one with a broken
+        // page, a page without a level, a FIFO under a page's name and a Cyrillic name with a
+        // space among them, and an empty one.
+        for (const char* folder : {"sound-levels", "levels", "empty"}) {
+            QVERIFY(QDir(m_folder.path()).mkpath(QLatin1String(folder)));
+        }
+        for (const char* name :
+             {"sound-levels/game2.htm", "sound-levels/game10.htm", "sound-levels/game1.htm",
+              "levels/game10.htm", "levels/game1.htm", "levels/Уровень 3.htm"}) {
+            write(QString::fromUtf8(name),
+                  pageOf(testkit::arrayForm(m_sound), kWidth, kHeight, "var maxbugs=20;\r\n",
+                         "Bugs.ReCreateAll(5);\r\n"));
+        }
+        write(QStringLiteral("levels/game2.htm"), pageOf(broken, kWidth, kHeight));
+        write(QStringLiteral("levels/index.html"), "<title>Меню</title>\r\n");
+        QVERIFY(QProcess::execute(QStringLiteral("mkfifo"),
+                                  {m_folder.filePath(QStringLiteral("levels/game5.htm"))}) == 0);
     }
 
     void check_data()
@@ -187,15 +205,7 @@ private slots:
         QTest::addColumn<QStringList>("errors"); // the beginnings of standard error's lines
 
         const QString none = qs(level::check_messages::summary(0, 0, 0));
-        const QStringList brokenLines = {
-            QStringLiteral("broken.htm: error: ") + qs(level::check_messages::noBigBug()),
-            QStringLiteral("broken.htm: error: ") + qs(level::check_messages::noBurrow()),
-            QStringLiteral("broken.htm:5:6: warning: ") +
-                qs(level::check_messages::codeWithoutMeaning(77)),
-            QStringLiteral("broken.htm:7:8: error: ") +
-                qs(level::check_messages::codeTheGameMakes(37)),
-            QStringLiteral("broken.htm: ") + qs(level::check_messages::summary(3, 1, 0)),
-        };
+        const QStringList brokenLines = brokenLinesOf(QStringLiteral("broken.htm"));
         QTest::newRow("sound page")
             << QStringList{QStringLiteral("sound.htm")} << 0
             << QStringList{QStringLiteral("sound.htm: ") + none} << QStringList{};
@@ -214,8 +224,37 @@ private slots:
             << 2 << brokenLines
             << QStringList{QStringLiteral("missing.htm: error: "),
                            QStringLiteral("notes.txt: error: ")};
-        QTest::newRow("a folder") << QStringList{QStringLiteral(".")} << 2 << QStringList{}
-                                  << QStringList{QStringLiteral(".: error: ")};
+        // A folder: each page in natural order as each file is, a page without a level or that
+        // cannot be read passed over with a note; status 2 only for a folder not read.
+        const auto sound = [&none](const char* page) {
+            return QString::fromUtf8(page) + QStringLiteral(": ") + none;
+        };
+        QTest::newRow("a folder of sound pages")
+            << QStringList{QStringLiteral("sound-levels")} << 0
+            << QStringList{sound("sound-levels/game1.htm"), sound("sound-levels/game2.htm"),
+                           sound("sound-levels/game10.htm")}
+            << QStringList{};
+        QTest::newRow("a folder with a broken page and pages without a level")
+            << QStringList{QStringLiteral("levels")} << 1
+            << (QStringList{sound("levels/game1.htm")} +
+                brokenLinesOf(QStringLiteral("levels/game2.htm")) +
+                QStringList{sound("levels/game10.htm"), sound("levels/Уровень 3.htm")})
+            << QStringList{QStringLiteral("levels/game5.htm: note: ") +
+                               qs(page::messages::notARegularFile("game5.htm"))
+                                   .replace(QLatin1Char('\n'), QLatin1Char(' ')),
+                           QStringLiteral("levels/index.html: note: ")};
+        QTest::newRow("a folder and a file")
+            << QStringList{QStringLiteral("sound-levels"), QStringLiteral("broken.htm")} << 1
+            << (QStringList{sound("sound-levels/game1.htm"), sound("sound-levels/game2.htm"),
+                            sound("sound-levels/game10.htm")} +
+                brokenLines)
+            << QStringList{};
+        QTest::newRow("an empty folder")
+            << QStringList{QStringLiteral("empty")} << 0 << QStringList{}
+            << QStringList{QStringLiteral("empty: note: ") + qs(page::messages::noPagesInFolder())};
+        QTest::newRow("a missing folder's pages")
+            << QStringList{QStringLiteral("missing/")} << 2 << QStringList{}
+            << QStringList{QStringLiteral("missing/: error: ")};
         QTest::newRow("grid text at its size")
             << QStringList{QStringLiteral("--size"), QStringLiteral("12x10"),
                            QStringLiteral("grid.txt")}
@@ -308,6 +347,66 @@ private slots:
             << QStringList{};
     }
 
+    // --levels DIR: a header, then a line a page with a level, tab-separated; the others passed
+    // over with a note.
+    void levels_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QStringList>("out");
+        QTest::addColumn<QStringList>("errors"); // the beginnings of standard error's lines
+        const QString header =
+            QStringLiteral("file\ttitle\twidth\theight\tmaxbugs\tbugs_at_start\terrors\twarnings");
+        const auto line = [](const QString& file, const QString& title, const QString& bugs,
+                             int errors, int warnings) {
+            return QStringLiteral("%1\t%2\t60\t34\t%3\t%4\t%5")
+                .arg(file, title, bugs, QString::number(errors), QString::number(warnings));
+        };
+        const QString setBugs = QStringLiteral("20\t5");
+        const QString noBugs = QStringLiteral("\t");
+        QTest::newRow("sound pages")
+            << QStringList{QStringLiteral("sound-levels")} << 0
+            << QStringList{header, line(QStringLiteral("game1.htm"), {}, setBugs, 0, 0),
+                           line(QStringLiteral("game2.htm"), {}, setBugs, 0, 0),
+                           line(QStringLiteral("game10.htm"), {}, setBugs, 0, 0)}
+            << QStringList{};
+        QTest::newRow("a broken page, a FIFO and a page without a level")
+            << QStringList{QStringLiteral("levels")} << 1
+            << QStringList{header, line(QStringLiteral("game1.htm"), {}, setBugs, 0, 0),
+                           line(QStringLiteral("game2.htm"), {}, noBugs, 3, 1),
+                           line(QStringLiteral("game10.htm"), {}, setBugs, 0, 0),
+                           line(QStringLiteral("Уровень 3.htm"), {}, setBugs, 0, 0)}
+            << QStringList{QStringLiteral("levels/game5.htm: note: "),
+                           QStringLiteral("levels/index.html: note: ") +
+                               qs(level::check_messages::pageWithoutLevel())};
+        QTest::newRow("an empty folder")
+            << QStringList{QStringLiteral("empty")} << 0 << QStringList{header} << QStringList{};
+        QTest::newRow("a missing folder")
+            << QStringList{QStringLiteral("missing")} << 2 << QStringList{}
+            << QStringList{QStringLiteral("missing: error: ") +
+                           qs(page::messages::folderNotFound("missing"))
+                               .replace(QLatin1Char('\n'), QLatin1Char(' '))};
+        QTest::newRow("a file") << QStringList{QStringLiteral("sound.htm")} << 2 << QStringList{}
+                                << QStringList{QStringLiteral("sound.htm: error: ")};
+        QTest::newRow("no folder") << QStringList{} << 2 << QStringList{}
+                                   << QStringList{QStringLiteral("krimby-editor: ")};
+        QTest::newRow("a folder and a file")
+            << QStringList{QStringLiteral("levels"), QStringLiteral("sound.htm")} << 2
+            << QStringList{} << QStringList{QStringLiteral("krimby-editor: --levels")};
+        QTest::newRow("with --check")
+            << QStringList{QStringLiteral("levels"), QStringLiteral("--check")} << 2
+            << QStringList{} << QStringList{QStringLiteral("krimby-editor: --levels")};
+    }
+
+    void levels()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QStringList, out);
+        QFETCH(QStringList, errors);
+        expect(editor(QStringList{QStringLiteral("--levels")} + arguments), status, out, errors);
+    }
+
     // --diff OLD NEW: a line a changed cell, then their count; one line for another size; one
     // line on standard error for each file that holds no level to compare.
     void diff_data()
@@ -365,13 +464,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(QStringList, out);
         QFETCH(QStringList, errors);
-        const Run run = editor(QStringList{QStringLiteral("--diff")} + arguments);
-        QCOMPARE(run.out, out);
-        QCOMPARE(run.errors.size(), errors.size());
-        for (qsizetype line = 0; line < errors.size(); ++line) {
-            QVERIFY2(run.errors[line].startsWith(errors[line]), qPrintable(run.errors[line]));
-        }
-        QCOMPARE(run.status, status);
+        expect(editor(QStringList{QStringLiteral("--diff")} + arguments), status, out, errors);
     }
 
     // As the README has Git run it: the page in the working copy against the one committed.
@@ -454,13 +547,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(QStringList, out);
         QFETCH(QStringList, errors);
-        const Run run = editor(QStringList{QStringLiteral("--check")} + arguments);
-        QCOMPARE(run.out, out);
-        QCOMPARE(run.errors.size(), errors.size());
-        for (qsizetype line = 0; line < errors.size(); ++line) {
-            QVERIFY2(run.errors[line].startsWith(errors[line]), qPrintable(run.errors[line]));
-        }
-        QCOMPARE(run.status, status);
+        expect(editor(QStringList{QStringLiteral("--check")} + arguments), status, out, errors);
     }
 
     void pictureSize_data()
@@ -773,8 +860,8 @@ private slots:
             named += text.split(QLatin1Char(' '), Qt::SkipEmptyParts).filter(QStringLiteral("--"));
         }
         for (const char* option :
-             {"--check", "--diff", "--export-png", "--cell", "--pictures", "--colours", "--size",
-              "--scatter", "--seed", "--help", "--version"}) {
+             {"--check", "--diff", "--export-png", "--levels", "--cell", "--pictures", "--colours",
+              "--size", "--scatter", "--seed", "--help", "--version"}) {
             QVERIFY2(named.contains(QLatin1String(option)) ||
                          !named.filter(QLatin1String(option)).isEmpty(),
                      option);
@@ -782,6 +869,31 @@ private slots:
     }
 
 private:
+    static QStringList brokenLinesOf(const QString& file)
+    {
+        return {
+            file + QStringLiteral(": error: ") + qs(level::check_messages::noBigBug()),
+            file + QStringLiteral(": error: ") + qs(level::check_messages::noBurrow()),
+            file + QStringLiteral(":5:6: warning: ") +
+                qs(level::check_messages::codeWithoutMeaning(77)),
+            file + QStringLiteral(":7:8: error: ") +
+                qs(level::check_messages::codeTheGameMakes(37)),
+            file + QStringLiteral(": ") + qs(level::check_messages::summary(3, 1, 0)),
+        };
+    }
+
+    // Standard output whole, standard error's lines by their beginnings, then the status.
+    static void expect(const Run& run, int status, const QStringList& out,
+                       const QStringList& errors)
+    {
+        QCOMPARE(run.out, out);
+        QCOMPARE(run.errors.size(), errors.size());
+        for (qsizetype line = 0; line < errors.size(); ++line) {
+            QVERIFY2(run.errors[line].startsWith(errors[line]), qPrintable(run.errors[line]));
+        }
+        QCOMPARE(run.status, status);
+    }
+
     void write(const QString& name, const std::string& text)
     {
         QFile file(m_folder.filePath(name));

@@ -90,6 +90,8 @@ void CommandLineTest::taskIsToldBeforeTheApplication_data()
     row("a page", {"game1.htm"}, window);
     row("--check", {"--check", "game1.htm"}, check);
     row("--check with --size", {"--size", "80x40", "--check", "a.txt"}, check);
+    row("--levels", {"--levels", "igra"}, check);
+    row("--levels takes the next argument", {"--levels", "--export-png"}, check);
     row("--diff", {"--diff", "old.htm", "game1.htm"}, diff);
     row("--diff after the files", {"old.htm", "game1.htm", "--diff"}, diff);
     row("--export-png", {"--export-png", "out.png", "game1.htm"}, picture);

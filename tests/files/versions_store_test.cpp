@@ -1,6 +1,7 @@
 // The versions kept before each save: the page's bytes exactly, a folder per page named by its
 // full path, the last 20, owner-only, and never a write through a link.
 #include "files/page_versions.h"
+#include "tests/files/file_kit.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,10 @@
 #include <unistd.h>
 
 namespace {
+
+using file_kit::contents;
+using file_kit::entries;
+using file_kit::write;
 
 // A page of the game as it is usually kept: Windows-1251 («Кримбы»), CR LF.
 const QByteArray kPage("<html>\r\n<p>\xCA\xF0\xE8\xEC\xE1\xFB</p>\r\nurr=array (2,4,999);\r\n");
@@ -21,25 +26,6 @@ constexpr QFile::Permissions kEveryPermission =
 QFile::Permissions modeOf(const QString& path)
 {
     return QFileInfo(path).permissions() & kEveryPermission;
-}
-
-void write(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-QStringList entries(const QString& folder)
-{
-    return QDir(folder).entryList(
-        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
 }
 
 QByteArray versionBytes(const PageVersions::Version& version)
