@@ -68,12 +68,37 @@ void checkArrays(std::u16string_view text, LineNaming lines, std::vector<Finding
 
 } // namespace
 
-void checkPage(std::u16string_view text, LineNaming lines, std::vector<Finding>& findings)
+void checkLevelsRun(const std::vector<ArrayMention>& run, std::size_t gridLine, LineNaming lines,
+                    std::vector<Finding>& findings)
+{
+    const std::size_t levels = run.size() + (gridLine > 0 ? 1 : 0);
+    if (levels < 2) {
+        return;
+    }
+    std::vector<std::size_t> named;
+    named.reserve(levels);
+    for (const ArrayMention& array : run) {
+        named.push_back(lines.named(array.line));
+    }
+    const std::size_t edited = gridLine > 0 ? lines.named(gridLine) : named.front();
+    if (gridLine > 0) {
+        named.push_back(edited);
+    }
+    std::sort(named.begin(), named.end());
+    named.erase(std::unique(named.begin(), named.end()), named.end());
+    findings.push_back({CheckRule::LevelsRun, Severity::Warning, 0, 0,
+                        check_messages::levelsRun(named, edited),
+                        TextSpan{run.back().offset, markers::kArrayName.size()}});
+}
+
+void checkPage(std::u16string_view text, std::size_t gridLine, LineNaming lines,
+               std::vector<Finding>& findings)
 {
     const BugSettings bugs = readBugSettings(text);
     checkBugNumbers(bugs, findings);
     checkBugNotes(bugs.mostOnField, lines, findings);
     checkBugNotes(bugs.atStart, lines, findings);
+    checkLevelsRun(runArrays(text), gridLine, lines, findings);
     checkArrays(text, lines, findings);
 }
 
