@@ -55,6 +55,30 @@ std::vector<CellEdit> editsFor(const LocatedGrid& grid, std::vector<PlacedCode> 
     return edits;
 }
 
+template <typename Char>
+std::basic_string<Char> applied(std::basic_string_view<Char> text,
+                                const std::vector<CellEdit>& edits)
+{
+    std::basic_string<Char> result;
+    result.reserve(text.size());
+    std::size_t copied = 0;
+    for (const CellEdit& edit : edits) {
+        const bool fits = edit.offset >= copied && edit.offset <= text.size() &&
+                          std::equal(edit.before.begin(), edit.before.end(),
+                                     text.substr(edit.offset, edit.before.size()).begin(),
+                                     text.substr(edit.offset, edit.before.size()).end(),
+                                     [](char a, Char b) { return Char(a) == b; });
+        if (!fits) {
+            continue;
+        }
+        result.append(text.substr(copied, edit.offset - copied));
+        result.append(edit.after.begin(), edit.after.end());
+        copied = edit.offset + edit.before.size();
+    }
+    result.append(text.substr(copied));
+    return result;
+}
+
 } // namespace
 
 std::string gridDigits(int code)
@@ -222,21 +246,12 @@ std::vector<CellPosition> rectangleCells(const LocatedGrid& grid, CellPosition a
 
 std::string applyEdits(std::string_view text, const std::vector<CellEdit>& edits)
 {
-    std::string result;
-    result.reserve(text.size());
-    std::size_t copied = 0;
-    for (const CellEdit& edit : edits) {
-        const bool fits = edit.offset >= copied && edit.offset <= text.size() &&
-                          text.substr(edit.offset, edit.before.size()) == edit.before;
-        if (!fits) {
-            continue;
-        }
-        result.append(text.substr(copied, edit.offset - copied));
-        result.append(edit.after);
-        copied = edit.offset + edit.before.size();
-    }
-    result.append(text.substr(copied));
-    return result;
+    return applied(text, edits);
+}
+
+std::u16string applyEdits(std::u16string_view text, const std::vector<CellEdit>& edits)
+{
+    return applied(text, edits);
 }
 
 } // namespace level

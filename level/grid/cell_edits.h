@@ -89,5 +89,7 @@ stampTiles(const LocatedGrid& grid, const std::vector<CellPosition>& cells, Cell
 // The text with edits applied (edits in text order, not overlapping). An edit whose
 // before does not stand at its offset, or that overlaps the one before it, is left out.
 [[nodiscard]] std::string applyEdits(std::string_view text, const std::vector<CellEdit>& edits);
+[[nodiscard]] std::u16string applyEdits(std::u16string_view text,
+                                        const std::vector<CellEdit>& edits);
 
 } // namespace level
