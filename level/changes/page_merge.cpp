@@ -41,6 +41,7 @@ struct Line {
     std::u16string_view text;
     std::u16string_view afterLevel;
     bool holdsLevel = false;
+    std::u16string_view lineBreak; // the one that ends it; none for a text's last line
 };
 
 // A text's lines, numbered so that equal lines of the texts compared have equal numbers.
@@ -68,16 +69,18 @@ private:
     int m_next = 1;
 };
 
-void appendLines(std::u16string_view text, std::vector<Line>& lines)
+// The lines of text; its last one ends with lastBreak.
+void appendLines(std::u16string_view text, std::vector<Line>& lines,
+                 std::u16string_view lastBreak = {})
 {
     std::size_t start = 0;
     for (std::size_t at = 0; at < text.size(); ++at) {
         if (isLineBreak(text[at])) {
-            lines.push_back({text.substr(start, at - start), {}, false});
+            lines.push_back({text.substr(start, at - start), {}, false, text.substr(at, 1)});
             start = at + 1;
         }
     }
-    lines.push_back({text.substr(start), {}, false});
+    lines.push_back({text.substr(start), {}, false, lastBreak});
 }
 
 // The lines of side; withLevel: its level's lines as one.
@@ -85,6 +88,8 @@ SideLines linesOf(const SideText& side, bool withLevel, LineIds& ids)
 {
     SideLines result;
     const std::u16string_view text = side.text;
+    result.lines.reserve(
+        1 + static_cast<std::size_t>(std::count_if(text.begin(), text.end(), isLineBreak)));
     if (!withLevel) {
         appendLines(text, result.lines);
     } else {
@@ -99,11 +104,11 @@ SideLines linesOf(const SideText& side, bool withLevel, LineIds& ids)
             ++lineEnd;
         }
         if (lineStart > 0) {
-            appendLines(text.substr(0, lineStart - 1), result.lines);
+            appendLines(text.substr(0, lineStart - 1), result.lines, text.substr(lineStart - 1, 1));
         }
         result.levelIndex = result.lines.size();
         result.lines.push_back({text.substr(lineStart, span.offset - lineStart),
-                                text.substr(end, lineEnd - end), true});
+                                text.substr(end, lineEnd - end), true, text.substr(lineEnd, 1)});
         result.levelLines += static_cast<std::size_t>(
             std::count_if(text.begin() + static_cast<std::ptrdiff_t>(lineStart),
                           text.begin() + static_cast<std::ptrdiff_t>(lineEnd), isLineBreak));
@@ -187,11 +192,12 @@ bool sameRun(const std::vector<int>& a, std::size_t aBegin, std::size_t aEnd,
 
 // The three-way merge of the lines: runs every text keeps alike, between them blocks that one
 // side changed, both changed alike, or both changed each its own way (a conflict).
+// toMine and toTheirs: base's lines matched in mine's and theirs' (matchLines).
 std::vector<Pick> mergedLines(const SideLines& base, const SideLines& mine, const SideLines& theirs,
-                              MergeSide onConflict, std::vector<LineConflict>& conflicts)
+                              const std::vector<std::size_t>& toMine,
+                              const std::vector<std::size_t>& toTheirs, MergeSide onConflict,
+                              std::vector<LineConflict>& conflicts)
 {
-    const std::vector<std::size_t> toMine = matchLines(base.ids, mine.ids);
-    const std::vector<std::size_t> toTheirs = matchLines(base.ids, theirs.ids);
     const std::size_t baseCount = base.ids.size();
     std::vector<Pick> picks;
     picks.reserve(mine.ids.size());
@@ -301,12 +307,15 @@ std::u16string levelText(const SideText& mine, const SideText& theirs,
         cells.size() == mineLevel.cells.size()) {
         std::vector<CellEdit> edits;
         bool inPlace = true;
-        for (std::size_t i = 0; i < cells.size() && inPlace; ++i) {
+        for (std::size_t i = 0; i < cells.size(); ++i) {
             if (cells[i] == mineLevel.cells[i]) {
                 continue;
             }
             const TextSpan digits = mineLevel.digits[i];
             inPlace = digits.length > 0 && !cells[i].empty();
+            if (!inPlace) {
+                break;
+            }
             edits.push_back({digits.offset - mineLevel.span.offset,
                              ascii(mine.text.substr(digits.offset, digits.length)),
                              gridCode(cells[i])});
@@ -316,6 +325,47 @@ std::u16string levelText(const SideText& mine, const SideText& theirs,
         }
     }
     return writtenLevel(mineLevel.form, cells, width, rowBreak);
+}
+
+// The merge's level: its cells, and the side whose size it has.
+struct LevelTaken {
+    std::vector<std::u16string> cells;
+    const SideText* sizeFrom = nullptr;
+};
+
+LevelTaken takenLevel(const std::array<SideText, 3>& sides, MergeSide onConflict, PageMerge& merge)
+{
+    const auto& [base, mine, theirs] = sides;
+    const PlacedLevel& b = *base.level;
+    const PlacedLevel& m = *mine.level;
+    const PlacedLevel& t = *theirs.level;
+    const auto same = [](const PlacedLevel& x, const PlacedLevel& y) {
+        return x.sizes() == y.sizes() && x.cells == y.cells;
+    };
+    if (same(m, b)) {
+        return {t.cells, &theirs};
+    }
+    if (m.sizes() == t.sizes()) {
+        return {mergedCells(b, m, t, onConflict, merge.cellConflicts), &mine};
+    }
+    // A size changed on one side: the level is taken whole, unless the other side kept it.
+    merge.levelConflict = !same(t, b);
+    const SideText& side = !merge.levelConflict || onConflict == MergeSide::Mine ? mine : theirs;
+    return {side.level->cells, &side};
+}
+
+// Where the level taken fits the poleLen and poleVs of its own side and the merged lines give
+// others, they are written to fit it again (with an ins1() of the image row's form).
+void keepPageSizes(std::u16string& text, const SideText& sizeFrom)
+{
+    const page::FieldSizes size = sizeFrom.level->sizes();
+    if (page::assignedSizes(sizeFrom.text) != size) {
+        return;
+    }
+    const std::optional<page::FieldSizes> assigned = page::assignedSizes(text);
+    if (assigned && *assigned != size) {
+        text = applyEdits(text, pageSizeEdits(text, size.width, size.height).edits);
+    }
 }
 
 // The line break mine ends its lines with, and the one between a grid's rows.
@@ -342,9 +392,11 @@ std::optional<PageMerge> merged(const MergeTexts& texts, const std::array<SideTe
     const SideLines baseLines = linesOf(base, withLevel, ids);
     const SideLines mineLines = linesOf(mine, withLevel, ids);
     const SideLines theirsLines = linesOf(theirs, withLevel, ids);
+    const std::vector<std::size_t> toMine = matchLines(baseLines.ids, mineLines.ids);
+    const std::vector<std::size_t> toTheirs = matchLines(baseLines.ids, theirsLines.ids);
     PageMerge merge;
-    const std::vector<Pick> picks =
-        mergedLines(baseLines, mineLines, theirsLines, onConflict, merge.lineConflicts);
+    const std::vector<Pick> picks = mergedLines(baseLines, mineLines, theirsLines, toMine, toTheirs,
+                                                onConflict, merge.lineConflicts);
     const auto lineOf = [&](const Pick& pick) -> const Line& {
         return pick.side == MergeSide::Mine ? mineLines.lines[pick.index]
                                             : theirsLines.lines[pick.index];
@@ -357,37 +409,17 @@ std::optional<PageMerge> merged(const MergeTexts& texts, const std::array<SideTe
     const auto [lineBreak, rowBreak] = lineBreaks(texts);
 
     std::u16string level;
-    std::optional<page::FieldSizes> levelSizes;
+    LevelTaken taken;
     if (withLevel) {
-        const PlacedLevel& b = *base.level;
-        const PlacedLevel& m = *mine.level;
-        const PlacedLevel& t = *theirs.level;
-        const bool mineKept = m.width == b.width && m.height == b.height && m.cells == b.cells;
-        const bool sameSize = m.width == t.width && m.height == t.height;
-        std::vector<std::u16string> cells;
-        std::size_t width = m.width;
-        if (mineKept) {
-            cells = t.cells;
-            width = t.width;
-            levelSizes = t.sizes();
-        } else if (sameSize) {
-            cells = mergedCells(b, m, t, onConflict, merge.cellConflicts);
-            levelSizes = m.sizes();
-        } else {
-            const bool theirsKept =
-                t.width == b.width && t.height == b.height && t.cells == b.cells;
-            merge.levelConflict = !theirsKept;
-            const PlacedLevel& taken = theirsKept || onConflict == MergeSide::Mine ? m : t;
-            cells = taken.cells;
-            width = taken.width;
-            levelSizes = taken.sizes();
-        }
-        level = levelText(mine, theirs, cells, width, rowBreak);
+        taken = takenLevel(sides, onConflict, merge);
+        level = levelText(mine, theirs, taken.cells, taken.sizeFrom->level->width, rowBreak);
     }
 
     for (std::size_t i = 0; i < picks.size(); ++i) {
         if (i > 0) {
-            merge.text.append(lineBreak);
+            // A line that was its text's last and has one after it now takes mine's break.
+            const std::u16string_view ended = lineOf(picks[i - 1]).lineBreak;
+            merge.text.append(ended.empty() ? std::u16string_view(lineBreak) : ended);
         }
         const Line& line = lineOf(picks[i]);
         merge.text.append(line.text);
@@ -396,18 +428,15 @@ std::optional<PageMerge> merged(const MergeTexts& texts, const std::array<SideTe
             merge.text.append(line.afterLevel);
         }
     }
-    const bool resized = withLevel && (mine.level->sizes() != base.level->sizes() ||
-                                       theirs.level->sizes() != base.level->sizes());
-    if (resized) {
-        // The level taken may be of another size than the poleLen and poleVs the lines gave.
-        const std::optional<page::FieldSizes> assigned = page::assignedSizes(merge.text);
-        if (assigned && assigned != levelSizes) {
-            merge.text = applyEdits(
-                merge.text, pageSizeEdits(merge.text, levelSizes->width, levelSizes->height).edits);
-        }
+    if (withLevel && (mine.level->sizes() != base.level->sizes() ||
+                      theirs.level->sizes() != base.level->sizes())) {
+        keepPageSizes(merge.text, *taken.sizeFrom);
     }
-    merge.mine = changesBetween(base, mine);
-    merge.theirs = changesBetween(base, theirs);
+    // Line by line alone, a side may still hold a level the base holds too.
+    merge.mine =
+        withLevel ? changesOf(base, mine, mineLines, toMine, true) : changesBetween(base, mine);
+    merge.theirs = withLevel ? changesOf(base, theirs, theirsLines, toTheirs, true)
+                             : changesBetween(base, theirs);
     return merge;
 }
 

@@ -315,6 +315,41 @@ TEST(PageMerge, ARewrittenPageIsOneBlock)
     EXPECT_EQ(merge.mine.lines, 3000U);
 }
 
+// Whatever the texts, a side that changed nothing leaves the other side's changes, and both
+// sides alike are no conflict: degenerate and broken pages included.
+TEST(PageMerge, OneSideUnchangedOrBothAlikeOnAnyText)
+{
+    const std::vector<std::u16string> texts = {
+        kBase.text(),
+        kMineCell.text(),
+        widened(kMine).text(),
+        lineAfter(Page{.hasLevel = false}, 2, "<p>theirs</p>").text(),
+        u"",
+        u"\u2029\u2029\n",
+        document_text::documentText(testkit::gridForm(testkit::blankCodes(3, 2), 3, "\n")),
+        u"var poleLen=10; var poleVs=8;\u2029urr=array (2,1,4",
+        u"var poleLen=3; var poleVs=1;\u2029urr=array (2,123456789012345678901234,4,999);",
+        u"urr=array (2,1,4,999);\u2029urr=array (2,1,4,999);\u2029\xD800",
+        u"02,01,\u2029\u202901,04,999",
+    };
+    for (const std::u16string& base : texts) {
+        for (const std::u16string& side : texts) {
+            const level::PageMerge mineOnly =
+                level::mergePages({.base = base, .mine = side, .theirs = base}, kSettings);
+            EXPECT_EQ(mineOnly.text, side);
+            EXPECT_FALSE(mineOnly.hasConflicts());
+            const level::PageMerge alike =
+                level::mergePages({.base = base, .mine = side, .theirs = side}, kSettings);
+            EXPECT_EQ(alike.text, side);
+            EXPECT_FALSE(alike.hasConflicts());
+            const level::PageMerge theirsOnly =
+                level::mergePages({.base = base, .mine = base, .theirs = side}, kSettings);
+            EXPECT_FALSE(theirsOnly.hasConflicts());
+            EXPECT_EQ(theirsOnly.theirs, level::sideChanges(base, side, kSettings));
+        }
+    }
+}
+
 struct MatchCase {
     const char* name;
     std::vector<int> before;
