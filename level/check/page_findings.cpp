@@ -66,6 +66,33 @@ void checkArrays(std::u16string_view text, LineNaming lines, std::vector<Finding
     }
 }
 
+constexpr bool isBlank(char16_t c) noexcept
+{
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\u2029';
+}
+
+// Whether array is "urr=array (" with nothing but blanks between it and the grid's first
+// cell: the page writes its level one row a line inside the array's parenthesis.
+bool opensGrid(std::u16string_view text, const ArrayMention& array, const LocatedGrid& grid)
+{
+    const std::size_t first = textOffset(grid, {0, 0});
+    if (first == kNoOffset || first < array.offset) {
+        return false;
+    }
+    std::size_t at = array.offset + markers::kArrayName.size();
+    while (at < first && isBlank(text[at])) {
+        ++at;
+    }
+    if (at >= first || text[at] != u'(') {
+        return false;
+    }
+    ++at;
+    while (at < first && isBlank(text[at])) {
+        ++at;
+    }
+    return at == first;
+}
+
 } // namespace
 
 void checkLevelsRun(const std::vector<ArrayMention>& run, std::size_t gridLine, LineNaming lines,
@@ -91,14 +118,16 @@ void checkLevelsRun(const std::vector<ArrayMention>& run, std::size_t gridLine, 
                         TextSpan{run.back().offset, markers::kArrayName.size()}});
 }
 
-void checkPage(std::u16string_view text, std::size_t gridLine, LineNaming lines,
+void checkPage(std::u16string_view text, const LocatedGrid& grid, LineNaming lines,
                std::vector<Finding>& findings)
 {
     const BugSettings bugs = readBugSettings(text);
     checkBugNumbers(bugs, findings);
     checkBugNotes(bugs.mostOnField, lines, findings);
     checkBugNotes(bugs.atStart, lines, findings);
-    checkLevelsRun(runArrays(text), gridLine, lines, findings);
+    std::vector<ArrayMention> run = runArrays(text);
+    std::erase_if(run, [&](const ArrayMention& array) { return opensGrid(text, array, grid); });
+    checkLevelsRun(run, grid.firstLine + 1, lines, findings);
     checkArrays(text, lines, findings);
 }
 

@@ -22,9 +22,10 @@ struct LineNaming {
     }
 };
 
-// Adds the findings about text, which holds the level as a grid whose first row is on
-// gridLine (1-based): every "urr=array" in it is one besides the level.
-void checkPage(std::u16string_view text, std::size_t gridLine, LineNaming lines,
+// Adds the findings about text, which holds the level as grid: every "urr=array" in it is one
+// besides the level (one whose parenthesis the grid's rows stand in too, noted, is not
+// another level the game runs).
+void checkPage(std::u16string_view text, const LocatedGrid& grid, LineNaming lines,
                std::vector<Finding>& findings);
 
 // Adds a warning where the game runs more than one level: run (runArrays of the checked text)

@@ -142,6 +142,14 @@ INSTANTIATE_TEST_SUITE_P(
                    "Строка 11: ещё один «urr=array» вне комментариев. Редактор его не трогает; "
                    "проверьте, какой уровень прочтёт игра.",
                    "urr=array"}}},
+        // A page may write its array one row a line: "urr=array (" and the grid are one level.
+        PageCase{"TheArraysOwnParenthesisAroundTheGrid",
+                 "urr=array (\n",
+                 ");\n",
+                 {{CheckRule::OtherArrays, Severity::Note,
+                   "Строка 1: ещё один «urr=array» вне комментариев. Редактор его не трогает; "
+                   "проверьте, какой уровень прочтёт игра.",
+                   "urr=array"}}},
         PageCase{"NothingAboutAPlainGrid", "", "", {}}),
     caseName);
 
