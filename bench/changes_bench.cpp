@@ -1,10 +1,12 @@
 // What the page's comments, its bug settings and the changes since the page was read cost on
 // the largest level (230 x 150): the changed cells after a keystroke with 5,000 changes, the
-// next changed cell, the --diff of two levels, and the scans of a page of 5 MB.
+// next changed cell, the --diff of two levels, the scans of a page of 5 MB, and the merge of
+// such a page changed in the editor and on disk.
 
 #include "level/changes/changed_cells.h"
 #include "level/changes/level_codes.h"
 #include "level/changes/level_diff.h"
+#include "level/changes/page_merge.h"
 #include "level/check/level_check.h"
 #include "level/check/level_in_text.h"
 #include "level/page_level/bug_settings.h"
@@ -14,6 +16,7 @@
 #include "testkit/level_texts.h"
 #include "testkit/utf16_text.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <string>
 #include <variant>
@@ -299,6 +302,59 @@ void BM_CheckLevelInA5MBPage(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CheckLevelInA5MBPage)->Unit(benchmark::kMillisecond);
+
+// A page of about 5 MB around the largest level: numbered paragraphs (some 35,000 lines on
+// each side of it), word standing in every one of those after the level.
+std::u16string pageAroundLevel(const std::string& level, const std::string& word = "page")
+{
+    constexpr int kLinesEachSide = 35000;
+    std::string text = "<html><script>\nvar poleLen=230; var poleVs=150;\n</script>\n";
+    for (int i = 0; i < kLinesEachSide; ++i) {
+        text += "<p>Some text of the page, paragraph " + std::to_string(i) + ".</p>\n";
+    }
+    text += "<script>\n" + level + ";\n</script>\n";
+    for (int i = 0; i < kLinesEachSide; ++i) {
+        text += "<p>Some text of the " + word + ", paragraph " + std::to_string(i) + ".</p>\n";
+    }
+    return testkit::utf16(text + "</html>\n");
+}
+
+// «Объединить»: the editor's grid with 5,000 cells changed, the page on disk with a row of
+// cells and a paragraph changed.
+void BM_MergeLargestLevelIn5MB(benchmark::State& state)
+{
+    std::vector<int> theirsCodes = baseCodes();
+    std::fill_n(theirsCodes.begin() + 75 * kWidth + 1, kWidth - 2, 11);
+    const std::u16string base = pageAroundLevel(testkit::arrayForm(baseCodes()));
+    const std::u16string mine = pageAroundLevel(testkit::gridForm(changedCodes(), kWidth, "\n"));
+    std::u16string theirs = pageAroundLevel(testkit::arrayForm(theirsCodes));
+    theirs.replace(theirs.find(u"paragraph 100."), 14, u"paragraph one hundred.");
+    std::size_t conflicts = 0;
+    for (auto _ : state) {
+        const level::PageMerge merge =
+            level::mergePages({.base = base, .mine = mine, .theirs = theirs}, {kWidth, kHeight});
+        conflicts = merge.cellConflicts.size();
+        benchmark::DoNotOptimize(merge.text.data());
+    }
+    state.counters["conflicts"] = static_cast<double>(conflicts);
+}
+BENCHMARK(BM_MergeLargestLevelIn5MB)->Unit(benchmark::kMillisecond);
+
+// The same page rewritten on both sides after the level: the line search gives up at its
+// bound and the rewritten part is one block.
+void BM_MergeRewrittenPage(benchmark::State& state)
+{
+    const std::string level = testkit::arrayForm(baseCodes());
+    const std::u16string base = pageAroundLevel(level);
+    const std::u16string mine = pageAroundLevel(level, "editor's page");
+    const std::u16string theirs = pageAroundLevel(level, "page on disk");
+    for (auto _ : state) {
+        const level::PageMerge merge =
+            level::mergePages({.base = base, .mine = mine, .theirs = theirs}, {kWidth, kHeight});
+        benchmark::DoNotOptimize(merge.text.data());
+    }
+}
+BENCHMARK(BM_MergeRewrittenPage)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

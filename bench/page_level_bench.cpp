@@ -123,15 +123,18 @@ void BM_PageSizeEdits(benchmark::State& state)
 }
 
 // What a save weighs before it writes over the page: the page's size in its format and the
-// question, on the page as the join leaves it.
+// question (the game's settings looked for too), on the page as the join leaves it.
 void BM_SaveQuestion(benchmark::State& state)
 {
     static const std::u16string joined = level::joinForSave(pageWithGrid(), kWidth, kHeight).text;
     const page::PageFormat format{page::Encoding::Windows1251, false, page::LineBreak::CrLf};
+    // The page on disk holds the game's settings, so that the text is searched for each.
+    const level::GameSettings settings = level::gameSettingsIn(joined);
     for (auto _ : state) {
         const std::size_t bytes = page::encodedSize(joined, format);
-        auto question = level::saveQuestion({.text = joined, .bytes = bytes, .refusedJoin = {}},
-                                            level::PageOnDisk{.bytes = bytes, .hasLevel = true});
+        auto question = level::saveQuestion(
+            {.text = joined, .bytes = bytes, .refusedJoin = {}},
+            level::PageOnDisk{.bytes = bytes, .hasLevel = true, .settings = settings});
         benchmark::DoNotOptimize(question);
     }
 }

@@ -10,8 +10,18 @@
 namespace level {
 namespace {
 
-// The level's array, from its start through its end as the split finds them; empty where
-// there is none.
+// The array as ASCII for the split: any other character stands between codes, where the
+// split refuses it as it would the character itself.
+std::string narrowed(std::u16string_view array)
+{
+    std::string ascii(array.size(), '?');
+    std::transform(array.begin(), array.end(), ascii.begin(),
+                   [](char16_t c) { return c < 0x80 ? static_cast<char>(c) : '?'; });
+    return ascii;
+}
+
+} // namespace
+
 std::u16string_view levelArray(std::u16string_view text)
 {
     const std::size_t start = levelArrayStart(text);
@@ -26,17 +36,15 @@ std::u16string_view levelArray(std::u16string_view text)
     return text.substr(start, endAt + end.size() - start);
 }
 
-// The array as ASCII for the split: any other character stands between codes, where the
-// split refuses it as it would the character itself.
-std::string narrowed(std::u16string_view array)
+std::optional<std::u16string> splitArray(std::u16string_view array, int width, int height)
 {
-    std::string ascii(array.size(), '?');
-    std::transform(array.begin(), array.end(), ascii.begin(),
-                   [](char16_t c) { return c < 0x80 ? static_cast<char>(c) : '?'; });
-    return ascii;
+    const Outcome split = splitLevel(narrowed(array), width, height);
+    if (!split.isChanged()) {
+        return std::nullopt;
+    }
+    // The split's grid is ASCII: each byte is one UTF-16 unit.
+    return std::u16string(split.text().begin(), split.text().end());
 }
-
-} // namespace
 
 int cellNumber(std::u16string_view digits) noexcept
 {
@@ -81,13 +89,11 @@ std::optional<LevelCodes> levelCodesOfText(std::u16string_view text, int width, 
     if (array.empty()) {
         return std::nullopt;
     }
-    const Outcome split = splitLevel(narrowed(array), width, height);
-    if (!split.isChanged()) {
+    const std::optional<std::u16string> rows = splitArray(array, width, height);
+    if (!rows) {
         return std::nullopt;
     }
-    // The split's grid is ASCII: each byte is one UTF-16 unit.
-    const std::u16string rows(split.text().begin(), split.text().end());
-    return levelCodes(locateGrid(rows), rows);
+    return levelCodes(locateGrid(*rows), *rows);
 }
 
 } // namespace level

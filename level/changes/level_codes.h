@@ -39,6 +39,15 @@ struct LevelCodes {
 // The cells of grid, located in text.
 [[nodiscard]] LevelCodes levelCodes(const LocatedGrid& grid, std::u16string_view text);
 
+// The level's array of text: from its start (levelArrayStart) through the "4,999)" the split
+// ends it at; empty where there is none. A view into text.
+[[nodiscard]] std::u16string_view levelArray(std::u16string_view text);
+
+// The grid the split makes of array (as levelArray gives it) at width x height: its rows, ASCII,
+// each line a row. None where the split refuses it.
+[[nodiscard]] std::optional<std::u16string> splitArray(std::u16string_view array, int width,
+                                                       int height);
+
 // The level of text as the editor reads it, for taking the base of the changes when a page
 // is read or written: its grid (lines ending in '\n' or U+2029); where it holds none, its
 // level's array (the first "urr=array (2," outside comments) split as the split splits it

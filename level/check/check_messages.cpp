@@ -188,6 +188,22 @@ std::string otherArray(std::size_t line, bool inComment)
            "уровень прочтёт игра.";
 }
 
+std::string levelsRun(const std::vector<std::size_t>& lines, std::size_t editedLine)
+{
+    std::string named = lines.size() == 1 ? "в строке " : "в строках ";
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) {
+            named += i + 1 == lines.size() ? " и " : ", ";
+        }
+        named += number(lines[i]);
+    }
+    const std::string edited = !lines.empty() && lines.front() == editedLine
+                                   ? "первый, в строке " + number(editedLine)
+                                   : "тот, что в строке " + number(editedLine);
+    return "Уровней «urr=array» вне комментариев и строк больше одного, " + named +
+           ": игра оставит тот, что выполнит последним, а редактор правит " + edited + ".";
+}
+
 std::string moreArrays(std::size_t more)
 {
     return "И ещё " + number(more) + " «urr=array» в тексте.";

@@ -51,6 +51,10 @@ inline constexpr std::string_view kBigPuddleTwo = "большой лужицы2"
 // A "urr=array" besides the level, on line of the text; more: those not listed.
 [[nodiscard]] std::string otherArray(std::size_t line, bool inComment);
 [[nodiscard]] std::string moreArrays(std::size_t more);
+// More than one level the game runs ("urr=array" outside comments and strings, or the grid
+// the editor edits), on lines (1-based, in text order, each once); editedLine: the one the
+// editor edits.
+[[nodiscard]] std::string levelsRun(const std::vector<std::size_t>& lines, std::size_t editedLine);
 
 // A big bug's code and its cell, 1-based.
 struct BigBugPlace {

@@ -301,7 +301,8 @@ std::vector<Finding> checkLevel(const LocatedGrid& grid, std::u16string_view sou
     }
     const Field field(grid, source);
     checkWholeField(field, source, settings, page, ranges, findings);
-    checkPage(source, LineNaming{grid.firstLine + grid.height(), linesAddedBySplit}, findings);
+    checkPage(source, grid, LineNaming{grid.firstLine + grid.height(), linesAddedBySplit},
+              findings);
     checkCells(field, source, findings);
     return findings;
 }

@@ -29,6 +29,7 @@ enum class CheckRule {
     BugSettingText,      // a bug setting without a number the editor can change, in a
                          // comment or a string, or named twice
     OtherArrays,         // a "urr=array" besides the level
+    LevelsRun,           // more than one level the game runs: it keeps the last
     ArrayCells,          // the level's array: a cell that is no number, or other than W x H
                          // cells, so that the split refuses it
     MoreThanOneBigBug,   // two big bugs or more: a level has one

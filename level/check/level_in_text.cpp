@@ -2,6 +2,7 @@
 
 #include "level/check/array_findings.h"
 #include "level/check/check_messages.h"
+#include "level/check/page_findings.h"
 #include "level/page_level/level_arrays.h"
 #include "level/page_level/page_split.h"
 #include "strutil/utf16.h"
@@ -26,6 +27,12 @@ std::variant<LevelInText, NoLevel> levelInText(std::string text,
     Outcome split = splitPageLevel(text, sizes->width, sizes->height);
     if (!split.isChanged()) {
         std::vector<Finding> findings = arrayFindings(text, levelArrayStart(text), *sizes);
+        // An old level the game still runs, before the one it keeps, is often why.
+        if (!findings.empty()) {
+            std::vector<Finding> run;
+            checkLevelsRun(runArrays(units), 0, {}, run);
+            findings.insert(findings.begin(), run.begin(), run.end());
+        }
         // A poleLen or poleVs no setting takes is often the fault itself: said first.
         if (!findings.empty() && !size) {
             std::vector<Finding> all;

@@ -66,14 +66,68 @@ void checkArrays(std::u16string_view text, LineNaming lines, std::vector<Finding
     }
 }
 
+constexpr bool isBlank(char16_t c) noexcept
+{
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\u2029';
+}
+
+// Whether array is "urr=array (" with nothing but blanks between it and the grid's first
+// cell: the page writes its level one row a line inside the array's parenthesis.
+bool opensGrid(std::u16string_view text, const ArrayMention& array, const LocatedGrid& grid)
+{
+    const std::size_t first = textOffset(grid, {0, 0});
+    if (first == kNoOffset || first < array.offset) {
+        return false;
+    }
+    std::size_t at = array.offset + markers::kArrayName.size();
+    while (at < first && isBlank(text[at])) {
+        ++at;
+    }
+    if (at >= first || text[at] != u'(') {
+        return false;
+    }
+    ++at;
+    while (at < first && isBlank(text[at])) {
+        ++at;
+    }
+    return at == first;
+}
+
 } // namespace
 
-void checkPage(std::u16string_view text, LineNaming lines, std::vector<Finding>& findings)
+void checkLevelsRun(const std::vector<ArrayMention>& run, std::size_t gridLine, LineNaming lines,
+                    std::vector<Finding>& findings)
+{
+    const std::size_t levels = run.size() + (gridLine > 0 ? 1 : 0);
+    if (levels < 2) {
+        return;
+    }
+    std::vector<std::size_t> named;
+    named.reserve(levels);
+    for (const ArrayMention& array : run) {
+        named.push_back(lines.named(array.line));
+    }
+    const std::size_t edited = gridLine > 0 ? lines.named(gridLine) : named.front();
+    if (gridLine > 0) {
+        named.push_back(edited);
+    }
+    std::sort(named.begin(), named.end());
+    named.erase(std::unique(named.begin(), named.end()), named.end());
+    findings.push_back({CheckRule::LevelsRun, Severity::Warning, 0, 0,
+                        check_messages::levelsRun(named, edited),
+                        TextSpan{run.back().offset, markers::kArrayName.size()}});
+}
+
+void checkPage(std::u16string_view text, const LocatedGrid& grid, LineNaming lines,
+               std::vector<Finding>& findings)
 {
     const BugSettings bugs = readBugSettings(text);
     checkBugNumbers(bugs, findings);
     checkBugNotes(bugs.mostOnField, lines, findings);
     checkBugNotes(bugs.atStart, lines, findings);
+    std::vector<ArrayMention> run = runArrays(text);
+    std::erase_if(run, [&](const ArrayMention& array) { return opensGrid(text, array, grid); });
+    checkLevelsRun(run, grid.firstLine + 1, lines, findings);
     checkArrays(text, lines, findings);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "level/check/level_check.h"
+#include "level/page_level/level_arrays.h"
 
 #include <cstddef>
 #include <string_view>
@@ -21,8 +22,16 @@ struct LineNaming {
     }
 };
 
-// Adds the findings about text, which holds the level as a grid: every "urr=array" in it is
-// one besides the level.
-void checkPage(std::u16string_view text, LineNaming lines, std::vector<Finding>& findings);
+// Adds the findings about text, which holds the level as grid: every "urr=array" in it is one
+// besides the level (one whose parenthesis the grid's rows stand in too, noted, is not
+// another level the game runs).
+void checkPage(std::u16string_view text, const LocatedGrid& grid, LineNaming lines,
+               std::vector<Finding>& findings);
+
+// Adds a warning where the game runs more than one level: run (runArrays of the checked text)
+// and, where gridLine is not 0, the grid on that line, which the editor edits; without a grid
+// the editor edits the first of run. Its span selects the last "urr=array" of run.
+void checkLevelsRun(const std::vector<ArrayMention>& run, std::size_t gridLine, LineNaming lines,
+                    std::vector<Finding>& findings);
 
 } // namespace level

@@ -147,6 +147,22 @@ std::string textWithoutLevel()
            "странице на диске уровень есть. Без уровня страница в игре не запустится.";
 }
 
+std::string settingsLost(const std::vector<std::string_view>& lost)
+{
+    std::string names;
+    for (const std::string_view name : lost) {
+        names += (names.empty() ? "«" : ", «") + std::string(name) + "»";
+    }
+    if (lost.size() == 1) {
+        return "В тексте нет настройки игры " + names +
+               " вне комментариев и строк, а в странице на диске она есть. Без неё игра может "
+               "не запуститься.";
+    }
+    return "В тексте нет настроек игры " + names +
+           " вне комментариев и строк, а в странице на диске они есть. Без них игра может не "
+           "запуститься.";
+}
+
 std::string textShrunk(std::size_t pageBytes, std::size_t textBytes)
 {
     const std::string page = counted(pageBytes, "байт", "байта", "байт");

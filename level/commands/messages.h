@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Every message the split, the join and the saving of a level can show, in one place.
 namespace level::messages {
@@ -45,6 +46,8 @@ namespace level::messages {
 [[nodiscard]] std::string textWithoutLevel();
 // The text's bytes are fewer than half the page's on disk.
 [[nodiscard]] std::string textShrunk(std::size_t pageBytes, std::size_t textBytes);
+// The page on disk holds the game's settings lost ("poleLen=", …) and the text does not.
+[[nodiscard]] std::string settingsLost(const std::vector<std::string_view>& lost);
 
 // Map: why a paint left the first or the last cell as it was (the status line's text).
 [[nodiscard]] std::string edgeCellsKept();

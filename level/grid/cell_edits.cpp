@@ -55,6 +55,30 @@ std::vector<CellEdit> editsFor(const LocatedGrid& grid, std::vector<PlacedCode> 
     return edits;
 }
 
+template <typename Char>
+std::basic_string<Char> applied(std::basic_string_view<Char> text,
+                                const std::vector<CellEdit>& edits)
+{
+    std::basic_string<Char> result;
+    result.reserve(text.size());
+    std::size_t copied = 0;
+    for (const CellEdit& edit : edits) {
+        const bool fits = edit.offset >= copied && edit.offset <= text.size() &&
+                          std::equal(edit.before.begin(), edit.before.end(),
+                                     text.substr(edit.offset, edit.before.size()).begin(),
+                                     text.substr(edit.offset, edit.before.size()).end(),
+                                     [](char a, Char b) { return Char(a) == b; });
+        if (!fits) {
+            continue;
+        }
+        result.append(text.substr(copied, edit.offset - copied));
+        result.append(edit.after.begin(), edit.after.end());
+        copied = edit.offset + edit.before.size();
+    }
+    result.append(text.substr(copied));
+    return result;
+}
+
 } // namespace
 
 std::string gridDigits(int code)
@@ -220,43 +244,14 @@ std::vector<CellPosition> rectangleCells(const LocatedGrid& grid, CellPosition a
     return cells;
 }
 
-namespace {
-
-template <typename Char>
-std::basic_string<Char> edited(std::basic_string_view<Char> text,
-                               const std::vector<CellEdit>& edits)
-{
-    std::basic_string<Char> result;
-    result.reserve(text.size());
-    std::size_t copied = 0;
-    for (const CellEdit& edit : edits) {
-        const bool fits =
-            edit.offset >= copied && edit.offset <= text.size() &&
-            std::equal(edit.before.begin(), edit.before.end(),
-                       text.begin() + static_cast<std::ptrdiff_t>(edit.offset),
-                       text.begin() + static_cast<std::ptrdiff_t>(
-                                          std::min(text.size(), edit.offset + edit.before.size())));
-        if (!fits) {
-            continue;
-        }
-        result.append(text.substr(copied, edit.offset - copied));
-        result.append(edit.after.begin(), edit.after.end());
-        copied = edit.offset + edit.before.size();
-    }
-    result.append(text.substr(copied));
-    return result;
-}
-
-} // namespace
-
 std::string applyEdits(std::string_view text, const std::vector<CellEdit>& edits)
 {
-    return edited(text, edits);
+    return applied(text, edits);
 }
 
 std::u16string applyEdits(std::u16string_view text, const std::vector<CellEdit>& edits)
 {
-    return edited(text, edits);
+    return applied(text, edits);
 }
 
 } // namespace level

@@ -65,6 +65,22 @@ template <typename Char> std::optional<TextSpan> arraySpan(std::basic_string_vie
     return TextSpan{start, end + arrayEnd.size() - start};
 }
 
+template <typename Char> std::vector<ArrayMention> arraysRun(std::basic_string_view<Char> text)
+{
+    const std::basic_string<Char> name = widened<Char>(markers::kArrayName);
+    page::BasicScriptPlaces<Char> places(text);
+    LineCounter<Char> lines(text);
+    std::vector<ArrayMention> run;
+    for (std::size_t at = text.find(name);
+         at != std::basic_string_view<Char>::npos && run.size() < kMostListedArrays;
+         at = text.find(name, at + 1)) {
+        if (places.at(at) == page::ScriptPlace::Code) {
+            run.push_back({at, lines.lineOf(at), false});
+        }
+    }
+    return run;
+}
+
 } // namespace
 
 std::optional<TextSpan> levelArraySpan(std::string_view text)
@@ -95,6 +111,16 @@ PageArrays pageArrays(std::string_view text)
 PageArrays pageArrays(std::u16string_view text)
 {
     return allArrays(text);
+}
+
+std::vector<ArrayMention> runArrays(std::string_view text)
+{
+    return arraysRun(text);
+}
+
+std::vector<ArrayMention> runArrays(std::u16string_view text)
+{
+    return arraysRun(text);
 }
 
 } // namespace level

@@ -50,4 +50,10 @@ struct PageArrays {
 [[nodiscard]] PageArrays pageArrays(std::string_view text);
 [[nodiscard]] PageArrays pageArrays(std::u16string_view text);
 
+// Every "urr=array" of text that the game runs: those outside the page's comments and
+// strings, in text order, at most kMostListedArrays. More than one is two levels, of which the
+// game keeps the last it runs.
+[[nodiscard]] std::vector<ArrayMention> runArrays(std::string_view text);
+[[nodiscard]] std::vector<ArrayMention> runArrays(std::u16string_view text);
+
 } // namespace level

@@ -132,6 +132,13 @@ std::optional<std::string> saveQuestion(const TextToWrite& text,
             add(fault->text);
         }
     }
+    if (page && page->settings.any()) {
+        const std::vector<std::string_view> lost =
+            lostSettings(page->settings, gameSettingsIn(text.text));
+        if (!lost.empty()) {
+            add(messages::settingsLost(lost));
+        }
+    }
     if (page && 2 * text.bytes < page->bytes) {
         add(messages::textShrunk(page->bytes, text.bytes));
     }

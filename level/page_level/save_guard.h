@@ -1,6 +1,7 @@
 #pragma once
 
 #include "level/commands/outcome.h"
+#include "level/page_level/game_settings.h"
 #include "page/field_sizes.h"
 
 #include <cstddef>
@@ -15,7 +16,8 @@ namespace level {
 // The page on disk as it was last read or written.
 struct PageOnDisk {
     std::size_t bytes = 0;
-    bool hasLevel = false; // its text holds the level's array (levelArrayStart)
+    bool hasLevel = false;   // its text holds the level's array (levelArrayStart)
+    GameSettings settings{}; // the game's settings its text holds (gameSettingsIn)
 };
 
 // What a save is about to write.
@@ -29,8 +31,10 @@ struct TextToWrite {
 // The question to ask before text is written, one paragraph for each reason, or none where
 // nothing is at risk. The reasons: the join's refusal; else, writing over page, a level lost
 // (page has one, text none outside comments) or an array the game cannot read
-// (unreadableArray, against the text's own poleLen and poleVs); and, writing over page, a
-// text of fewer than half the page's bytes. Without a page only the join's refusal is asked.
+// (unreadableArray, against the text's own poleLen and poleVs); writing over page, the game's
+// settings page holds and the text lost (outside comments and strings); and, writing over
+// page, a text of fewer than half the page's bytes. Without a page only the join's refusal
+// is asked.
 [[nodiscard]] std::optional<std::string> saveQuestion(const TextToWrite& text,
                                                       const std::optional<PageOnDisk>& page);
 

@@ -144,6 +144,12 @@ private slots:
         write(QStringLiteral("comments.htm"),
               pageOf(testkit::arrayForm(m_sound), kWidth, kHeight,
                      "// old: urr=array (2,1,1,4,999);\r\n", "/* urr=array (2,1,4,999); */\r\n"));
+        // An old level between "<!--" and "-->" inside the script: the game runs it too.
+        std::vector<int> old = m_sound;
+        old[at(5, 6)] = 1;
+        write(QStringLiteral("levels.htm"),
+              pageOf(testkit::arrayForm(m_sound), kWidth, kHeight,
+                     "<!--\r\n" + testkit::arrayForm(old) + ";\r\n-->\r\n"));
         std::vector<int> shortCodes = m_sound;
         shortCodes.erase(shortCodes.begin() + 3 * kWidth + 10);
         write(QStringLiteral("short.htm"), pageOf(shortCodes, kWidth, kHeight));
@@ -292,6 +298,15 @@ private slots:
                                qs(level::check_messages::otherArray(6, true)),
                            QStringLiteral("comments.htm: ") +
                                qs(level::check_messages::summary(0, 0, 2))}
+            << QStringList{};
+        QTest::newRow("an old level the game runs too, both lines named")
+            << QStringList{QStringLiteral("levels.htm")} << 0
+            << QStringList{QStringLiteral("levels.htm: warning: ") +
+                               qs(level::check_messages::levelsRun({5, 7}, 5)),
+                           QStringLiteral("levels.htm: note: ") +
+                               qs(level::check_messages::otherArray(7, false)),
+                           QStringLiteral("levels.htm: ") +
+                               qs(level::check_messages::summary(0, 1, 1))}
             << QStringList{};
         QTest::newRow("a cell short")
             << QStringList{QStringLiteral("short.htm")} << 1

@@ -1,5 +1,6 @@
 // The level check's findings about the page around the level: the bug settings and the
 // arrays besides the level.
+#include "level/check/check_messages.h"
 #include "level/check/diagnostic_line.h"
 #include "level/check/level_check.h"
 #include "level/check/level_in_text.h"
@@ -48,7 +49,7 @@ struct PageFound {
 bool aboutThePage(const Finding& f)
 {
     return f.rule == CheckRule::BugCounts || f.rule == CheckRule::BugSettingText ||
-           f.rule == CheckRule::OtherArrays;
+           f.rule == CheckRule::OtherArrays || f.rule == CheckRule::LevelsRun;
 }
 
 std::vector<PageFound> pageFindings(const std::string& text)
@@ -132,8 +133,21 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"AnArrayOutsideCommentsAfterTheGrid",
                  "\n",
                  ";\n\nurr=array (2,1,4,999);",
-                 {{CheckRule::OtherArrays, Severity::Note,
+                 {{CheckRule::LevelsRun, Severity::Warning,
+                   "Уровней «urr=array» вне комментариев и строк больше одного, в строках 2 и "
+                   "11: игра оставит тот, что выполнит последним, а редактор правит первый, в "
+                   "строке 2.",
+                   "urr=array"},
+                  {CheckRule::OtherArrays, Severity::Note,
                    "Строка 11: ещё один «urr=array» вне комментариев. Редактор его не трогает; "
+                   "проверьте, какой уровень прочтёт игра.",
+                   "urr=array"}}},
+        // A page may write its array one row a line: "urr=array (" and the grid are one level.
+        PageCase{"TheArraysOwnParenthesisAroundTheGrid",
+                 "urr=array (\n",
+                 ");\n",
+                 {{CheckRule::OtherArrays, Severity::Note,
+                   "Строка 1: ещё один «urr=array» вне комментариев. Редактор его не трогает; "
                    "проверьте, какой уровень прочтёт игра.",
                    "urr=array"}}},
         PageCase{"NothingAboutAPlainGrid", "", "", {}}),
@@ -165,6 +179,96 @@ TEST(PageCheck, NamesTheLinesOfTheFileTheSplitRead)
               "редактор не трогает.");
     EXPECT_EQ(noteOf(0), "game1.htm: note: Строка 10: «urr=array» в комментарии: игра его не "
                          "читает, редактор не трогает.");
+}
+
+// ---------------------------------------------------------------------------------------
+// More than one level the game runs, in a page read as --check reads it: the split takes
+// the first "urr=array" outside comments, the game keeps the last one it runs.
+
+struct RunCase {
+    const char* name;
+    std::string script; // the page's script after its poleLen and poleVs
+    std::vector<std::string> warnings;
+
+    friend void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class LevelsRun : public testing::TestWithParam<RunCase> {};
+
+// The warnings about the levels run, as --check finds them.
+std::vector<std::string> levelsRunIn(const std::string& script)
+{
+    const std::string page =
+        "<html>\n<script>\nvar poleLen=10; var poleVs=8;\n" + script + "</script>\n</html>\n";
+    const auto read = level::levelInText(page, std::nullopt);
+    std::vector<Finding> findings;
+    if (const auto* none = std::get_if<level::NoLevel>(&read)) {
+        findings = none->findings;
+    } else {
+        const auto& found = std::get<level::LevelInText>(read);
+        findings = level::checkLevel(found.grid, found.text, found.settings,
+                                     level::pageFieldSizes(found.text), found.linesAddedBySplit);
+    }
+    std::vector<std::string> warnings;
+    for (const Finding& f : findings) {
+        if (f.rule == CheckRule::LevelsRun) {
+            EXPECT_EQ(f.severity, Severity::Warning);
+            warnings.push_back(f.text);
+        }
+    }
+    return warnings;
+}
+
+TEST_P(LevelsRun, AreNamedByTheirLines)
+{
+    EXPECT_EQ(levelsRunIn(GetParam().script), GetParam().warnings);
+}
+
+// The level the game reads, and an old one: another field of the same size, or of a height
+// the page no longer has.
+const std::string kLevel = testkit::arrayForm(testkit::fieldCodes(kWidth, kHeight)) + ";\n";
+const std::string kOld = testkit::arrayForm(testkit::blankCodes(kWidth, kHeight)) + ";\n";
+const std::string kOldOfAnotherHeight =
+    testkit::arrayForm(testkit::blankCodes(kWidth, kHeight - 1)) + ";\n";
+
+std::string levelsRun(std::vector<std::size_t> lines, std::size_t edited)
+{
+    return level::check_messages::levelsRun(lines, edited);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, LevelsRun,
+    testing::Values(RunCase{"OneLevel", kLevel, {}},
+                    // The script engine reads "<!--" and "-->" as comments of their own line only.
+                    RunCase{"OldBetweenHtmlCommentMarksBefore",
+                            "<!--\n" + kOld + "-->\n" + kLevel,
+                            {levelsRun({5, 7}, 5)}},
+                    RunCase{"OldBetweenHtmlCommentMarksAfter",
+                            kLevel + "<!--\n" + kOld + "-->\n",
+                            {levelsRun({4, 6}, 4)}},
+                    RunCase{"TwoOldOnesBefore",
+                            "<!--\n" + kOld + kOld + "-->\n" + kLevel,
+                            {levelsRun({5, 6, 8}, 5)}},
+                    RunCase{"OldOfAnotherHeightBeforeWhichTheSplitRefuses",
+                            "<!--\n" + kOldOfAnotherHeight + "-->\n" + kLevel,
+                            {levelsRun({5, 7}, 5)}},
+                    RunCase{"OldInALineComment", "// " + kOld + kLevel, {}},
+                    RunCase{"OldInABlockComment", "/*\n" + kOld + "*/\n" + kLevel, {}},
+                    RunCase{"OldOnAnHtmlCommentsLine", "<!-- " + kOld + kLevel, {}},
+                    RunCase{"OldInAString",
+                            kLevel + "var old = '" +
+                                testkit::arrayForm(testkit::blankCodes(kWidth, kHeight)) + "';\n",
+                            {}}),
+    caseName);
+
+TEST(LevelsRun, SayWhichOneTheEditorEdits)
+{
+    EXPECT_EQ(levelsRun({5, 7}, 5),
+              "Уровней «urr=array» вне комментариев и строк больше одного, в строках 5 и 7: "
+              "игра оставит тот, что выполнит последним, а редактор правит первый, в строке 5.");
+    EXPECT_EQ(levelsRun({3, 9, 12}, 9),
+              "Уровней «urr=array» вне комментариев и строк больше одного, в строках 3, 9 и 12: "
+              "игра оставит тот, что выполнит последним, а редактор правит тот, что в строке 9.");
 }
 
 TEST(PageCheck, AHeapOfArraysEndsWithACount)

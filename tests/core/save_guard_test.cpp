@@ -182,8 +182,94 @@ INSTANTIATE_TEST_SUITE_P(
                      kRefused,
                      kPageOnDisk,
                      {kRefused.text, level::messages::textShrunk(1000, 20)}},
+        QuestionCase{"LevelAndSettingsLost",
+                     "<script></script>",
+                     900,
+                     {},
+                     level::PageOnDisk{
+                         .bytes = 1000, .hasLevel = true, .settings = level::gameSettingsIn(kPage)},
+                     {kLost, level::messages::settingsLost({"poleLen=", "poleVs="})}},
         QuestionCase{"NewFileAsksOnlyForTheJoin", "", 0, kRefused, std::nullopt, {kRefused.text}},
         QuestionCase{"NewFileWithoutALevel", "", 0, {}, std::nullopt, {}}),
+    caseName);
+
+// ---------------------------------------------------------------------------------------
+// The game's settings the page on disk holds and the text lost.
+
+// Each of the game's settings on a line of its own.
+const std::string kGamePage = "<script>\r\nvar poleLen=3;\r\nvar poleVs=2;\r\nvar maxbugs=10;\r\n" +
+                              arrayOf(3, 2) +
+                              ";\r\nBugs.ReCreateAll(5);\r\nfunction ins1() { }\r\n</script>\r\n";
+
+struct SettingsCase {
+    const char* name;
+    std::string find; // in kGamePage, replaced by replacement: the edit
+    std::string replacement;
+    std::vector<std::string_view> lost; // none: nothing is asked
+    std::string page = kGamePage;
+
+    friend void PrintTo(const SettingsCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class LostSettings : public testing::TestWithParam<SettingsCase> {};
+
+TEST_P(LostSettings, AreNamedInTheQuestion)
+{
+    const SettingsCase& c = GetParam();
+    std::string edited = c.page;
+    if (!c.find.empty()) {
+        const std::size_t at = edited.find(c.find);
+        ASSERT_NE(at, std::string::npos) << c.find;
+        edited.replace(at, c.find.size(), c.replacement);
+    }
+    // The page on disk is read as UTF-8 bytes, the text as the document holds it.
+    const level::PageOnDisk page{
+        .bytes = c.page.size(), .hasLevel = true, .settings = level::gameSettingsIn(c.page)};
+    const std::u16string text = documentText(edited);
+    const std::optional<std::string> question =
+        level::saveQuestion({.text = text, .bytes = edited.size(), .refusedJoin = {}}, page);
+    if (c.lost.empty()) {
+        EXPECT_FALSE(question.has_value()) << *question;
+        return;
+    }
+    EXPECT_EQ(question, level::messages::settingsLost(c.lost));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, LostSettings,
+    testing::Values(
+        SettingsCase{"Kept", "", "", {}},
+        SettingsCase{"PoleLenLost", "var poleLen=3;", "", {"poleLen="}},
+        SettingsCase{"PoleVsLost", "var poleVs=2;", "", {"poleVs="}},
+        SettingsCase{"MaxbugsLost", "var maxbugs=10;", "", {"maxbugs="}},
+        SettingsCase{"BugsAtStartLost", "Bugs.ReCreateAll(5);", "", {"Bugs.ReCreateAll("}},
+        SettingsCase{"Ins1Lost", "function ins1() { }", "", {"function ins1("}},
+        SettingsCase{"SeveralLostNamedInOrder",
+                     "var poleLen=3;\r\nvar poleVs=2;\r\nvar maxbugs=10;",
+                     "",
+                     {"poleLen=", "poleVs=", "maxbugs="}},
+        SettingsCase{"LostIntoALineComment", "var poleLen=3;", "// var poleLen=3;", {"poleLen="}},
+        SettingsCase{"LostIntoABlockComment",
+                     "function ins1() { }",
+                     "/* function ins1() { } */",
+                     {"function ins1("}},
+        SettingsCase{"LostIntoAString", "var poleVs=2;", "var s = 'poleVs=2;';", {"poleVs="}},
+        SettingsCase{
+            "AComparisonIsNoSetting", "var maxbugs=10;", "if (maxbugs==10) {}", {"maxbugs="}},
+        SettingsCase{"ALongerName", "var poleLen=3;", "var poleLength=3;", {"poleLen="}},
+        SettingsCase{"MovedButKept",
+                     "var poleLen=3;\r\nvar poleVs=2;",
+                     "var poleVs=2;\r\nvar poleLen=3;",
+                     {}},
+        SettingsCase{"BlanksBeforeTheMark",
+                     "var poleLen=3;\r\nvar poleVs=2;",
+                     "var poleLen = 3;\r\nvar poleVs\t= 2;",
+                     {}},
+        SettingsCase{"NoneInThePageToBeginWith",
+                     "",
+                     "",
+                     {},
+                     "<script>\r\n" + arrayOf(3, 2) + ";\r\n</script>\r\n"}),
     caseName);
 
 // The largest field and a megabyte of page around it are weighed whole, each cell read.

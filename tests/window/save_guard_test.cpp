@@ -1,6 +1,6 @@
 // The last guard before the page is written over, by «Сохранить» and by F5's copy: a text that
-// lost the page's level, whose array the game cannot read, or that kept less than half the
-// page's bytes is asked about first, and «Отмена» writes nothing.
+// lost the page's level or one of the game's settings, whose array the game cannot read, or
+// that kept less than half the page's bytes is asked about first, and «Отмена» writes nothing.
 #include "files/page_preview.h"
 #include "level/commands/messages.h"
 #include "testkit/level_texts.h"
@@ -105,34 +105,45 @@ private slots:
         QTest::addColumn<QByteArray>("find"); // empty: «Очистить»
         QTest::addColumn<QByteArray>("replacement");
         QTest::addColumn<QString>("reason"); // the first paragraph of the question
+        QTest::addColumn<QString>("lost");   // the paragraph naming the game's settings lost
         QTest::addColumn<bool>("shrunk");    // a second paragraph says how much shorter
         QTest::addColumn<Answer>("answer");
 
         const QByteArray page = sized_pages::gamePage(80, 40);
         const QByteArray level = sized_pages::levelLine(testkit::fieldCodes(80, 40));
         const QString lost = text(level::messages::textWithoutLevel());
+        const QString allSettings = text(level::messages::settingsLost(
+            {"poleLen=", "poleVs=", "maxbugs=", "Bugs.ReCreateAll(", "function ins1("}));
         for (const Answer answer : {Answer::Cancel, Answer::SaveAsItIs}) {
             const char* const asked = answer == Answer::Cancel ? ", «Отмена»" : ", as it is";
             QTest::addRow("level kept in a comment%s", asked)
                 << page << QByteArray("urr=array (2,") << QByteArray("// urr=array (2,") << lost
-                << false << answer;
+                << QString() << false << answer;
             QTest::addRow("level deleted%s", asked)
-                << page << level << QByteArray() << lost << true << answer;
+                << page << level << QByteArray() << lost << QString() << true << answer;
             QTest::addRow("emptied%s", asked)
-                << page << QByteArray() << QByteArray() << lost << true << answer;
+                << page << QByteArray() << QByteArray() << lost << allSettings << true << answer;
+            QTest::addRow("poleLen deleted%s", asked)
+                << page << QByteArray("var poleLen=80; ") << QByteArray() << QString()
+                << text(level::messages::settingsLost({"poleLen="})) << false << answer;
+            QTest::addRow("poleLen and poleVs in a comment%s", asked)
+                << page << QByteArray("var poleLen=") << QByteArray("// var poleLen=") << QString()
+                << text(level::messages::settingsLost({"poleLen=", "poleVs="})) << false << answer;
             QTest::addRow("letter typed into the array%s", asked)
                 << page << QByteArray("urr=array (2,3,") << QByteArray("urr=array (2,3a,")
-                << text(level::messages::notANumber("3a").message().text) << false << answer;
+                << text(level::messages::notANumber("3a").message().text) << QString() << false
+                << answer;
             QTest::addRow("cell added to the array%s", asked)
                 << page << QByteArray("urr=array (2,") << QByteArray("urr=array (2,1,")
                 << text(level::messages::wrongCellCount(80, 40, 80 * 40 + 1).message().text)
-                << false << answer;
+                << QString() << false << answer;
             QTest::addRow("last cell not a wall%s", asked)
                 << page << QByteArray(",4,999)") << QByteArray(",1,999)")
-                << text(level::messages::noArrayEnd().message().text) << false << answer;
+                << text(level::messages::noArrayEnd().message().text) << QString() << false
+                << answer;
             QTest::addRow("most of the page deleted%s", asked)
                 << pageWithLongParagraph() << QByteArray(30000, 'x') << QByteArray() << QString()
-                << true << answer;
+                << QString() << true << answer;
         }
     }
     void riskyTextIsAskedAbout()
@@ -141,6 +152,7 @@ private slots:
         QFETCH(QByteArray, find);
         QFETCH(QByteArray, replacement);
         QFETCH(QString, reason);
+        QFETCH(QString, lost);
         QFETCH(bool, shrunk);
         QFETCH(Answer, answer);
         const QByteArray written =
@@ -148,6 +160,9 @@ private slots:
         QStringList paragraphs;
         if (!reason.isEmpty()) {
             paragraphs.append(reason);
+        }
+        if (!lost.isEmpty()) {
+            paragraphs.append(lost);
         }
         if (shrunk) {
             paragraphs.append(text(level::messages::textShrunk(

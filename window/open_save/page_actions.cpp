@@ -149,6 +149,7 @@ void PageActions::show(PageFile::Opened opened)
     QString shown = replaceTextTakingSizes(page.text);
     m_file = std::move(file);
     m_pageHasLevel = level::levelArrayStart(page.text) != level::kNoArray;
+    m_pageSettings = level::gameSettingsIn(page.text);
     rememberSavedText(std::move(shown));
     emit pageOnDisk(m_pageText);
     watchPage();
@@ -162,6 +163,7 @@ void PageActions::closePage()
 {
     m_file.reset();
     m_pageHasLevel = false;
+    m_pageSettings.reset();
     m_savedText.clear();
     m_pageText.clear();
     emit pageNamed(path());
@@ -271,6 +273,7 @@ bool PageActions::writeTo(const QString& path)
     }
     m_savedText = std::move(raw);
     m_pageHasLevel = level::levelArrayStart(textView(*written)) != level::kNoArray;
+    m_pageSettings = level::gameSettingsIn(textView(*written));
     m_pageText = *written;
     emit pageNamed(m_file->path());
     emit pageOnDisk(m_pageText);
@@ -330,7 +333,8 @@ bool PageActions::mayWrite(std::u16string_view text,
     if (overPage && m_file) {
         if (const auto bytes = m_file->sizeAsLastKnown()) {
             page = level::PageOnDisk{.bytes = static_cast<std::size_t>(*bytes),
-                                     .hasLevel = m_pageHasLevel};
+                                     .hasLevel = m_pageHasLevel,
+                                     .settings = m_pageSettings};
         }
     }
     const page::PageFormat format = m_file ? m_file->format() : kNewPageFormat;

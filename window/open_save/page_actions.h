@@ -4,6 +4,7 @@
 #include "files/page_versions.h"
 #include "files/page_watcher.h"
 #include "level/commands/outcome.h"
+#include "level/page_level/game_settings.h"
 #include "page/page_sizes.h"
 #include "window/dialogs/dialogs.h"
 
@@ -72,9 +73,9 @@ public:
     QString replaceTextTakingSizes(std::string_view text);
 
     // Whether gameText (the text as the game is to read it, its level joined) may be written
-    // in place of the open page: where it lost the page's level, holds an array the game
-    // cannot read or keeps less than half of the page's bytes, the user is asked first. True
-    // without a page. F5 asks it before writing its copy, as «Сохранить» does.
+    // in place of the open page: where it lost the page's level or game settings, holds an array
+    // the game cannot read or keeps less than half of the page's bytes, the user is asked first.
+    // True without a page. F5 asks it before writing its copy, as «Сохранить» does.
     [[nodiscard]] bool mayWriteOverPage(std::u16string_view gameText);
 
 signals:
@@ -121,6 +122,8 @@ private:
     QString m_savedText; // the document's raw text as opened or last saved
     // Whether the page as last read or written holds its level (levelArrayStart).
     bool m_pageHasLevel = false;
+    // The game's settings the page as last read or written holds (gameSettingsIn).
+    level::GameSettings m_pageSettings;
     // What the page holds, as the document would hold it: the text as opened, or as last
     // written (the grid joined). Equal to m_savedText where the text held no grid.
     QString m_pageText;
