@@ -12,6 +12,7 @@ constexpr qint64 kMaxRequestBytes = kMaxUrlBytes + kMaxHeaderBytes + 1024;
 // The socket reads no more than this from the system before the request is handled, so
 // that what a connection costs stays bounded even before it is refused.
 constexpr qint64 kReadBufferBytes = kMaxRequestBytes + 4096;
+constexpr int kBacklog = 256;
 
 // Watches one connection. Its slot for new bytes is connected before the HTTP server's, so
 // it counts them before they are parsed: the HTTP server reads all it is given each time,
@@ -24,6 +25,7 @@ public:
         : QObject(&socket), m_socket(socket)
     {
         m_timer.setSingleShot(true);
+        m_timer.setTimerType(Qt::PreciseTimer); // a coarse one may end it 5 % early
         m_timer.setInterval(timeout);
         connect(&m_timer, &QTimer::timeout, &m_socket, &QAbstractSocket::abort);
         connect(&m_socket, &QIODevice::readyRead, this, &ConnectionGuard::bytesArrived);
@@ -60,6 +62,9 @@ private:
 GuardedTcpServer::GuardedTcpServer(std::chrono::milliseconds requestTimeout, QObject* parent)
     : QTcpServer(parent), m_requestTimeout(requestTimeout)
 {
+    // Connections the system accepts before they are taken: past them a client's attempt is
+    // dropped and repeated a second later. A hundred at once must all get through.
+    setListenBacklogSize(kBacklog);
 }
 
 void GuardedTcpServer::requestRead(QTcpSocket* socket)

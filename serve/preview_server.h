@@ -3,28 +3,28 @@
 #include "page/page_format.h"
 
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <QThread>
 #include <QUrl>
 #include <chrono>
-
-class QHttpServerRequest;
-class QTcpSocket;
+#include <memory>
 
 namespace serve {
 
-class GuardedTcpServer;
-
 // The game's page served to the browser by the editor itself, so that one tab shows it and
 // reloads itself whenever the level changes:
-//   http://127.0.0.1:PORT/TOKEN/game1.htm   the page, with a script at its end that asks
-//   http://127.0.0.1:PORT/TOKEN/__krimby/version   twice a second, and reloads on a change
-//   http://127.0.0.1:PORT/TOKEN/1.gif       the files of the page's folder, read-only.
+//   http://127.0.0.1:PORT/TOKEN/game1.htm          the page, with a script at its end that
+//   http://127.0.0.1:PORT/TOKEN/__krimby/version   asks for this twice a second and reloads
+//                                                  the tab when it changes;
+//   http://127.0.0.1:PORT/TOKEN/1.gif              the files of the page's folder, read-only.
 // It listens on 127.0.0.1 alone, on a port the system picks; TOKEN is 128 random bits from
 // the system's source, new at every start and for every other page, and without it every
-// answer is 404. GET and HEAD only. Everything runs on the event loop of the thread it
-// lives in: no answer waits for a slow client.
+// answer is 404. GET and HEAD only.
+//
+// The connections are served on a thread of the server's own, every read and write on its
+// event loop, so that no client, however many or slow, holds up the thread that calls it.
+// Every function here is for that calling thread alone, and pageServed() arrives there.
 class PreviewServer : public QObject {
     Q_OBJECT
 
@@ -68,25 +68,23 @@ signals:
     void pageServed();
 
 private:
-    class Http;
+    struct Shared;
+    class Connections;
 
-    void answer(const QHttpServerRequest& request, QTcpSocket* socket);
     void renewToken();
-    void composeServedPage();
+    void publish();
 
     Timeouts m_timeouts;
-    Http* m_http = nullptr;                 // a child of this while it runs
-    GuardedTcpServer* m_listener = nullptr; // a child of m_http
+    std::shared_ptr<Shared> m_shared; // what the server's thread answers from
+    QThread m_thread;
+    QObject* m_home = nullptr; // lives in m_thread while it runs, holding its connections
+    quint16 m_port = 0;
     QString m_error;
     QByteArray m_token;
     QString m_pagePath;
-    QString m_fileName;
-    QString m_folder; // canonical; empty where the folder is gone
     QByteArray m_bytes;
-    QByteArray m_contentType;
-    QByteArray m_served; // m_bytes with the reload script
+    page::Encoding m_encoding = page::Encoding::Utf8;
     quint64 m_version = 1;
-    QElapsedTimer m_lastAsked;
 };
 
 } // namespace serve

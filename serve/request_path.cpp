@@ -10,7 +10,7 @@ namespace {
 // nothing of how much of a guessed token was right.
 bool sameToken(QByteArrayView given, QByteArrayView token)
 {
-    if (given.size() != token.size()) {
+    if (token.isEmpty() || given.size() != token.size()) {
         return false;
     }
     unsigned char difference = 0;

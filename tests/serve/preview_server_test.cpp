@@ -421,14 +421,16 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!m_server->isTabOpen(), kWaitMs);
     }
 
+    // Signalled on this thread, once for each GET of the page, for nothing else.
     void pageServedIsSignalledForThePageOnly()
     {
         QSignalSpy served(m_server.get(), &PreviewServer::pageServed);
         QCOMPARE(get(QStringLiteral("1.gif")).status, 200);
         QCOMPARE(get(QStringLiteral("__krimby/version")).status, 200);
         QCOMPARE(fetch(m_network, m_server->url(), true).status, 200);
-        QCOMPARE(served.count(), 0);
         QCOMPARE(fetch(m_network, m_server->url()).status, 200);
+        QTRY_COMPARE(served.count(), 1);
+        QTest::qWait(100); // and no other is on its way
         QCOMPARE(served.count(), 1);
     }
 
@@ -459,7 +461,7 @@ private slots:
             drip.start(50);
         }
         QVERIFY(client.waitForClose());
-        // Not before its time (a coarse timer may fire 5 % early).
+        // Not before its time, which the server counts from a moment before this clock starts.
         QVERIFY(clock.elapsed() >= kShortRequestTimeout.count() * 9 / 10);
         QCOMPARE(client.received(), QByteArray());
     }
