@@ -130,9 +130,8 @@ public:
             return 0;
         }
         bind(listener);
-        m_port = listener->serverPort();
-        m_host = "127.0.0.1:" + QByteArray::number(m_port);
-        return m_port;
+        m_host = "127.0.0.1:" + QByteArray::number(listener->serverPort());
+        return listener->serverPort();
     }
 
 protected:
@@ -199,7 +198,6 @@ private:
     std::shared_ptr<Shared> m_shared;
     std::chrono::milliseconds m_requestTimeout;
     PreviewServer* m_owner; // on another thread: only for queued calls
-    quint16 m_port = 0;
     QByteArray m_host; // the Host header every request must carry
 };
 

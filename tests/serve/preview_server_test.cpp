@@ -317,7 +317,10 @@ private slots:
             QList<int>{421});
         row("no Host", request("GET", "/{token}/game1.htm", ""), QList<int>{421});
 
-        row("a URL over 8 KB", get("/{token}/" + QByteArray(8 * 1024, 'a')), QList<int>{414});
+        // "/", 32 digits of the token, "/": a name of 8 KB - 34 bytes makes a URL of 8 KB.
+        row("a URL of 8 KB: not too long", get("/{token}/" + QByteArray(8 * 1024 - 34, 'a')),
+            notFound);
+        row("a URL over 8 KB", get("/{token}/" + QByteArray(8 * 1024 - 33, 'a')), QList<int>{414});
         row("a URL of 1 MB", get("/{token}/" + QByteArray(1024 * 1024, 'a')), tooLarge);
         row("a header block over 64 KB",
             request("GET", "/{token}/1.gif",
