@@ -44,6 +44,34 @@ bool isOwnFolder(const QString& path)
                                   QFile::ReadOther | QFile::WriteOther | QFile::ExeOther)) == 0;
 }
 
+// The page's bytes with the level joined, with a <base> naming the page's folder where
+// withBase; std::nullopt where mayWrite said no.
+std::variant<std::optional<std::string>, level::Message> encoded(const Source& source,
+                                                                 bool withBase)
+{
+    const level::SaveJoin joined =
+        level::joinForSave(textView(source.rawText), source.width, source.height);
+    if (joined.result == level::SaveJoin::Result::Refused) {
+        return joined.message;
+    }
+    const std::u16string_view level = joined.result == level::SaveJoin::Result::Joined
+                                          ? std::u16string_view(joined.text)
+                                          : textView(source.rawText);
+    if (source.mayWrite && !source.mayWrite(level)) {
+        return std::nullopt;
+    }
+    std::u16string based;
+    if (withBase) {
+        based = page::withPreviewBase(level, textView(QFileInfo(source.pagePath).absolutePath()));
+    }
+    auto bytes =
+        page::writeParagraphs(withBase ? std::u16string_view(based) : level, source.format);
+    if (auto* failed = std::get_if<page::Failure>(&bytes)) {
+        return level::Message{level::MessageKind::Error, std::move(failed->message)};
+    }
+    return std::move(std::get<std::string>(bytes));
+}
+
 } // namespace
 
 QString folder()
@@ -76,24 +104,28 @@ void removeOld()
     }
 }
 
+std::variant<std::optional<QByteArray>, level::Message> servedBytes(const Source& source)
+{
+    auto page = encoded(source, false);
+    if (auto* message = std::get_if<level::Message>(&page)) {
+        return std::move(*message);
+    }
+    const std::optional<std::string>& bytes = std::get<std::optional<std::string>>(page);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    return QByteArray::fromStdString(*bytes);
+}
+
 std::variant<QString, level::Message> write(const Source& source)
 {
-    const level::SaveJoin joined =
-        level::joinForSave(textView(source.rawText), source.width, source.height);
-    if (joined.result == level::SaveJoin::Result::Refused) {
-        return joined.message;
+    auto page = encoded(source, true);
+    if (auto* message = std::get_if<level::Message>(&page)) {
+        return std::move(*message);
     }
-    const std::u16string_view level = joined.result == level::SaveJoin::Result::Joined
-                                          ? std::u16string_view(joined.text)
-                                          : textView(source.rawText);
-    if (source.mayWrite && !source.mayWrite(level)) {
+    const std::optional<std::string>& written = std::get<std::optional<std::string>>(page);
+    if (!written) {
         return QString();
-    }
-    const std::u16string shown =
-        page::withPreviewBase(level, textView(QFileInfo(source.pagePath).absolutePath()));
-    auto encoded = page::writeParagraphs(shown, source.format);
-    if (const auto* failed = std::get_if<page::Failure>(&encoded)) {
-        return level::Message{level::MessageKind::Error, failed->message};
     }
     const QString into = folder();
     if (into.isEmpty()) {
@@ -102,7 +134,7 @@ std::variant<QString, level::Message> write(const Source& source)
     }
     QTemporaryFile copy(QDir(into).filePath(kFileTemplate));
     copy.setAutoRemove(false);
-    const std::string& bytes = std::get<std::string>(encoded);
+    const std::string& bytes = *written;
     if (!copy.open() ||
         copy.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
             static_cast<qint64>(bytes.size()) ||

@@ -3,8 +3,10 @@
 #include "level/commands/outcome.h"
 #include "page/page_format.h"
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <variant>
 
@@ -34,5 +36,11 @@ struct Source {
 // Writes the copy: gives its path (empty where mayWrite said no), or the message to show (the
 // join's own when it refuses the grid, or why the file could not be written).
 [[nodiscard]] std::variant<QString, level::Message> write(const Source& source);
+
+// The page as the editor's own server gives it, its folder served beside it: the bytes the
+// copy would hold, without the <base> (std::nullopt where mayWrite said no), or the message
+// to show.
+[[nodiscard]] std::variant<std::optional<QByteArray>, level::Message>
+servedBytes(const Source& source);
 
 } // namespace page_preview

@@ -9,6 +9,8 @@ set -euo pipefail
 editor=(
     cmake ninja-build clang pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    # the web server that shows the game in the browser; its CMake files need Qt WebSockets'
+    qt6-httpserver-dev qt6-websockets-dev
     fonts-dejavu-core
 )
 tests=(

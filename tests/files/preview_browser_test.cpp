@@ -7,6 +7,7 @@
 #include "level/commands/split.h"
 #include "page/page_codec.h"
 #include "testkit/level_texts.h"
+#include "tests/files/headless_chromium.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -15,13 +16,9 @@
 #include <QImageReader>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
-#include <csignal>
-#include <sys/types.h>
-#include <unistd.h>
 
 namespace {
 
@@ -135,34 +132,16 @@ struct BrowserRun {
 
 // The page at url as Chromium has it once its scripts have run, or unfinished after
 // kBrowserMilliseconds: the browser and its helper processes are then killed.
-BrowserRun dumpDom(const QString& chromium, const QUrl& url, const QString& profile)
+BrowserRun dumpDom(const QUrl& url, const QString& profile)
 {
     QProcess browser;
-    browser.setProgram(chromium);
-    // The background services would reach for the network, which may be closed.
-    browser.setArguments(
-        {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
-         QStringLiteral("--disable-gpu"), QStringLiteral("--disable-quic"),
-         QStringLiteral("--no-first-run"), QStringLiteral("--disable-background-networking"),
-         QStringLiteral("--disable-component-update"), QStringLiteral("--disable-sync"),
-         QStringLiteral("--user-data-dir=") + profile, QStringLiteral("--virtual-time-budget=5000"),
-         QStringLiteral("--dump-dom"), url.toString(QUrl::FullyEncoded)});
-    // Nothing of the browser's lands in the user's home.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const QString& name : {QStringLiteral("HOME"), QStringLiteral("XDG_CONFIG_HOME"),
-                                QStringLiteral("XDG_CACHE_HOME")}) {
-        environment.insert(name, profile);
-    }
-    browser.setProcessEnvironment(environment);
-    // A process group of its own, so that a timeout ends the helpers the browser started too.
-    browser.setChildProcessModifier([] { ::setsid(); });
+    headless_chromium::prepare(browser, profile,
+                               {QStringLiteral("--virtual-time-budget=5000"),
+                                QStringLiteral("--dump-dom"), url.toString(QUrl::FullyEncoded)});
     browser.start();
     BrowserRun run;
     if (!browser.waitForFinished(kBrowserMilliseconds)) {
-        if (browser.processId() > 0) {
-            ::kill(-static_cast<pid_t>(browser.processId()), SIGKILL);
-        }
-        browser.waitForFinished(5'000);
+        headless_chromium::killAll(browser);
         run.errors = browser.errorString() + QLatin1Char('\n') +
                      QString::fromUtf8(browser.readAllStandardError());
         return run;
@@ -215,7 +194,7 @@ private:
     QString m_page;
 
 private slots:
-    void initTestCase() { m_chromium = QStandardPaths::findExecutable(QStringLiteral("chromium")); }
+    void initTestCase() { m_chromium = headless_chromium::program(); }
 
     void init()
     {
@@ -295,7 +274,7 @@ private slots:
         QVERIFY(profile.isValid());
         QElapsedTimer clock;
         clock.start();
-        const BrowserRun run = dumpDom(m_chromium, QUrl::fromLocalFile(preview), profile.path());
+        const BrowserRun run = dumpDom(QUrl::fromLocalFile(preview), profile.path());
         const qint64 took = clock.elapsed();
         if (!run.finished || run.exitCode != 0 || run.dom.isEmpty()) {
             qWarning().noquote() << run.errors;
