@@ -217,15 +217,17 @@ std::optional<std::string> edgeCellFault(const LocatedGrid& grid, std::u16string
                                          std::size_t r, std::size_t c)
 {
     const CellPosition cell{r, c};
+    // A level in array form writes its markers as the join does: "2" and "4".
+    const std::size_t padding = grid.arrayForm ? 1 : 0;
     if (cell == firstCellOf(grid)) {
         const std::string digits = digitsAt(grid, source, r, c);
-        if (digits != kFirstCellDigits) {
+        if (digits != kFirstCellDigits.substr(padding)) {
             return text::firstCellNotMarker(digits);
         }
     }
     if (cell == lastCellOf(grid)) {
         const std::string digits = digitsAt(grid, source, r, c);
-        if (digits != kLastCellDigits) {
+        if (digits != kLastCellDigits.substr(padding)) {
             return text::lastCellNotMarker(digits);
         }
     }
@@ -301,8 +303,7 @@ std::vector<Finding> checkLevel(const LocatedGrid& grid, std::u16string_view sou
     }
     const Field field(grid, source);
     checkWholeField(field, source, settings, page, ranges, findings);
-    checkPage(source, grid, LineNaming{grid.firstLine + grid.height(), linesAddedBySplit},
-              findings);
+    checkPage(source, grid, LineNaming{grid.lastLine() + 1, linesAddedBySplit}, findings);
     checkCells(field, source, findings);
     return findings;
 }

@@ -35,9 +35,12 @@ void checkBugNotes(const BugSettingRead& read, LineNaming lines, std::vector<Fin
     }
 }
 
+bool opensGrid(std::u16string_view text, const ArrayMention& array, const LocatedGrid& grid);
+
 // One note a line: the level is the grid, so the array start the split would take is one
-// besides it too.
-void checkArrays(std::u16string_view text, LineNaming lines, std::vector<Finding>& findings)
+// besides it too, unless it is the level itself, read in array form.
+void checkArrays(std::u16string_view text, const LocatedGrid& grid, LineNaming lines,
+                 std::vector<Finding>& findings)
 {
     const PageArrays arrays = pageArrays(text);
     std::vector<ArrayMention> mentions;
@@ -50,7 +53,7 @@ void checkArrays(std::u16string_view text, LineNaming lines, std::vector<Finding
               [](const ArrayMention& a, const ArrayMention& b) { return a.offset < b.offset; });
     std::size_t lastLine = 0;
     for (const ArrayMention& mention : mentions) {
-        if (mention.line == lastLine) {
+        if (mention.line == lastLine || (grid.arrayForm && opensGrid(text, mention, grid))) {
             continue;
         }
         lastLine = mention.line;
@@ -128,7 +131,7 @@ void checkPage(std::u16string_view text, const LocatedGrid& grid, LineNaming lin
     std::vector<ArrayMention> run = runArrays(text);
     std::erase_if(run, [&](const ArrayMention& array) { return opensGrid(text, array, grid); });
     checkLevelsRun(run, grid.firstLine + 1, lines, findings);
-    checkArrays(text, lines, findings);
+    checkArrays(text, grid, lines, findings);
 }
 
 } // namespace level

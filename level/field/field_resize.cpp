@@ -88,6 +88,10 @@ std::optional<CellEdit> resizeGrid(const LocatedGrid& grid, std::u16string_view 
     const std::int64_t columnShift =
         shiftFor(place % 3, static_cast<std::int64_t>(grid.width()), width);
 
+    // A level in array form stays one line: its codes as the join writes them, "2" for "02".
+    const auto written = [&grid](std::string_view gridForm) {
+        return grid.arrayForm ? gridForm.substr(1) : gridForm;
+    };
     TextBuilder rows(static_cast<std::size_t>(cells) * 3 +
                      static_cast<std::size_t>(height) * kLineBreak.size() + 3);
     for (std::int64_t r = 0; r < height; ++r) {
@@ -101,14 +105,14 @@ std::optional<CellEdit> resizeGrid(const LocatedGrid& grid, std::u16string_view 
                     text);
             }
             if (r == 0 && c == 0) {
-                rows.append(kFirstCellDigits);
+                rows.append(written(kFirstCellDigits));
             } else if (r == height - 1 && c == width - 1) {
-                rows.append(kLastCellDigits);
+                rows.append(written(kLastCellDigits));
             } else if (digits.empty()) {
-                rows.append(kFreeSpace);
+                rows.append(written(kFreeSpace));
             } else {
                 char* write = rows.room(digits.size() + 1);
-                if (digits.size() == 1) {
+                if (digits.size() == 1 && !grid.arrayForm) {
                     *write++ = '0';
                 }
                 for (const char16_t digit : digits) {
@@ -118,7 +122,7 @@ std::optional<CellEdit> resizeGrid(const LocatedGrid& grid, std::u16string_view 
             }
             rows.append(",");
         }
-        if (r + 1 < height) {
+        if (r + 1 < height && !grid.arrayForm) {
             rows.append(kLineBreak);
         }
     }

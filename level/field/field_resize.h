@@ -41,7 +41,8 @@ inline constexpr std::array<FieldAnchor, 9> kFieldAnchors = {
 // cell through the "999" after its last: the old cells keep their digits at their new
 // places (a one-digit cell gets its "0"), new cells are free space "01", cells that fall
 // outside are dropped; then the first cell is "02" and the last "04". Rows are written as
-// the split writes them, CR LF between them. Where the difference in size is odd, the centre
+// the split writes them, CR LF between them; a level in array form stays an array, its codes
+// as the join writes them. Where the difference in size is odd, the centre
 // anchors add or drop the odd row at the bottom and the odd column at the right.
 // text is the one the grid was located in, lines ended by "\n" as the map reads it (the
 // replaced text is then ASCII). None for an empty grid, or a size below 1 x 2 /

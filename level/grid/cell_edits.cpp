@@ -30,7 +30,7 @@ std::vector<CellEdit> editsFor(const LocatedGrid& grid, std::vector<PlacedCode> 
         }
         if (cell.code != lastCode) {
             lastCode = cell.code;
-            lastDigits = gridDigits(cell.code);
+            lastDigits = grid.arrayForm ? std::to_string(cell.code) : gridDigits(cell.code);
         }
         std::string after = lastDigits;
         if (std::equal(present.begin(), present.end(), after.begin(), after.end())) {

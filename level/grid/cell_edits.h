@@ -10,7 +10,9 @@
 
 // Changes to the cells of a located grid as replacements of their digits in the text:
 // painting, rectangles, flood fill and 2 x 2 stamps. Every other character of the text
-// (other cells, blanks, line breaks, the text around the grid) stays as it is.
+// (other cells, blanks, line breaks, the text around the grid) stays as it is. A code is
+// written as the grid writes it, with at least two digits, or in a level in array form as the
+// join writes it.
 namespace level {
 
 // Replace the text's characters [offset, offset + before.size()) by after. ASCII only, so

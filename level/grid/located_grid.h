@@ -23,12 +23,20 @@ struct LocatedRow {
 
 // The first run of consecutive lines that are grid rows (scanGridRow), in a text whose
 // lines end in "\n" (a CR before it belongs to the line and is invisible to the row rule).
-// Rows may differ in length: a row that lost a cell is kept as it stands.
+// Rows may differ in length: a row that lost a cell is kept as it stands. Or a level in array
+// form on one line (level/grid/array_level.h), each row a run of its cells.
 struct LocatedGrid {
     std::size_t firstLine = 0; // 0-based number of the line of the first row
     std::vector<LocatedRow> rows;
+    // The cells are the array's: written without leading zeros, all on the first line.
+    bool arrayForm = false;
 
     [[nodiscard]] bool empty() const noexcept { return rows.empty(); }
+    // 0-based number of the line of the last row.
+    [[nodiscard]] std::size_t lastLine() const noexcept
+    {
+        return arrayForm || rows.empty() ? firstLine : firstLine + rows.size() - 1;
+    }
     [[nodiscard]] std::size_t height() const noexcept { return rows.size(); }
     // The number of cells of the longest row.
     [[nodiscard]] std::size_t width() const noexcept;

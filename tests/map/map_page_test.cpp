@@ -199,59 +199,59 @@ private slots:
         QCOMPARE(statusMessage(), QString());
     }
 
-    void emptyMapSplitsAnArray_data()
+    // A level kept as the game keeps it shows on the map at once; the empty map offers
+    // «Разбить» only for an array the split refuses, and says why when pressed.
+    void arrayIsShownOrOffered_data()
     {
         QTest::addColumn<QString>("array");
+        QTest::addColumn<bool>("shown");
         QString cells = QStringLiteral("urr=array (2,");
         for (int i = 0; i < 60 * 34 - 2; ++i) {
             cells += QStringLiteral("1,");
         }
-        QTest::newRow("whole field") << cells + QStringLiteral("4,999);");
-        QTest::newRow("a cell short") << cells.chopped(2) + QStringLiteral("4,999);");
+        QTest::newRow("whole field") << cells + QStringLiteral("4,999);") << true;
+        QTest::newRow("a cell short") << cells.chopped(2) + QStringLiteral("4,999);") << false;
     }
-    void emptyMapSplitsAnArray()
+    void arrayIsShownOrOffered()
     {
         QFETCH(QString, array);
+        QFETCH(bool, shown);
         m_map->editor().setSizes(60, 34);
         const QString text = QStringLiteral("var a;\n") + array + QStringLiteral("\nvar b;");
         m_map->editor().setText(text);
         auto* split = m_map->view().findChild<QPushButton*>(QStringLiteral("MapSplitButton"));
         QVERIFY(split != nullptr);
+        if (shown) {
+            QTRY_COMPARE(m_map->view().geometryNow().rows, 34);
+            QCOMPARE(m_map->view().geometryNow().columns, 60);
+            QVERIFY(!split->isVisible());
+            QCOMPARE(m_map->editor().text(), text);
+            return;
+        }
         QTRY_VERIFY(split->isVisible());
         QCOMPARE(split->text(), QStringLiteral("Разбить"));
         const level::Outcome expected = m_map->editor().coreOutcome(QStringLiteral("Button2"));
+        QVERIFY(!expected.isChanged());
         QTest::mouseClick(split, Qt::LeftButton);
-        if (expected.isChanged()) {
-            // The text area holds its lines, whatever breaks the split wrote between them.
-            QCOMPARE(m_map->editor().text(),
-                     QString::fromStdString(expected.text())
-                         .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-            QVERIFY(m_map->editor().messages().empty());
-            QTRY_VERIFY(!split->isVisible());
-            m_map->key(Qt::Key_Z, Qt::ControlModifier);
-            QCOMPARE(m_map->editor().text(), text);
-        } else {
-            QCOMPARE(m_map->editor().text(), text);
-            QCOMPARE(m_map->editor().messages().size(), std::size_t{1});
-            QCOMPARE(m_map->editor().messages().front().text, expected.message().text);
-        }
+        QCOMPARE(m_map->editor().text(), text);
+        QCOMPARE(m_map->editor().messages().size(), std::size_t{1});
+        QCOMPARE(m_map->editor().messages().front().text, expected.message().text);
     }
 
-    // After the map's «Разбить» the keys go to the map: arrows, then Ctrl+V.
-    void splitFromTheMapLeavesTheMapFocused()
+    // The map's keys work on a level kept as an array: arrows, then Ctrl+V, write the
+    // array in place as one undo step.
+    void keysEditAnArrayInPlace()
     {
         m_map->editor().setSizes(60, 34);
         QString array = QStringLiteral("urr=array (2,");
         for (int i = 0; i < 60 * 34 - 2; ++i) {
             array += QStringLiteral("1,");
         }
-        m_map->editor().setText(array + QStringLiteral("4,999);"));
+        const QString text = array + QStringLiteral("4,999);");
+        m_map->editor().setText(text);
         m_map->window().activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), &m_map->window());
-        auto* split = m_map->view().findChild<QPushButton*>(QStringLiteral("MapSplitButton"));
-        QTRY_VERIFY(split->isVisible());
-        QTest::mouseClick(split, Qt::LeftButton);
-        QTRY_VERIFY(!split->isVisible());
+        m_map->view().setFocus();
         QTRY_VERIFY(m_map->view().hasFocus());
 
         QGuiApplication::clipboard()->setText(QStringLiteral("11,\n"));
@@ -260,15 +260,21 @@ private slots:
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(GridDocument::of(m_map->editor().memo().document()).codeAt({1, 1}), 11);
+        // Cell 61 of the array, written as the join writes it.
+        QString written = text;
+        written.replace(11 + 2 * 61, 1, QStringLiteral("11"));
+        QCOMPARE(m_map->editor().text(), written);
+        m_map->key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(m_map->editor().text(), text);
     }
 
-    // With a page open, the empty map offers «Разбить» for the level the game reads only:
-    // an old level kept in a comment is none. Without a page, any array start is offered,
-    // as the described split takes any.
-    void splitOfferSkipsCommentedLevelsOfAPage_data()
+    // With a page open, the map shows the level the game reads, read at its poleLen and
+    // poleVs: an old level kept in a comment is none, and the empty map offers no «Разбить»
+    // for it. Without a page, any array start is offered, as the described split takes any.
+    void pageLevelSkipsCommentedLevels_data()
     {
         QTest::addColumn<QByteArray>("page");
-        QTest::addColumn<bool>("offeredForThePage");
+        QTest::addColumn<bool>("shownForThePage");
         QByteArray array("urr=array (2,");
         for (int i = 0; i < 60 * 34 - 2; ++i) {
             array += "1,";
@@ -283,10 +289,10 @@ private slots:
         QTest::newRow("an old one above the level")
             << head + "// old: urr=array (2,1,1,4,999);\r\n" + array + "\r\n</script>" << true;
     }
-    void splitOfferSkipsCommentedLevelsOfAPage()
+    void pageLevelSkipsCommentedLevels()
     {
         QFETCH(QByteArray, page);
-        QFETCH(bool, offeredForThePage);
+        QFETCH(bool, shownForThePage);
         auto* split = m_map->view().findChild<QPushButton*>(QStringLiteral("MapSplitButton"));
         m_map->editor().setText(QString::fromLatin1(page));
         QTRY_VERIFY(split->isVisible());
@@ -298,16 +304,14 @@ private slots:
         file.close();
         QVERIFY(m_map->editor().form().pageActions().open(file.fileName()));
         QApplication::processEvents();
-        QCOMPARE(split->isVisible(), offeredForThePage);
-        if (!offeredForThePage) {
+        QVERIFY(!split->isVisible());
+        QCOMPARE(m_map->view().geometryNow().rows, shownForThePage ? 34 : 0);
+        if (!shownForThePage) {
             return;
         }
-        // «Разбить» splits the level the map offered it for; the check notes the old one.
-        QTest::mouseClick(split, Qt::LeftButton);
-        QVERIFY(m_map->editor().messages().empty());
-        QCOMPARE(m_map->view().geometryNow().rows, 34);
+        // The level as it stands, not split; the check notes the old one.
         QVERIFY(m_map->editor().text().contains(
-            QStringLiteral("// old: urr=array (2,1,1,4,999);\n02,01,01,")));
+            QStringLiteral("// old: urr=array (2,1,1,4,999);\nurr=array (2,1,1,")));
         auto& panel = *m_map->window().findChild<CheckPanel*>();
         panel.refresh();
         const auto note = std::find_if(

@@ -1,10 +1,12 @@
 #include "tests/monkey/monkey_checks.h"
 
 #include "level/check/level_check.h"
+#include "level/grid/array_level.h"
 #include "level/grid/located_grid.h"
 #include "level/page_level/level_arrays.h"
 #include "level/page_level/save_join.h"
 #include "page/page_codec.h"
+#include "page/page_sizes.h"
 #include "tests/monkey/monkey_world.h"
 #include "window/document/grid_document.h"
 #include "window/field_settings.h"
@@ -165,17 +167,36 @@ std::optional<QString> Checks::undoRoundTrip()
     return std::nullopt;
 }
 
+level::LocatedGrid Checks::expectedGrid(std::u16string_view text, const FieldSettings& field)
+{
+    level::LocatedGrid grid = level::locateGrid(text);
+    if (!grid.empty()) {
+        return grid;
+    }
+    // No grid: the level's array, the one the split takes, at the page's sizes where it
+    // names them, else at the settings'.
+    const bool pageOpen = !m_world.editor().form().pageActions().path().isEmpty();
+    const std::size_t start = pageOpen ? level::levelArrayStart(text) : text.find(u"urr=array (2,");
+    const std::optional<page::FieldSizes> pageSizes =
+        pageOpen ? page::assignedSizes(text) : std::nullopt;
+    return start == level::kNoArray
+               ? grid
+               : level::locateArrayLevel(
+                     text, start,
+                     pageSizes.value_or(page::FieldSizes{field.width(), field.height()}));
+}
+
 std::optional<QString> Checks::mapAgreesWithText()
 {
     QTextDocument& document = m_world.document();
     GridDocument& grid = GridDocument::of(&document);
     const QString plain = document.toPlainText();
-    if (grid.grid() != level::locateGrid(viewOf(plain))) {
+    auto* field = m_world.editor().form().findChild<FieldSettings*>();
+    if (grid.grid() != expectedGrid(viewOf(plain), *field)) {
         return QStringLiteral("the map's cells are not the text's cells");
     }
     MapWindow* map = m_world.map();
     auto* panel = map == nullptr ? nullptr : map->findChild<CheckPanel*>();
-    auto* field = m_world.editor().form().findChild<FieldSettings*>();
     if (panel == nullptr || !panel->isVisible() || field == nullptr || grid.grid().empty()) {
         return std::nullopt;
     }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "level/grid/located_grid.h"
 #include "tests/monkey/monkey_actions.h"
 
 #include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <optional>
+
+class FieldSettings;
 
 namespace monkey {
 
@@ -26,6 +29,9 @@ public:
 
 private:
     [[nodiscard]] std::optional<QString> mapAgreesWithText();
+    // The grid the map must show of text: its grid, else its level's array.
+    [[nodiscard]] level::LocatedGrid expectedGrid(std::u16string_view text,
+                                                  const FieldSettings& field);
     [[nodiscard]] std::optional<QString> gridKeptWhole() const;
     [[nodiscard]] std::optional<QString> savedPageRight() const;
     [[nodiscard]] std::optional<QString> previewRight() const;

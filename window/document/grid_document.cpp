@@ -4,6 +4,7 @@
 #include "level/cells/cell_digits.h"
 #include "level/field/edge_cells.h"
 #include "level/field/wall_shadows.h"
+#include "level/grid/array_level.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
@@ -60,7 +61,24 @@ void GridDocument::locateIfStale()
     // toPlainText() gives one character for each of the document's positions.
     m_text = m_document->toPlainText();
     m_grid = level::locateGrid(textView(m_text));
+    if (m_grid.empty() && m_findArray) {
+        if (const std::optional<ArrayPlace> array = m_findArray(textView(m_text))) {
+            m_grid = level::locateArrayLevel(textView(m_text), array->start, array->sizes);
+        }
+    }
     m_stale = false;
+}
+
+void GridDocument::setArrayFinder(ArrayFinder finder)
+{
+    m_findArray = std::move(finder);
+    relocate();
+}
+
+void GridDocument::relocate()
+{
+    m_stale = true;
+    emit changed(GridRows{});
 }
 
 const level::LocatedGrid& GridDocument::grid()

@@ -2,12 +2,14 @@
 
 #include "level/grid/cell_edits.h"
 #include "level/grid/located_grid.h"
+#include "page/field_sizes.h"
 #include "window/document/paint_choice.h"
 #include "window/document/settings_step.h"
 
 #include <QObject>
 #include <QString>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -27,7 +29,8 @@ struct GridRows {
 // API of its cells: each edit is one step of the document's own undo stack, or part of the
 // stroke that is open. The grid is located afresh in the document's plain text (whose
 // positions are the document's) when it is first asked for after a change, so that a burst
-// of changes costs one scan.
+// of changes costs one scan. Where the text holds no grid but the level's array, the array is
+// the grid (level/grid/array_level.h): shown, checked and edited in place.
 class GridDocument : public QObject {
     Q_OBJECT
 
@@ -39,6 +42,18 @@ public:
     [[nodiscard]] const level::LocatedGrid& grid();
     // The plain text the grid was located in.
     [[nodiscard]] std::u16string_view text();
+
+    // Where a text that holds no grid keeps its level's array, and the size to read it at.
+    struct ArrayPlace {
+        std::size_t start; // its "urr=array (2,"
+        page::FieldSizes sizes;
+    };
+    using ArrayFinder = std::function<std::optional<ArrayPlace>(std::u16string_view text)>;
+    // How the level's array is found from now on; its grid is located again.
+    void setArrayFinder(ArrayFinder finder);
+    // What the finder gives may have changed (the size settings, a page opened): the grid is
+    // located again and the views are told.
+    void relocate();
 
     // The code of the cell, when its digits are a number the field can hold (up to 99).
     [[nodiscard]] std::optional<int> codeAt(level::CellPosition position);
@@ -98,6 +113,7 @@ private:
                const std::optional<SizesChange>& sizes = std::nullopt);
 
     QTextDocument* m_document;
+    ArrayFinder m_findArray;
     QString m_text;
     level::LocatedGrid m_grid;
     bool m_stale = true;

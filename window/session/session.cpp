@@ -3,8 +3,11 @@
 #include "files/page_preview.h"
 #include "files/text_bridge.h"
 #include "level/commands/split.h"
+#include "level/markers.h"
+#include "level/page_level/level_arrays.h"
 #include "level/page_level/page_split.h"
 #include "page/field_sizes.h"
+#include "page/page_sizes.h"
 #include "window/dialogs/dialogs.h"
 #include "window/document/grid_document.h"
 #include "window/document/memo_text.h"
@@ -48,6 +51,27 @@ Session::Session(QObject* parent)
     connect(m_page, &PageActions::pageNamed, this, &Session::pageNamed);
     createCommands();
     pageNamed(QString());
+    // A level kept as the game keeps it is shown and edited as it stands: the array the
+    // split would take, at the page's poleLen x poleVs, else at the size settings.
+    m_document->setArrayFinder(
+        [this](std::u16string_view text) -> std::optional<GridDocument::ArrayPlace> {
+            // Without a page, the first anywhere, as the split takes it.
+            static const std::u16string kStart(level::markers::kArrayStart.begin(),
+                                               level::markers::kArrayStart.end());
+            const std::size_t start =
+                pageIsOpen() ? level::levelArrayStart(text) : text.find(kStart);
+            if (start == level::kNoArray) {
+                return std::nullopt;
+            }
+            std::optional<page::FieldSizes> sizes;
+            if (pageIsOpen()) {
+                sizes = page::assignedSizes(text);
+            }
+            return GridDocument::ArrayPlace{
+                start, sizes.value_or(page::FieldSizes{m_field->width(), m_field->height()})};
+        });
+    connect(m_field, &FieldSettings::changed, m_document, &GridDocument::relocate);
+    connect(this, &Session::pageOpenChanged, m_document, &GridDocument::relocate);
 }
 
 Session::~Session() = default;
