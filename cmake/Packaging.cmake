@@ -15,11 +15,3 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 include(CPack)
-
-# The package made from this build, checked as a user would get it. A sanitizer build's
-# program is not what ships, so only the plain build checks it.
-if(KRIMBY_BUILD_TESTS AND NOT KRIMBY_SANITIZE)
-    add_test(NAME package.deb
-        COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/check-package.sh
-                ${CMAKE_BINARY_DIR} ${PROJECT_VERSION})
-endif()

@@ -1,28 +1,23 @@
 #!/usr/bin/env bash
-# Makes the Debian package from a configured, built build directory and checks it as a user
-# gets it: the files it holds, the dependencies it declares, and that the program unpacked
-# from it (no install into the system) starts and answers --version with the version, and
-# that its .desktop entry, AppStream file and manual page pass their validators.
+# Checks the Debian package that scripts/package.sh made, as a user gets it: the files it
+# holds, the dependencies it declares, that the program unpacked from it (no install into the
+# system) starts and answers --version with the package's version, and that its .desktop
+# entry, AppStream file and manual page pass their validators.
 #
-#   bash scripts/check-package.sh BUILD_DIR VERSION
+#   bash scripts/check-package.sh [DEB]     default: the one package.sh made in build-pkg/
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
-build=$1
-version=$2
+arch=$(dpkg --print-architecture)
+version=$(sed -n 's/^project(krimby-editor VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+deb=$(realpath "${1:-build-pkg/krimby-editor_${version}_${arch}.deb}")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() {
     echo "package: $*" >&2
     exit 1
 }
-
-if ! cpack --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1; then
-    cat "$work/cpack.log" >&2
-    fail "cpack failed"
-fi
-arch=$(dpkg --print-architecture)
-deb=$work/krimby-editor_${version}_${arch}.deb
-[ -f "$deb" ] || fail "no $(basename "$deb") made; cpack made: $(ls "$work")"
+[ -f "$deb" ] || fail "no $deb: make it with scripts/package.sh"
 
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $NF }' | sort)
 expected="./usr/bin/krimby-editor

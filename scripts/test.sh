@@ -29,6 +29,8 @@ stage() {
 stage packages bash scripts/install-deps.sh
 stage build bash scripts/build.sh -DKRIMBY_BUILD_BENCHMARKS="${KRIMBY_BENCHMARKS:-$benchmarks}"
 stage tests ctest --preset release --parallel "$jobs"
+# The Debian package as the README makes it, checked as a user gets it.
+stage package bash -c 'bash scripts/package.sh && bash scripts/check-package.sh'
 stage "sanitizer build" bash scripts/sanitize.sh build
 stage "sanitizer tests" bash scripts/sanitize.sh test
 stage "fuzz build" bash scripts/fuzz.sh build
