@@ -3,6 +3,7 @@
 #include "files/atomic_write.h"
 #include "files/regular_file.h"
 #include "files/text_bridge.h"
+#include "files/write_access.h"
 #include "page/page_messages.h"
 
 #include <QDir>
@@ -20,6 +21,12 @@ page::Failure failure(std::string message)
 std::string shown(const QString& path)
 {
     return utf8(QDir::toNativeSeparators(path));
+}
+
+// The system's reason for a failed write of bytes to path, after the common cause in words.
+std::string withCause(const QString& path, qint64 bytes, const QString& systemText)
+{
+    return page::messages::writeReason(failedWriteCause(path, bytes), utf8(systemText));
 }
 
 // The bytes of the regular file at path, at most PageFile::kLargestFile of them. Only a
@@ -122,14 +129,16 @@ std::optional<page::Failure> PageFile::write(const QString& path, const QString&
         if (QFileInfo(backupPath).isSymLink() && !QFile::remove(backupPath)) {
             m_saveNote = page::messages::noBackupKept(shown(backupPath));
         } else if (const auto reason = writeAtomically(backupPath, *m_asOpened)) {
-            return failure(page::messages::backupFailed(shown(backupPath), utf8(*reason)));
+            return failure(page::messages::backupFailed(
+                shown(backupPath), withCause(backupPath, m_asOpened->size(), *reason)));
         }
     }
     if (overwriting) {
         overwriting(path, data);
     }
     if (const auto reason = writeAtomically(path, data)) {
-        return failure(page::messages::writeFailed(shown(path), utf8(*reason)));
+        return failure(
+            page::messages::writeFailed(shown(path), withCause(path, data.size(), *reason)));
     }
     m_asOpened.reset();
     m_onDisk = stateOf(data);

@@ -184,6 +184,50 @@ std::string cannotEncode(std::string_view character, std::size_t line)
                    " нельзя записать в кодировке Windows-1251. Файл не сохранён."});
 }
 
+namespace {
+
+std::string_view causeText(WriteCause cause)
+{
+    switch (cause) {
+    case WriteCause::NoPermission:
+        return "Нет прав на запись в этот файл.";
+    case WriteCause::ReadOnlyFile:
+        return "Файл помечен «только для чтения».";
+    case WriteCause::ReadOnlyFolder:
+        return "В папку страницы нельзя записывать: редактор пишет новый файл рядом со "
+               "страницей и ставит его на её место.";
+    case WriteCause::ReadOnlyDisk:
+        return "Диск или папка подключены только для чтения.";
+    case WriteCause::DiskFull:
+        return "На диске не хватает места.";
+    case WriteCause::FolderGone:
+        return "Папки страницы больше нет.";
+    case WriteCause::Unknown:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+std::string writeReason(WriteCause cause, std::string_view systemText)
+{
+    const std::string_view said = causeText(cause);
+    if (said.empty()) {
+        return std::string(systemText);
+    }
+    if (systemText.empty()) {
+        return std::string(said);
+    }
+    return concat({said, " (", systemText, ")"});
+}
+
+std::string pageNotWritable(std::string_view fileName, WriteCause cause)
+{
+    return concat({"Страницу «", fileName, "» нельзя записать на её место. ", causeText(cause),
+                   "\nСохранить её под другим именем?"});
+}
+
 std::string writeFailed(std::string_view path, std::string_view reason)
 {
     return concat(
@@ -207,6 +251,16 @@ std::string changedOnDisk(std::string_view path)
 {
     return concat({"Файл изменился на диске после того, как был открыт или сохранён:\n", path,
                    "\nПерезаписать его?"});
+}
+
+std::string changedOnBothSides(std::string_view path, std::string_view mine,
+                               std::string_view theirs)
+{
+    return concat({"Страница изменилась и в редакторе, и на диске после того, как была открыта "
+                   "или сохранена:\n",
+                   path, "\n", mine, "\n", theirs,
+                   "\n«Объединить» возьмёт изменения обеих сторон; страница запишется при "
+                   "сохранении."});
 }
 
 std::string unsavedChanges(std::string_view fileName)

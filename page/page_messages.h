@@ -49,6 +49,24 @@ namespace page::messages {
 // Where NAME.bak is a link that cannot be replaced: the page is saved without the copy.
 [[nodiscard]] std::string noBackupKept(std::string_view backupPath);
 [[nodiscard]] std::string changedOnDisk(std::string_view path);
+// The page changed on disk and in the editor: what each side changed (changesSaid's lines).
+[[nodiscard]] std::string changedOnBothSides(std::string_view path, std::string_view mine,
+                                             std::string_view theirs);
+
+// Why a file cannot be written, as far as the editor can tell.
+enum class WriteCause {
+    Unknown,
+    NoPermission,   // the file is someone else's to write
+    ReadOnlyFile,   // the file is marked read-only
+    ReadOnlyFolder, // the folder takes no new files (the save writes beside the page)
+    ReadOnlyDisk,   // the file system is mounted read-only
+    DiskFull,
+    FolderGone,
+};
+// The cause in the user's words, then the system's own text in brackets where there is one.
+[[nodiscard]] std::string writeReason(WriteCause cause, std::string_view systemText);
+// Ctrl+S on a page that cannot be written: why, and «Сохранить как…» offered.
+[[nodiscard]] std::string pageNotWritable(std::string_view fileName, WriteCause cause);
 [[nodiscard]] std::string unsavedChanges(std::string_view fileName);
 
 // The versions kept before each save: the save goes on without the version, and the user is

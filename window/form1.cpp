@@ -120,7 +120,7 @@ void TForm1::showSessionInControls()
     m_caption = std::make_unique<PageCaption>(*this, m_session->textDocument(),
                                               [&page] { return page.isModified(); });
     connect(&page, &PageActions::pageNamed, this,
-            [this](const QString& path) { m_caption->showSaved(path); });
+            [this, &page](const QString& path) { m_caption->showSaved(path, page.isReadOnly()); });
     // The save joins a grid at the settings' sizes: whether it would write the page again
     // depends on them too.
     connect(&m_session->field(), &FieldSettings::changed, this, [this] { m_caption->lookAgain(); });

@@ -486,4 +486,36 @@ std::string changesSaid(MergeSide side, const SideChanges& changes)
     return text;
 }
 
+std::string conflictsSaid(const PageMerge& merge)
+{
+    std::string text = "Обе стороны изменили одно и то же по-разному:";
+    const auto codeOf = [](const std::string& code) { return code.empty() ? "нет" : code; };
+    std::size_t said = 0;
+    if (merge.levelConflict) {
+        text += "\n— весь уровень: размер поля изменён";
+        ++said;
+    }
+    const std::size_t all = said + merge.cellConflicts.size() + merge.lineConflicts.size();
+    for (const CellConflict& cell : merge.cellConflicts) {
+        if (said == kMostConflictsSaid) {
+            break;
+        }
+        text += "\n— клетка " + std::to_string(cell.row) + ":" + std::to_string(cell.column) +
+                ": у вас " + codeOf(cell.mine) + ", на диске " + codeOf(cell.theirs);
+        ++said;
+    }
+    for (const LineConflict& lines : merge.lineConflicts) {
+        if (said == kMostConflictsSaid) {
+            break;
+        }
+        text += "\n— строка " + std::to_string(lines.mineLine) + " у вас, " +
+                std::to_string(lines.theirsLine) + " на диске";
+        ++said;
+    }
+    if (all > said) {
+        text += "\n… и ещё " + std::to_string(all - said);
+    }
+    return text;
+}
+
 } // namespace level

@@ -90,4 +90,9 @@ struct PageMerge {
 // уровня» for mine, «Изменения на диске: …» for theirs; «… нет» where there are none.
 [[nodiscard]] std::string changesSaid(MergeSide side, const SideChanges& changes);
 
+// The conflicts of merge in lines (UTF-8), the first kMostConflictsSaid of them with the
+// cell's row and column or the lines' numbers, and how many more there are.
+inline constexpr std::size_t kMostConflictsSaid = 20;
+[[nodiscard]] std::string conflictsSaid(const PageMerge& merge);
+
 } // namespace level

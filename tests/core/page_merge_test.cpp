@@ -440,4 +440,22 @@ INSTANTIATE_TEST_SUITE_P(
         SaidCase{"None", MergeSide::Mine, {}, "Ваши изменения: нет"}),
     caseName);
 
+// The conflicts said in lines, the first twenty of them and how many more.
+TEST(ConflictsSaid, ListsCellsAndLinesUpToTwenty)
+{
+    level::PageMerge merge;
+    merge.cellConflicts.push_back({2, 5, "30", "11"});
+    merge.cellConflicts.push_back({3, 1, "07", ""});
+    merge.lineConflicts.push_back({12, 14});
+    EXPECT_EQ(level::conflictsSaid(merge),
+              "Обе стороны изменили одно и то же по-разному:\n— клетка 2:5: у вас 30, на диске 11"
+              "\n— клетка 3:1: у вас 07, на диске нет\n— строка 12 у вас, 14 на диске");
+
+    merge.levelConflict = true;
+    merge.cellConflicts.assign(25, {1, 1, "01", "02"});
+    const std::string said = level::conflictsSaid(merge);
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 21) << said;
+    EXPECT_TRUE(said.ends_with("… и ещё 7")) << said;
+}
+
 } // namespace

@@ -215,6 +215,7 @@ private slots:
         file.close();
         auto* reread = m_map->editor().form().findChild<QPushButton*>(QStringLiteral("PageReread"));
         QTRY_VERIFY(reread->isVisible());
+        m_map->editor().answers().setNextAnswer(2); // «Перечитать», the painted cell dropped
         reread->click();
         m_map->editor().click(QStringLiteral("Button2"));
         QCOMPARE(status().text(), counted(0));

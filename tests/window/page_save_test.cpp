@@ -1,5 +1,6 @@
 // Saving the game's page through the real window, in temporary folders: written back byte
 // for byte, the copy kept in NAME.bak, what cannot be written, and a file changed meanwhile.
+#include "tests/files/permission_kit.h"
 #include "tests/window/page_test_base.h"
 #include "window/open_save/page_actions.h"
 
@@ -191,15 +192,16 @@ void PageSaveTest::failedWriteLeavesTextAndDiskAsTheyWere_data()
 void PageSaveTest::failedWriteLeavesTextAndDiskAsTheyWere()
 {
     QFETCH(QString, how);
-    if ((how == QStringLiteral("folder") || how == QStringLiteral("file")) && runningAsRoot()) {
-        QSKIP("Permissions do not stop root from writing");
+    const PermissionsChecked permissions;
+    if ((how == QStringLiteral("folder") || how == QStringLiteral("file")) &&
+        !permissions.holds()) {
+        QSKIP("Permissions do not stop this user from writing");
     }
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("pages")));
     const QByteArray original("urr=array (2,4,999)\r\n");
     const QString filePath = openedPage(QStringLiteral("pages/game1.htm"), original);
     insertText(0, QStringLiteral("edit "));
     const QString edited = m_window->text();
-    m_answers = {0}; // where the file is gone, overwrite it
     const QString folder = path(QStringLiteral("pages"));
     if (how == QStringLiteral("folder")) {
         QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
@@ -212,12 +214,20 @@ void PageSaveTest::failedWriteLeavesTextAndDiskAsTheyWere()
     }
 
     save();
-    QCOMPARE(m_window->messages().size(), 1U);
-    QCOMPARE(m_window->messages().front().kind, level::MessageKind::Error);
-    QVERIFY2(messageTexts().front().contains(QDir::toNativeSeparators(filePath)),
-             qPrintable(messageTexts().front()));
+    if (how == QStringLiteral("bak")) {
+        // Nothing stops the save beforehand: it fails, and says so.
+        QCOMPARE(m_window->messages().size(), 1U);
+        QCOMPARE(m_window->messages().front().kind, level::MessageKind::Error);
+        QVERIFY2(messageTexts().front().contains(QDir::toNativeSeparators(filePath)),
+                 qPrintable(messageTexts().front()));
+    } else {
+        // Known beforehand: «Сохранить как…» is offered, «Отмена» writes nothing.
+        QCOMPARE(m_questions.size(), 1);
+        QVERIFY(m_questions.front().endsWith(QStringLiteral("[Сохранить как…/Отмена]")));
+        QVERIFY(m_window->messages().empty());
+    }
     QCOMPARE(m_window->text(), edited);
-    QTRY_VERIFY(m_window->form().windowTitle().endsWith(QLatin1Char('*')));
+    QTRY_VERIFY(m_window->form().windowTitle().contains(QLatin1Char('*')));
     if (how != QStringLiteral("removed")) {
         QCOMPARE(contents(filePath), original);
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -234,11 +244,12 @@ void PageSaveTest::fileChangedOnDiskAsksBeforeOverwriting_data()
     QTest::addColumn<bool>("asked");
     QTest::addColumn<QByteArray>("expected");
 
+    // The text changed too: «Объединить», «Перезаписать» (1), «Перечитать», «Отмена» (3).
     const QByteArray ours("mine\r\nurr=array (2,4,999)\r\n");
-    QTest::newRow("changed, overwrite") << QByteArray("theirs\r\n") << 0 << true << ours;
+    QTest::newRow("changed, overwrite") << QByteArray("theirs\r\n") << 1 << true << ours;
     QTest::newRow("changed, cancel")
-        << QByteArray("theirs\r\n") << 1 << true << QByteArray("theirs\r\n");
-    QTest::newRow("same size, other bytes") << QByteArray("URR=ARRAY (2,4,999)\r\n") << 1 << true
+        << QByteArray("theirs\r\n") << 3 << true << QByteArray("theirs\r\n");
+    QTest::newRow("same size, other bytes") << QByteArray("URR=ARRAY (2,4,999)\r\n") << 3 << true
                                             << QByteArray("URR=ARRAY (2,4,999)\r\n");
     QTest::newRow("written again unchanged")
         << QByteArray("urr=array (2,4,999)\r\n") << 1 << false << ours;
@@ -260,7 +271,8 @@ void PageSaveTest::fileChangedOnDiskAsksBeforeOverwriting()
     QCOMPARE(m_questions.size(), asked ? 1 : 0);
     if (asked) {
         QVERIFY(m_questions.front().contains(QDir::toNativeSeparators(filePath)));
-        QVERIFY(m_questions.front().endsWith(QStringLiteral("[Перезаписать/Отмена]")));
+        QVERIFY(m_questions.front().endsWith(
+            QStringLiteral("[Объединить/Перезаписать/Перечитать/Отмена]")));
     }
     QCOMPARE(contents(filePath), expected);
 }

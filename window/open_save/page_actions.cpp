@@ -1,6 +1,8 @@
 #include "window/open_save/page_actions.h"
 
 #include "files/text_bridge.h"
+#include "files/write_access.h"
+#include "level/changes/page_merge.h"
 #include "level/page_level/level_arrays.h"
 #include "level/page_level/save_guard.h"
 #include "level/page_level/save_join.h"
@@ -145,18 +147,25 @@ bool PageActions::open(const QString& path)
 
 void PageActions::show(PageFile::Opened opened)
 {
-    auto& [file, page] = opened;
-    QString shown = replaceTextTakingSizes(page.text);
-    m_file = std::move(file);
-    m_pageHasLevel = level::levelArrayStart(page.text) != level::kNoArray;
-    m_pageSettings = level::gameSettingsIn(page.text);
-    rememberSavedText(std::move(shown));
+    QString shown = replaceTextTakingSizes(opened.page.text);
+    takeAsRead(opened, std::move(shown));
+    emit pageNamed(path());
+    if (!opened.page.faults.empty()) {
+        report({level::MessageKind::Warning,
+                page::messages::notByteForByte(opened.page.faults, m_file->format().lineBreak)});
+    }
+}
+
+void PageActions::takeAsRead(PageFile::Opened& opened, QString documentText)
+{
+    m_file = std::move(opened.file);
+    m_pageHasLevel = level::levelArrayStart(opened.page.text) != level::kNoArray;
+    m_pageSettings = level::gameSettingsIn(opened.page.text);
+    m_readOnly = writeStopper(m_file->path()).has_value();
+    m_savedText = std::move(documentText);
+    m_pageText = m_savedText;
     emit pageOnDisk(m_pageText);
     watchPage();
-    if (!page.faults.empty()) {
-        report({level::MessageKind::Warning,
-                page::messages::notByteForByte(page.faults, m_file->format().lineBreak)});
-    }
 }
 
 void PageActions::closePage()
@@ -164,6 +173,7 @@ void PageActions::closePage()
     m_file.reset();
     m_pageHasLevel = false;
     m_pageSettings.reset();
+    m_readOnly = false;
     m_savedText.clear();
     m_pageText.clear();
     emit pageNamed(path());
@@ -196,16 +206,80 @@ void PageActions::pageTouched()
 
 void PageActions::reread()
 {
-    emit changedOnDisk(false);
     if (!m_file) {
+        emit changedOnDisk(false);
         return;
     }
     auto opened = PageFile::open(m_file->path());
     if (const auto* failed = std::get_if<page::Failure>(&opened)) {
+        emit changedOnDisk(false);
         report(error(failed->message));
         return;
     }
+    if (isModified()) {
+        // The text's own changes are not dropped unasked; «Отмена» keeps the bar.
+        resolveBothChanged(std::get<PageFile::Opened>(std::move(opened)));
+        return;
+    }
     show(std::get<PageFile::Opened>(std::move(opened)));
+}
+
+PageActions::Resolution PageActions::resolveBothChanged(PageFile::Opened opened)
+{
+    const QString theirs = memo::asDocumentText(opened.page.text);
+    const QString mine = m_document.toRawText();
+    const page::FieldSizes sizes{m_field.width(), m_field.height()};
+    const std::string mineSaid = level::changesSaid(
+        level::MergeSide::Mine, level::sideChanges(textView(m_pageText), textView(mine), sizes));
+    const std::string theirsSaid =
+        level::changesSaid(level::MergeSide::Theirs,
+                           level::sideChanges(textView(m_pageText), textView(theirs), sizes));
+    const Question question{
+        .text = fromUtf8(page::messages::changedOnBothSides(
+            QDir::toNativeSeparators(m_file->path()).toStdString(), mineSaid, theirsSaid)),
+        .answers = {QStringLiteral("Объединить"), QStringLiteral("Перезаписать"),
+                    QStringLiteral("Перечитать"), QStringLiteral("Отмена")},
+        .escapeAnswer = 3};
+    switch (ask(question)) {
+    case 0:
+        return merge(std::move(opened)) ? Resolution::Merged : Resolution::Kept;
+    case 1:
+        return writeTo(m_file->path()) ? Resolution::Written : Resolution::Kept;
+    case 2:
+        show(std::move(opened));
+        return Resolution::Reread;
+    default:
+        return Resolution::Kept;
+    }
+}
+
+bool PageActions::merge(PageFile::Opened opened)
+{
+    const QString theirs = memo::asDocumentText(opened.page.text);
+    const QString mine = m_document.toRawText();
+    const level::MergeTexts texts{textView(m_pageText), textView(mine), textView(theirs)};
+    const page::FieldSizes sizes{m_field.width(), m_field.height()};
+    level::PageMerge merged = level::mergePages(texts, sizes);
+    if (merged.hasConflicts()) {
+        const Question question{.text = fromUtf8(level::conflictsSaid(merged)) +
+                                        QStringLiteral("\nЧьи изменения взять для всех?"),
+                                .answers = {QStringLiteral("Взять мои"),
+                                            QStringLiteral("Взять с диска"),
+                                            QStringLiteral("Отмена")},
+                                .escapeAnswer = 2};
+        const int answer = ask(question);
+        if (answer == 2) {
+            return false;
+        }
+        if (answer == 1) {
+            merged = level::mergePages(texts, sizes, level::MergeSide::Theirs);
+        }
+    }
+    // The page on disk is the one the merge was made with: the next save writes over it
+    // unasked, and «Изменения» marks what the merge changed of it.
+    takeAsRead(opened, theirs);
+    (void)replaceTextTakingSizes(QString::fromStdU16String(merged.text).toStdString());
+    return true;
 }
 
 void PageActions::keepText()
@@ -221,7 +295,27 @@ bool PageActions::save()
     if (!m_file) {
         return saveAs();
     }
+    return saveOver(true);
+}
+
+bool PageActions::saveOver(bool askReadOnly)
+{
+    if (const auto stopper = writeStopper(m_file->path()); stopper && askReadOnly) {
+        const Question question{
+            .text = fromUtf8(page::messages::pageNotWritable(
+                QFileInfo(m_file->path()).fileName().toStdString(), *stopper)),
+            .answers = {QStringLiteral("Сохранить как…"), QStringLiteral("Отмена")},
+            .escapeAnswer = 1};
+        return ask(question) == 0 && saveAs();
+    }
     if (m_file->changedOnDisk()) {
+        if (isModified()) {
+            if (auto opened = PageFile::open(m_file->path());
+                std::holds_alternative<PageFile::Opened>(opened)) {
+                return resolveBothChanged(std::get<PageFile::Opened>(std::move(opened))) ==
+                       Resolution::Written;
+            }
+        }
         const Question question{
             .text = fromUtf8(page::messages::changedOnDisk(
                 QDir::toNativeSeparators(m_file->path()).toStdString())),
@@ -242,7 +336,7 @@ bool PageActions::saveAs()
     }
     const QString target = QFileInfo(chosen).absoluteFilePath();
     if (m_file && QFileInfo(target) == QFileInfo(m_file->path())) {
-        return save();
+        return saveOver(false);
     }
     return writeTo(target);
 }
@@ -274,6 +368,7 @@ bool PageActions::writeTo(const QString& path)
     m_savedText = std::move(raw);
     m_pageHasLevel = level::levelArrayStart(textView(*written)) != level::kNoArray;
     m_pageSettings = level::gameSettingsIn(textView(*written));
+    m_readOnly = false;
     m_pageText = *written;
     emit pageNamed(m_file->path());
     emit pageOnDisk(m_pageText);
@@ -390,11 +485,4 @@ QString PageActions::replaceTextTakingSizes(std::string_view text)
 void PageActions::showSizesLine(const std::optional<page::SizesFromPage>& sizes)
 {
     emit sizesLine(sizes ? fromUtf8(sizes->line) : QString());
-}
-
-void PageActions::rememberSavedText(QString rawText)
-{
-    m_savedText = std::move(rawText);
-    m_pageText = m_savedText;
-    emit pageNamed(path());
 }

@@ -38,6 +38,9 @@ public:
     // Whether a save would write other than the page as opened or last saved: the text
     // differs from it, even once a grid in it is joined as the save joins it.
     [[nodiscard]] bool isModified() const;
+    // Whether the open page cannot be written where it is (write_access.h), as last looked
+    // at: when it was opened or saved.
+    [[nodiscard]] bool isReadOnly() const noexcept { return m_readOnly; }
 
     // Keeps the pages as they were on disk before each save in folder from now on; with no
     // folder, none are kept.
@@ -61,7 +64,8 @@ public:
     void closePage();
 
     // The page was changed on disk by someone else: «Перечитать» puts it into the text
-    // area, «Оставить» keeps the text and is not told of that change again.
+    // area (where the text has changes of its own, after asking what to do with them: see
+    // resolveBothChanged), «Оставить» keeps the text and is not told of that change again.
     void reread();
     void keepText();
 
@@ -94,6 +98,21 @@ signals:
     void textReplaced(int position);
 
 private:
+    enum class Resolution { Written, Merged, Reread, Kept };
+    // The page on disk (opened) and the text both changed since the page was last read or
+    // written: asks what each side changed, then «Объединить» (the three-way merge put into
+    // the text as one undo step, written at the next save), «Перезаписать», «Перечитать» or
+    // «Отмена».
+    Resolution resolveBothChanged(PageFile::Opened opened);
+    // Puts the merge of the text and the page on disk (opened) into the text; conflicts are
+    // asked about first. The page on disk becomes the page as last read. False where the user
+    // gave up at the conflicts.
+    bool merge(PageFile::Opened opened);
+    // Takes the page on disk as the page last read, without putting it into the text.
+    void takeAsRead(PageFile::Opened& opened, QString documentText);
+    // Saves over the open page, asking first where it cannot be written or was changed on
+    // disk; askReadOnly false where the user chose the same file in «Сохранить как…».
+    bool saveOver(bool askReadOnly);
     void show(PageFile::Opened opened);
     void report(const level::Message& message);
     [[nodiscard]] int ask(const Question& question);
@@ -108,7 +127,6 @@ private:
     void watchPage();
     void pageTouched();
     void showSizesLine(const std::optional<page::SizesFromPage>& sizes);
-    void rememberSavedText(QString rawText);
     void keepVersion(const QString& path, QByteArrayView next);
     void tellVersionNotKept();
 
@@ -124,6 +142,7 @@ private:
     bool m_pageHasLevel = false;
     // The game's settings the page as last read or written holds (gameSettingsIn).
     level::GameSettings m_pageSettings;
+    bool m_readOnly = false;
     // What the page holds, as the document would hold it: the text as opened, or as last
     // written (the grid joined). Equal to m_savedText where the text held no grid.
     QString m_pageText;

@@ -18,9 +18,10 @@ PageCaption::PageCaption(QWidget& window, const QTextDocument& text,
     });
 }
 
-void PageCaption::showSaved(const QString& path)
+void PageCaption::showSaved(const QString& path, bool readOnly)
 {
     m_fileName = path.isEmpty() ? std::nullopt : std::optional(QFileInfo(path).fileName());
+    m_readOnly = readOnly;
     show(false);
 }
 
@@ -37,6 +38,9 @@ void PageCaption::show(bool modified)
         title += QStringLiteral(" — ") + *m_fileName;
         if (modified) {
             title += QLatin1Char('*');
+        }
+        if (m_readOnly) {
+            title += QStringLiteral(" (только чтение)");
         }
     }
     m_window.setWindowTitle(title);

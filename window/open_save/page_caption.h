@@ -9,7 +9,8 @@ class QTextDocument;
 class QWidget;
 
 // The window's caption: its own title, then the open page's file name, marked with "*" while
-// the text differs from the page as opened or last saved.
+// the text differs from the page as opened or last saved, and «только чтение» where the page
+// cannot be written where it is.
 class PageCaption {
 public:
     // The mark is looked at after the text's changes, once for all the changes of one command
@@ -18,7 +19,7 @@ public:
 
     // Names the page at path, or no page where path is empty, unmarked: as just opened or
     // saved.
-    void showSaved(const QString& path);
+    void showSaved(const QString& path, bool readOnly = false);
     // Looks at the mark again once the events at hand are done: something it depends on
     // besides the text has changed.
     void lookAgain();
@@ -33,6 +34,7 @@ private:
     QWidget& m_window;
     QString m_baseTitle;
     std::optional<QString> m_fileName; // the open page's; none when no page is open
+    bool m_readOnly = false;
     std::function<bool()> m_isModified;
     QTimer m_update;
 };
