@@ -20,6 +20,8 @@
 #include "window/open_save/page_actions.h"
 #include "window/open_save/page_caption.h"
 #include "window/open_save/page_changed_bar.h"
+#include "window/play/game_in_browser.h"
+#include "window/play/game_status_label.h"
 #include "window/recovery/recovery_bar.h"
 #include "window/recovery/recovery_session.h"
 #include "window/reference_window.h"
@@ -205,6 +207,7 @@ void TForm1::closeEvent(QCloseEvent* event)
             m_recovery->forgetNow();
         }
     }
+    m_session->game().stop();
     QWidget::closeEvent(event);
 }
 
@@ -376,10 +379,16 @@ void TForm1::createControls()
     menu->addActions({&shared.action(SessionCommand::SaveAs),
                       &shared.action(SessionCommand::Versions),
                       &shared.action(SessionCommand::Play)});
+    menu->addAction(&shared.action(SessionCommand::ReloadOnSave));
     menu->addSeparator();
     menu->addAction(&shared.action(SessionCommand::LevelParameters));
     PageMenuButton->setMenu(menu);
     layout->addAnchoredWidget(PageMenuButton, design::rect(1048, 556, 236, 28), kBottomRight);
+
+    // The game in the browser, on two lines in the free space left of «Очистить».
+    QLabel* gameStatus = makeGameStatusLabel(m_session->game(), this);
+    gameStatus->setWordWrap(true);
+    layout->addAnchoredWidget(gameStatus, design::rect(1048, 588, 140, 40), kBottomRight);
 }
 
 QLabel* TForm1::addLabel(AnchorLayout& layout, const QString& name, const QString& caption,
