@@ -352,8 +352,16 @@ void TForm1::createControls()
     m_recoveryBar = new RecoveryBar(this);
     layout->addAnchoredWidget(m_recoveryBar, design::rect(1048, 344, 236, 88), kTopRight);
 
+    // When the game in the browser was last updated, on two lines under the help buttons. The
+    // bar below, made after it and opaque, comes over it while it asks about the page.
+    QLabel* gameStatus = makeGameStatusLabel(m_session->game(), this);
+    gameStatus->setWordWrap(true);
+    layout->addAnchoredWidget(gameStatus, design::rect(1048, 484, 236, 40), kBottomRight);
+
     // In the free space between the help buttons and «Очистить».
     m_pageChangedBar = new PageChangedBar(this);
+    m_pageChangedBar->setBackgroundRole(QPalette::Button);
+    m_pageChangedBar->setAutoFillBackground(true);
     layout->addAnchoredWidget(m_pageChangedBar, design::rect(1048, 484, 236, 64), kBottomRight);
 
     // The page's commands that have no button of their own, in the free space between that
@@ -384,11 +392,6 @@ void TForm1::createControls()
     menu->addAction(&shared.action(SessionCommand::LevelParameters));
     PageMenuButton->setMenu(menu);
     layout->addAnchoredWidget(PageMenuButton, design::rect(1048, 556, 236, 28), kBottomRight);
-
-    // The game in the browser, on two lines in the free space left of «Очистить».
-    QLabel* gameStatus = makeGameStatusLabel(m_session->game(), this);
-    gameStatus->setWordWrap(true);
-    layout->addAnchoredWidget(gameStatus, design::rect(1048, 588, 140, 40), kBottomRight);
 }
 
 QLabel* TForm1::addLabel(AnchorLayout& layout, const QString& name, const QString& caption,

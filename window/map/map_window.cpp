@@ -75,7 +75,7 @@ MapWindow::MapWindow(Session& session, QWidget* parent)
     m_skippedStatus->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     statusBar()->addWidget(m_picturesStatus);
     statusBar()->addWidget(m_skippedStatus);
-    statusBar()->addWidget(makeGameStatusLabel(session.game(), this));
+    addGameStatus(*statusBar(), session.game());
     statusBar()->addPermanentWidget(m_sizesStatus);
 
     m_pictureSaver = new PictureSaver(

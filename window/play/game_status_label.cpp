@@ -3,6 +3,13 @@
 #include "window/play/game_in_browser.h"
 
 #include <QLabel>
+#include <QStatusBar>
+
+namespace {
+
+constexpr int kShownWholeMs = 5'000;
+
+} // namespace
 
 QLabel* makeGameStatusLabel(GameInBrowser& game, QWidget* parent)
 {
@@ -16,4 +23,15 @@ QLabel* makeGameStatusLabel(GameInBrowser& game, QWidget* parent)
     show(game.statusText());
     QObject::connect(&game, &GameInBrowser::statusChanged, label, show);
     return label;
+}
+
+void addGameStatus(QStatusBar& statusBar, GameInBrowser& game)
+{
+    statusBar.addWidget(makeGameStatusLabel(game, &statusBar));
+    QObject::connect(&game, &GameInBrowser::statusChanged, &statusBar,
+                     [&statusBar](const QString& text) {
+                         if (!text.isEmpty()) {
+                             statusBar.showMessage(text, kShownWholeMs);
+                         }
+                     });
 }
