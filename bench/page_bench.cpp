@@ -4,10 +4,12 @@
 // scale, the core's own share: the page decoded and encoded. A keystroke in the page's grid,
 // and the caption's «*» looked at again. Yardsticks for the machine: a plain copy of the
 // page's bytes, and the text area given the same text by Qt alone. Each figure is the median
-// of several runs.
+// of several runs. And from Ctrl+S to the saved page in a tab that asks for it as the game's
+// tab does, with F5 having opened it: the mean, median and worst of ten saves.
 //
 // Run: QT_QPA_PLATFORM=offscreen build/bin/page_bench [-median N]
 #include "app/long_text_memory.h"
+#include "bench/polling_tab.h"
 #include "page/page_codec.h"
 #include "window/dialogs/dialog_answers.h"
 #include "window/form1.h"
@@ -17,12 +19,14 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QUrl>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -63,12 +67,25 @@ QByteArray pageBytes()
     return {bytes.data(), static_cast<qsizetype>(bytes.size())};
 }
 
-// Catches the URL handed to the browser.
+// Catches the URLs handed to the browser: the served page's and a copy's in a file.
 class UrlCatcher : public QObject {
     Q_OBJECT
 
 public:
     QList<QUrl> urls;
+
+    void install()
+    {
+        for (const QString& scheme : {QStringLiteral("http"), QStringLiteral("file")}) {
+            QDesktopServices::setUrlHandler(scheme, this, "open");
+        }
+    }
+    static void uninstall()
+    {
+        for (const QString& scheme : {QStringLiteral("http"), QStringLiteral("file")}) {
+            QDesktopServices::unsetUrlHandler(scheme);
+        }
+    }
 
 public slots:
     void open(const QUrl& url) { urls.append(url); }
@@ -155,22 +172,71 @@ private slots:
         QVERIFY(QFile(m_path).size() > m_bytes.size());
     }
 
-    // F5 until the browser is handed the preview's URL, the level in grid form.
+    // F5 until the browser is handed the served page's URL, the level in grid form: the
+    // server started, the level joined and given to it.
     void playFiveMegabytePageWithGrid()
     {
         QVERIFY(m_form->pageActions().open(m_path));
         QVERIFY(QMetaObject::invokeMethod(m_form.get(), "Button2Click"));
         UrlCatcher browser;
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &browser, "open");
+        browser.install();
         m_form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
         QBENCHMARK_ONCE
         {
             QTest::keyClick(m_form.get(), Qt::Key_F5);
         }
-        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        UrlCatcher::uninstall();
         QCOMPARE(browser.urls.size(), 1);
-        QFile::remove(browser.urls.front().toLocalFile());
+    }
+
+    // From Ctrl+S to the saved page in a client that asks as the game's tab does (every
+    // 500 ms, the page fetched once the version changed), over ten saves made at moments that
+    // fall anywhere between two questions, the level in grid form: the save, the level joined
+    // for the server, and the wait for the tab's next question.
+    void saveToPollingTab()
+    {
+        QVERIFY(m_form->pageActions().open(m_path));
+        QVERIFY(QMetaObject::invokeMethod(m_form.get(), "Button2Click"));
+        UrlCatcher browser;
+        browser.install();
+        m_form->session().commands().action(SessionCommand::Play).trigger();
+        UrlCatcher::uninstall();
+        QCOMPARE(browser.urls.size(), 1);
+        const QUrl page = browser.urls.front();
+        QByteArray marker;
+        QElapsedTimer sinceSave;
+        std::vector<qint64> delays;
+        PollingTab tab(page, [&](const QByteArray& served) {
+            if (served.startsWith(marker)) {
+                delays.push_back(sinceSave.elapsed());
+            }
+        });
+        tab.start();
+        constexpr int kSaves = 10;
+        std::vector<qint64> saves;
+        QBENCHMARK_ONCE
+        {
+            for (int save = 0; save < kSaves; ++save) {
+                QTest::qWait(700 + 37 * save); // a moment that wanders across the interval
+                marker = "<!-- save " + QByteArray::number(save) + " -->";
+                QTextCursor(memo().document()).insertText(QString::fromLatin1(marker));
+                sinceSave.start();
+                m_form->session().commands().action(SessionCommand::Save).trigger();
+                saves.push_back(sinceSave.elapsed());
+                QVERIFY(QTest::qWaitFor([&] { return delays.size() == std::size_t(save) + 1; },
+                                        10'000));
+            }
+        }
+        std::sort(delays.begin(), delays.end());
+        std::sort(saves.begin(), saves.end());
+        qint64 sum = 0;
+        for (const qint64 delay : delays) {
+            sum += delay;
+        }
+        qInfo("Ctrl+S to the saved page in the tab: mean %lld ms, median %lld ms, worst %lld ms "
+              "(the save itself: median %lld ms)",
+              sum / kSaves, delays[kSaves / 2], delays.back(), saves[kSaves / 2]);
     }
 
     // A keystroke over a cell of the grid in a 5 MB page, until the window has shown it: the

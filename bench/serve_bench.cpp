@@ -4,6 +4,7 @@
 // clients fetched pictures at once, and when a client that sends nothing is dropped (10 s).
 // Run:
 //   QT_QPA_PLATFORM=offscreen build/bin/serve_bench
+#include "bench/polling_tab.h"
 #include "serve/preview_server.h"
 #include "serve/reload_script.h"
 
@@ -167,30 +168,11 @@ private slots:
         serve::PreviewServer server;
         QVERIFY(server.start());
         server.setPage(m_pagePath, pageOf(100 * 1024), page::Encoding::Windows1251);
-        const QUrl version = server.url().resolved(QUrl(QStringLiteral("__krimby/version")));
-        QNetworkAccessManager network;
-        QByteArray known;
         QElapsedTimer sinceChange;
         std::vector<qint64> delays;
-        std::function<void()> ask = [&] {
-            QNetworkReply* reply = network.get(QNetworkRequest(version));
-            QObject::connect(reply, &QNetworkReply::finished, [&, reply] {
-                reply->deleteLater();
-                const QByteArray answer = reply->readAll();
-                if (!known.isEmpty() && answer != known) {
-                    QNetworkReply* page = network.get(QNetworkRequest(server.url()));
-                    QObject::connect(page, &QNetworkReply::finished, [&, page] {
-                        page->deleteLater();
-                        delays.push_back(sinceChange.elapsed());
-                        QTimer::singleShot(serve::kAskEveryMs, &network, ask);
-                    });
-                } else {
-                    QTimer::singleShot(serve::kAskEveryMs, &network, ask);
-                }
-                known = answer;
-            });
-        };
-        ask();
+        PollingTab tab(server.url(),
+                       [&](const QByteArray&) { delays.push_back(sinceChange.elapsed()); });
+        tab.start();
         constexpr int kChanges = 10;
         QBENCHMARK_ONCE
         {

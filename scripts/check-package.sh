@@ -32,7 +32,8 @@ for field in Package:krimby-editor Version:"$version" Architecture:"$arch"; do
     [ "$actual" = "${field#*:}" ] || fail "${field%%:*} is «$actual», not «${field#*:}»"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libc6 libqt6core6 libqt6gui6 libqt6widgets6; do
+for library in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libqt6httpserver6 \
+    libqt6websockets6; do
     grep -qE "(^|, )$library( |,|$)" <<<"$depends" || fail "does not depend on $library: $depends"
 done
 

@@ -20,6 +20,8 @@
 #include "window/open_save/page_actions.h"
 #include "window/open_save/page_caption.h"
 #include "window/open_save/page_changed_bar.h"
+#include "window/play/game_in_browser.h"
+#include "window/play/game_status_label.h"
 #include "window/recovery/recovery_bar.h"
 #include "window/recovery/recovery_session.h"
 #include "window/reference_window.h"
@@ -205,6 +207,7 @@ void TForm1::closeEvent(QCloseEvent* event)
             m_recovery->forgetNow();
         }
     }
+    m_session->game().stop();
     QWidget::closeEvent(event);
 }
 
@@ -349,8 +352,16 @@ void TForm1::createControls()
     m_recoveryBar = new RecoveryBar(this);
     layout->addAnchoredWidget(m_recoveryBar, design::rect(1048, 344, 236, 88), kTopRight);
 
+    // When the game in the browser was last updated, on two lines under the help buttons. The
+    // bar below, made after it and opaque, comes over it while it asks about the page.
+    QLabel* gameStatus = makeGameStatusLabel(m_session->game(), this);
+    gameStatus->setWordWrap(true);
+    layout->addAnchoredWidget(gameStatus, design::rect(1048, 484, 236, 40), kBottomRight);
+
     // In the free space between the help buttons and «Очистить».
     m_pageChangedBar = new PageChangedBar(this);
+    m_pageChangedBar->setBackgroundRole(QPalette::Button);
+    m_pageChangedBar->setAutoFillBackground(true);
     layout->addAnchoredWidget(m_pageChangedBar, design::rect(1048, 484, 236, 64), kBottomRight);
 
     // The page's commands that have no button of their own, in the free space between that
@@ -376,6 +387,7 @@ void TForm1::createControls()
     menu->addActions({&shared.action(SessionCommand::SaveAs),
                       &shared.action(SessionCommand::Versions),
                       &shared.action(SessionCommand::Play)});
+    menu->addAction(&shared.action(SessionCommand::ReloadOnSave));
     menu->addSeparator();
     menu->addAction(&shared.action(SessionCommand::LevelParameters));
     PageMenuButton->setMenu(menu);

@@ -20,3 +20,15 @@ void prepare(QProcess& process, const QString& profile, const QStringList& argum
 void killAll(QProcess& process);
 
 } // namespace headless_chromium
+
+// In a Qt Test function: skips the test where Chromium is not installed, and fails it under
+// CI, where it must be.
+#define KRIMBY_REQUIRE_CHROMIUM()                                                                  \
+    do {                                                                                           \
+        if (headless_chromium::program().isEmpty()) {                                              \
+            if (qEnvironmentVariable("CI") == QLatin1String("true")) {                             \
+                QFAIL("chromium is not installed: bash scripts/install-deps.sh installs it");      \
+            }                                                                                      \
+            QSKIP("chromium is not installed (bash scripts/install-deps.sh installs it)");         \
+        }                                                                                          \
+    } while (false)

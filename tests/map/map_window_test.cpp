@@ -288,6 +288,7 @@ private slots:
               QStringLiteral("Сохранить картинку… | Ctrl+Shift+E"),
               QStringLiteral("Размер поля… | Ctrl+Shift+R"),
               QStringLiteral("Тени стен | Ctrl+Shift+T"), QStringLiteral("Играть | F5"),
+              QStringLiteral("Обновлять игру при сохранении | "),
               QStringLiteral("Версии страницы… | "),
               QStringLiteral("Параметры уровня… | "
                              "Ctrl+Shift+P")}},

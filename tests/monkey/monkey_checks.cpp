@@ -8,10 +8,13 @@
 #include "page/page_codec.h"
 #include "page/page_sizes.h"
 #include "tests/monkey/monkey_world.h"
+#include "tests/window/served_page.h"
 #include "window/document/grid_document.h"
 #include "window/field_settings.h"
 #include "window/map/check_panel.h"
 #include "window/map/map_window.h"
+#include "window/play/game_in_browser.h"
+#include "window/session/session.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,6 +37,14 @@ QString rawText(QTextDocument& document)
 std::u16string_view viewOf(const QString& text)
 {
     return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
+// The page the editor's server gives the game's tab now, its script holding the version;
+// empty while it serves none.
+QByteArray servedPage(World& world)
+{
+    const QUrl url = world.editor().form().session().game().url();
+    return url.isEmpty() ? QByteArray() : served_page::fetch(url).body;
 }
 
 QByteArray contents(const QString& path)
@@ -114,6 +125,7 @@ void Checks::before(const Action& action)
         }
     }
     m_previewsBefore = m_world.browser().urls.size();
+    m_servedBefore = servedPage(m_world);
     m_consentsBefore = m_world.consents();
     m_openPageBefore = m_world.editor().form().pageActions().path();
 }
@@ -278,17 +290,29 @@ std::optional<QString> Checks::savedPageRight() const
 
 std::optional<QString> Checks::previewRight() const
 {
+    // Without the user's yes to a warning, the page the game reads, its level joined.
+    const bool levelMeant = m_world.consents() == m_consentsBefore && textHoldsLevel();
+    // F5 gives the server the page (a later F5 and a save only replace it), or, where the
+    // server could not start, writes a copy with a <base> for the browser.
+    const QByteArray served = servedPage(m_world);
+    if (served != m_servedBefore && !served.isEmpty()) {
+        if (served.contains("<base")) {
+            return QStringLiteral("F5 served a page with a <base>");
+        }
+        if (levelMeant && !served.contains("urr=array (")) {
+            return QStringLiteral("F5 served a page without its level");
+        }
+    }
     const QList<QUrl>& urls = m_world.browser().urls;
     for (qsizetype at = m_previewsBefore; at < urls.size(); ++at) {
+        if (!urls.at(at).isLocalFile()) {
+            continue;
+        }
         const QByteArray bytes = contents(urls.at(at).toLocalFile());
         if (!bytes.contains("<base")) {
             return QStringLiteral("F5 gave the browser a page without its <base>");
         }
-        // Without the user's yes to a warning, the page the game reads, its level joined.
-        if (m_world.consents() != m_consentsBefore || !textHoldsLevel()) {
-            continue;
-        }
-        if (!bytes.contains("urr=array (")) {
+        if (levelMeant && !bytes.contains("urr=array (")) {
             return QStringLiteral("F5 gave the browser a page without its level");
         }
     }

@@ -44,6 +44,7 @@ private:
     bool m_wasWhole = false;
     QHash<QString, QByteArray> m_pagesBefore;
     qsizetype m_previewsBefore = 0;
+    QByteArray m_servedBefore; // the page the editor's server gave before the action
     int m_consentsBefore = 0;
     QString m_openPageBefore;
 };

@@ -6,7 +6,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -60,7 +59,7 @@ World::World()
     m_editor.answers().setFileNameRule([this](FileDialogKind) { return chosenFileName(); });
     page.keepVersionsIn(m_dir.filePath(QStringLiteral("versions")));
     m_editor.form().startRecovery(m_dir.filePath(QStringLiteral("recovery")));
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_browser, "open");
+    m_browser.install();
     writePages();
 
     // A modal dialog runs its own event loop: this timer answers it from inside.
@@ -77,7 +76,7 @@ World::World()
 World::~World()
 {
     m_modalAnswerer.stop();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    UrlCatcher::uninstall();
     // Nothing may be left to ask when the window goes.
     m_editor.answers().setAnswerRule([](const Question&) { return 1; });
 }

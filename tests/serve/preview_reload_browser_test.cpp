@@ -7,18 +7,16 @@
 #include "serve/preview_server.h"
 #include "testkit/level_texts.h"
 #include "tests/files/headless_chromium.h"
+#include "tests/serve/browser_tabs.h"
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+using browser_tabs::Browser;
+using browser_tabs::tabsOf;
 
 namespace {
 
@@ -71,71 +69,6 @@ QByteArray servedPage(const QString& pagePath, const std::vector<int>& codes)
     return served != nullptr && *served ? **served : QByteArray();
 }
 
-struct Tab {
-    QString id;
-    QString title;
-};
-
-// The browser's tabs (its targets of type "page"), from its DevTools list.
-QList<Tab> tabsOf(QNetworkAccessManager& network, quint16 devToolsPort)
-{
-    std::unique_ptr<QNetworkReply> reply(network.get(
-        QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/json/list").arg(devToolsPort)))));
-    QSignalSpy finished(reply.get(), &QNetworkReply::finished);
-    if (!reply->isFinished() && !finished.wait(5'000)) {
-        return {};
-    }
-    QList<Tab> tabs;
-    for (const QJsonValue target : QJsonDocument::fromJson(reply->readAll()).array()) {
-        if (target[QLatin1String("type")].toString() == QLatin1String("page")) {
-            tabs.append({target[QLatin1String("id")].toString(),
-                         target[QLatin1String("title")].toString()});
-        }
-    }
-    return tabs;
-}
-
-// Headless Chromium showing url, with its DevTools on a port it picks, in profile; killed
-// with every helper process it started when the test ends.
-class Browser {
-public:
-    Browser(const QUrl& url, const QString& profile) : m_profile(profile)
-    {
-        headless_chromium::prepare(
-            m_process, profile,
-            {QStringLiteral("--remote-debugging-port=0"), url.toString(QUrl::FullyEncoded)});
-        m_process.setStandardOutputFile(QProcess::nullDevice());
-        m_process.setStandardErrorFile(logPath());
-        m_process.start();
-    }
-    ~Browser()
-    {
-        headless_chromium::killAll(m_process);
-        if (QTest::currentTestFailed()) {
-            QFile log(logPath());
-            if (log.open(QIODevice::ReadOnly)) {
-                qWarning().noquote() << "chromium's messages:\n" << log.readAll().right(4'000);
-            }
-        }
-    }
-    Browser(const Browser&) = delete;
-    Browser& operator=(const Browser&) = delete;
-
-    bool hasEnded() const { return m_process.state() == QProcess::NotRunning; }
-    // The DevTools port, once the browser has written it into its profile; 0 until then.
-    quint16 devToolsPort() const
-    {
-        QFile file(QDir(m_profile).filePath(QStringLiteral("DevToolsActivePort")));
-        return file.open(QIODevice::ReadOnly) ? static_cast<quint16>(file.readLine().toUInt()) : 0;
-    }
-
-private:
-    QString logPath() const { return QDir(m_profile).filePath(QStringLiteral("chromium.log")); }
-
-    QString m_profile;
-    QProcess m_process;
-};
-
 } // namespace
 
 class PreviewReloadBrowserTest : public QObject {
@@ -144,20 +77,11 @@ class PreviewReloadBrowserTest : public QObject {
 private slots:
     void sameTabShowsTheChangedLevel()
     {
-        if (headless_chromium::program().isEmpty()) {
-            if (qEnvironmentVariable("CI") == QLatin1String("true")) {
-                QFAIL("chromium is not installed: bash scripts/install-deps.sh installs it");
-            }
-            QSKIP("chromium is not installed (bash scripts/install-deps.sh installs it)");
-        }
+        KRIMBY_REQUIRE_CHROMIUM();
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        const QString folder = dir.filePath(QStringLiteral("Кримбы игра"));
-        QVERIFY(QDir().mkpath(folder));
-        QFile script(QDir(folder).filePath(QStringLiteral("game.js")));
-        QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write("function array() { return Array.prototype.slice.call(arguments); }\n");
-        script.close();
+        const QString folder = browser_tabs::gameFolder(dir.path());
+        QVERIFY(!folder.isEmpty());
         const QString pagePath = QDir(folder).filePath(QStringLiteral("game1.htm"));
 
         std::vector<int> codes = testkit::fieldCodes(kWidth, kHeight);
@@ -173,7 +97,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(browser.devToolsPort() != 0 || browser.hasEnded(), kStartMs);
         QVERIFY2(!browser.hasEnded(), "chromium ended before it opened the page");
         QNetworkAccessManager network;
-        QList<Tab> tabs;
+        QList<browser_tabs::Tab> tabs;
         QTRY_VERIFY_WITH_TIMEOUT((tabs = tabsOf(network, browser.devToolsPort())).size() == 1 &&
                                      tabs.front().title == titleOf(codes),
                                  kStartMs);

@@ -3,9 +3,9 @@
 // the page with its comment as it stood and its real level edited. Without a page open, the
 // split is as described.
 #include "tests/window/page_test_base.h"
+#include "tests/window/served_page.h"
 #include "tests/window/url_catcher.h"
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QTextCursor>
 #include <QUrl>
@@ -61,11 +61,8 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_browser, "open");
-    }
-    void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    void initTestCase() { m_browser.install(); }
+    void cleanupTestCase() { UrlCatcher::uninstall(); }
     void init()
     {
         setUp();
@@ -125,8 +122,7 @@ private slots:
         QVERIFY(m_window->activate());
         QTest::keyClick(&m_window->form(), Qt::Key_F5);
         QCOMPARE(m_browser.urls.size(), 1);
-        const QByteArray shown = contents(m_browser.urls.front().toLocalFile());
-        QFile::remove(m_browser.urls.front().toLocalFile());
+        const QByteArray shown = served_page::fetch(m_browser.urls.front()).body;
         codes[5] = 11;
         QVERIFY(shown.contains(kOldLevel + "\r\n" + arrayForm(codes) + ";\r\n"));
         QCOMPARE(contents(filePath), pageWithOldLevel(levelCodes(60, 34)));

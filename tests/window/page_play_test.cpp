@@ -1,14 +1,16 @@
 // What reaches the disk and the browser from the real window: a save joins a level in grid
 // form (the text area keeps the grid), a grid the join refuses is saved only when the user
-// says so, and F5 hands the browser a copy of the page with the level joined and a <base>
-// for the page's folder, leaving the page file as it was.
+// says so, and F5, where the editor's server cannot start, hands the browser a copy of the
+// page with the level joined and a <base> for the page's folder, leaving the page file as it
+// was (the served page: play_live_test).
 #include "files/page_preview.h"
 #include "tests/window/url_catcher.h"
 #include "tests/window/window_fixture.h"
 #include "window/dialogs/dialogs.h"
+#include "window/play/game_in_browser.h"
+#include "window/session/session.h"
 
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -85,11 +87,8 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_browser, "open");
-    }
-    void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    void initTestCase() { m_browser.install(); }
+    void cleanupTestCase() { UrlCatcher::uninstall(); }
 
     void init()
     {
@@ -194,8 +193,13 @@ private slots:
         QCOMPARE(contents(m_page), "<!-- " + kKrimby1251 + " -->" + gamePage());
     }
 
-    void f5OpensACopyWithTheLevelJoined()
+    void serverThatCannotStartGivesACopy()
     {
+        m_window->form().session().game().setServerSetup(
+            {.start = [](serve::PreviewServer&, QString& why) {
+                why = QStringLiteral("Address already in use");
+                return false;
+            }});
         openAndSplit();
         retypeFirstRowCell(5, QStringLiteral("11"));
         const QString text = m_window->text();
@@ -219,6 +223,13 @@ private slots:
         expected.insert(expected.indexOf("<head>") + 6, base);
         QCOMPARE(contents(preview), expected);
         QCOMPARE(contents(m_page), gamePage());
+        // Why it is a copy, said once.
+        QCOMPARE(m_window->messages().size(), std::size_t{1});
+        QCOMPARE(m_window->messages().front().kind, level::MessageKind::Warning);
+        QCOMPARE(QString::fromStdString(m_window->messages().front().text),
+                 QStringLiteral("Не удалось запустить сервер для игры: Address already in use. "
+                                "Игра откроется из копии страницы, и вкладка не будет "
+                                "обновляться сама: после изменений нажимайте F5."));
         QCOMPARE(m_window->text(), text);
         QCOMPARE(m_window->memo().document()->availableUndoSteps(), undoSteps);
         QFile::remove(preview);
@@ -226,6 +237,7 @@ private slots:
         // Each press writes a copy of its own.
         QTest::keyClick(&m_window->form(), Qt::Key_F5);
         QCOMPARE(m_browser.urls.size(), 2);
+        QCOMPARE(m_window->messages().size(), std::size_t{1});
         QVERIFY(m_browser.urls.back() != m_browser.urls.front());
         QFile::remove(m_browser.urls.back().toLocalFile());
     }
@@ -287,7 +299,7 @@ private slots:
         QVERIFY(play->isEnabled());
         play->trigger();
         QCOMPARE(m_browser.urls.size(), 1);
-        QFile::remove(m_browser.urls.front().toLocalFile());
+        QCOMPARE(m_browser.urls.front().scheme(), QStringLiteral("http"));
     }
 };
 

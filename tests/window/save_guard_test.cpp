@@ -10,7 +10,6 @@
 #include "window/dialogs/dialogs.h"
 #include "window/open_save/page_actions.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QDirIterator>
 #include <QTextCursor>
@@ -75,11 +74,8 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_browser, "open");
-    }
-    void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    void initTestCase() { m_browser.install(); }
+    void cleanupTestCase() { UrlCatcher::uninstall(); }
 
     void init()
     {

@@ -13,6 +13,7 @@
 #include "window/map/picture_saver.h"
 #include "window/map/region_commands.h"
 #include "window/map/replace_code_dialog.h"
+#include "window/play/game_status_label.h"
 #include "window/session/page_pictures.h"
 #include "window/session/session.h"
 
@@ -74,6 +75,7 @@ MapWindow::MapWindow(Session& session, QWidget* parent)
     m_skippedStatus->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     statusBar()->addWidget(m_picturesStatus);
     statusBar()->addWidget(m_skippedStatus);
+    addGameStatus(*statusBar(), session.game());
     statusBar()->addPermanentWidget(m_sizesStatus);
 
     m_pictureSaver = new PictureSaver(

@@ -1,6 +1,5 @@
 #include "window/session/session.h"
 
-#include "files/page_preview.h"
 #include "files/text_bridge.h"
 #include "level/commands/split.h"
 #include "level/markers.h"
@@ -14,17 +13,15 @@
 #include "window/field_settings.h"
 #include "window/level_parameters/level_parameters_command.h"
 #include "window/open_save/page_actions.h"
+#include "window/play/game_in_browser.h"
 #include "window/session/page_pictures.h"
 #include "window/session/session_commands.h"
 #include "window/versions/page_versions_dialog.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
-#include <QDir>
 #include <QPlainTextDocumentLayout>
 #include <QTextDocument>
-#include <QUrl>
 #include <algorithm>
 
 namespace {
@@ -43,7 +40,9 @@ Session::Session(QObject* parent)
       m_page(new PageActions(
           *m_textDocument, *m_field, [this] { return activeView(); }, this)),
       m_pictures(new PagePictures([this] { return activeView(); }, this)),
-      m_commands(new SessionCommands(this))
+      m_commands(new SessionCommands(this)),
+      m_game(new GameInBrowser(
+          *m_textDocument, *m_field, *m_page, [this] { return activeView(); }, this))
 {
     // The text area shows this document: it must lay it out as plain text.
     m_textDocument->setDocumentLayout(new QPlainTextDocumentLayout(m_textDocument));
@@ -83,20 +82,31 @@ void Session::createCommands()
                      .caption = QStringLiteral("Сохранить"),
                      .keys = {QStringLiteral("Ctrl+S")},
                      .tip = QStringLiteral("Сохранит страницу игры"),
-                     .run = [this] { m_page->save(); }});
+                     .run = [this] { save(false); }});
     m_commands->add({.command = SessionCommand::SaveAs,
                      .name = QStringLiteral("SaveAsAction"),
                      .caption = QStringLiteral("Сохранить как…"),
                      .keys = {QStringLiteral("Ctrl+Shift+S")},
                      .tip = QStringLiteral("Сохранит страницу игры под другим именем"),
-                     .run = [this] { m_page->saveAs(); }});
+                     .run = [this] { save(true); }});
     m_commands->add({.command = SessionCommand::Play,
                      .name = QStringLiteral("PlayAction"),
                      .caption = QStringLiteral("Играть"),
                      .keys = {QStringLiteral("F5")},
                      .tip = QStringLiteral("Откроет страницу с этим уровнем в браузере"),
                      .disabledTip = kOpenPageFirst,
-                     .run = [this] { play(); }});
+                     .run = [this] { m_game->play(); }});
+    m_commands->add({.command = SessionCommand::ReloadOnSave,
+                     .name = QStringLiteral("ReloadOnSaveAction"),
+                     .caption = QStringLiteral("Обновлять игру при сохранении"),
+                     .tip = QStringLiteral("Открытая клавишей F5 игра обновится после "
+                                           "каждого сохранения страницы"),
+                     .checkable = true,
+                     .run = [this] {
+                         m_game->setReloadsOnSave(
+                             m_commands->action(SessionCommand::ReloadOnSave).isChecked());
+                     }});
+    m_commands->action(SessionCommand::ReloadOnSave).setChecked(m_game->reloadsOnSave());
     m_commands->add({.command = SessionCommand::Versions,
                      .name = QStringLiteral("VersionsAction"),
                      .caption = QStringLiteral("Версии страницы…"),
@@ -200,34 +210,10 @@ void Session::setTextCursor(int position)
     emit textCursorChanged(position);
 }
 
-void Session::play()
+void Session::save(bool underAName)
 {
-    const std::optional<page::PageFormat> format = m_page->format();
-    if (!format) {
-        return;
-    }
-    const auto written = page_preview::write(
-        {.rawText = m_textDocument->toRawText(),
-         .pagePath = m_page->path(),
-         .format = *format,
-         .width = m_field->width(),
-         .height = m_field->height(),
-         .mayWrite = [this](std::u16string_view text) { return m_page->mayWriteOverPage(text); }});
-    if (const auto* message = std::get_if<level::Message>(&written)) {
-        dialogs::tell(activeView(), *message);
-        return;
-    }
-    const QString& preview = std::get<QString>(written);
-    if (preview.isEmpty()) {
-        return; // the user chose not to play a text that puts the page at risk
-    }
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(preview))) {
-        // No browser to hand it to: the copy is there all the same, and the user is told where.
-        dialogs::tell(activeView(), {level::MessageKind::Warning,
-                                     QStringLiteral("Не удалось открыть браузер. Страница для "
-                                                    "просмотра записана в %1")
-                                         .arg(QDir::toNativeSeparators(preview))
-                                         .toStdString()});
+    if (underAName ? m_page->saveAs() : m_page->save()) {
+        m_game->pageSaved();
     }
 }
 

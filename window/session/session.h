@@ -11,6 +11,7 @@
 #include <vector>
 
 class FieldSettings;
+class GameInBrowser;
 class GridDocument;
 class PageActions;
 class PagePictures;
@@ -37,6 +38,8 @@ public:
     [[nodiscard]] PageActions& page() const { return *m_page; }
     [[nodiscard]] PagePictures& pictures() const { return *m_pictures; }
     [[nodiscard]] SessionCommands& commands() const { return *m_commands; }
+    // «Играть» (F5): the page in the browser's one tab, which reloads itself.
+    [[nodiscard]] GameInBrowser& game() const { return *m_game; }
 
     // Whether a page file is open.
     [[nodiscard]] bool pageIsOpen() const;
@@ -80,8 +83,8 @@ private:
     void createCommands();
     void takeChangesBase(const QString& pageText);
     void pageNamed(const QString& path);
-    // F5: a copy of the page with its level as the game reads it, in the browser.
-    void play();
+    // Ctrl+S, or Ctrl+Shift+S underAName; the game open in the browser is given the page saved.
+    void save(bool underAName);
     void openVersions();
     void openLevelParameters();
 
@@ -91,6 +94,7 @@ private:
     PageActions* m_page;
     PagePictures* m_pictures;
     SessionCommands* m_commands;
+    GameInBrowser* m_game;
     std::optional<level::LevelCodes> m_changesBase;
     std::vector<QPointer<QWidget>> m_views;
     bool m_pageOpen = false;

@@ -24,6 +24,7 @@ void SessionCommands::add(const Row& row)
     }
     action->setShortcuts(keys);
     action->setShortcutContext(Qt::WindowShortcut);
+    action->setCheckable(row.checkable);
     QString tip = row.tip.isEmpty() ? row.caption : row.tip;
     if (!row.keys.isEmpty()) {
         tip += QStringLiteral(" (") + row.keys.join(QStringLiteral(", ")) + QLatin1Char(')');

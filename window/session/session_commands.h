@@ -15,6 +15,7 @@ enum class SessionCommand {
     Play,            // «Играть», F5
     Versions,        // «Версии страницы…»
     LevelParameters, // «Параметры уровня…», Ctrl+Shift+P
+    ReloadOnSave,    // «Обновлять игру при сохранении», a setting
 };
 
 // Each command the windows share as one action, made here once: its caption, keys, tooltip,
@@ -32,6 +33,8 @@ public:
         QStringList keys; // in QKeySequence's portable text
         QString tip;      // what the tooltip says before the keys
         QString disabledTip;
+        // On or off: a trigger turns the action over, then calls run, which reads which.
+        bool checkable = false;
         std::function<void()> run;
     };
 
@@ -48,7 +51,7 @@ signals:
     void aboutToRun();
 
 private:
-    static constexpr std::size_t kCount = 5;
+    static constexpr std::size_t kCount = 6;
     std::array<QAction*, kCount> m_actions{};
     std::array<QStringList, kCount> m_keys{};
 };
