@@ -426,7 +426,7 @@ private slots:
     }
 
     // With the palette focused, undo, redo and the zoom still act on the map; the region
-    // commands' keys stay the palette's.
+    // commands' Ctrl keys stay the palette's (its single keys act on the map: MapSingleKeysTest).
     void paletteFocusedKeepsTheRegionKeys()
     {
         MapFixture map;
@@ -453,9 +453,8 @@ private slots:
 
         QTest::keyClick(palette, Qt::Key_A, Qt::ControlModifier);
         QVERIFY(!map.view().selection().area().has_value());
-        for (const Qt::Key key : {Qt::Key_X, Qt::Key_Y, Qt::Key_Delete}) {
-            QTest::keyClick(palette, key);
-        }
+        QTest::keyClick(palette, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(palette, Qt::Key_X, Qt::ControlModifier);
         QCOMPARE(map.editor().text(), painted);
     }
 

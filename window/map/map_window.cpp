@@ -8,6 +8,7 @@
 #include "window/map/check_panel.h"
 #include "window/map/field_size_dialog.h"
 #include "window/map/map_palette.h"
+#include "window/map/map_single_keys.h"
 #include "window/map/map_status.h"
 #include "window/map/map_view.h"
 #include "window/map/picture_saver.h"
@@ -107,6 +108,8 @@ MapWindow::MapWindow(Session& session, QWidget* parent)
     // reads, an array outside the page's comments.
     m_view->setPageOpen(m_session.pageIsOpen());
     connect(&m_session, &Session::pageOpenChanged, m_view, &MapView::setPageOpen);
+
+    new MapSingleKeys(*this, *m_view);
 
     parent->installEventFilter(this);
     resize(900, 640);
