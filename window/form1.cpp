@@ -20,6 +20,7 @@
 #include "window/open_save/page_actions.h"
 #include "window/open_save/page_caption.h"
 #include "window/open_save/page_changed_bar.h"
+#include "window/passing_note.h"
 #include "window/recovery/recovery_bar.h"
 #include "window/recovery/recovery_session.h"
 #include "window/reference_window.h"
@@ -138,6 +139,15 @@ void TForm1::showSessionInControls()
     connect(&page, &PageActions::textReplaced, this,
             [this](int position) { memo::showChange(*Memo1, position, position); });
     connect(m_session, &Session::showInTextRequested, this, &TForm1::showInText);
+    // The window has no status line: what a command did shows for a moment above the page's
+    // menu, where those commands are.
+    auto* note = new PassingNote(*PageMenuButton);
+    connect(m_session, &Session::passingNote, note,
+            [this, note](QWidget* view, const QString& text) {
+                if (view == this) {
+                    note->say(text);
+                }
+            });
     connect(Memo1, &QPlainTextEdit::cursorPositionChanged, m_session,
             [this] { m_session->setTextCursor(Memo1->textCursor().position()); });
     // A page file dropped on the window or the text area is opened.

@@ -67,8 +67,7 @@ private:
         // The map says the field and the settings agree.
         auto* status = m_map->window().findChild<QLabel*>(QStringLiteral("SizesStatus"));
         return status->styleSheet().isEmpty() &&
-               status->text() ==
-                   QStringLiteral("Поле %1 × %2 = в настройках %1 × %2").arg(width).arg(height);
+               status->text() == QStringLiteral("Поле %1 × %2").arg(width).arg(height);
     }
 
     void undo(UndoFrom from)

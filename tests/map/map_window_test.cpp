@@ -178,19 +178,21 @@ private slots:
         map.key(Qt::Key_Down);
         map.key(Qt::Key_Right);
         map.key(Qt::Key_Right);
-        QCOMPARE(statusText(map, QStringLiteral("CellStatus")),
-                 QString::fromStdString(level::cellHint(3, 3, "24"))
-                     .replace(QLatin1Char('\n'), QStringLiteral(" — ")));
+        // Short, the whole hint in its tooltip.
+        auto* cell = map.window().findChild<QLabel*>(QStringLiteral("CellStatus"));
+        QCOMPARE(cell->text(), QStringLiteral("Ряд 3, столбец 3: 24 — куст"));
+        QCOMPARE(cell->toolTip(), QString::fromStdString(level::cellHint(3, 3, "24")));
         QCOMPARE(map.view().accessibleDescription(),
                  QString::fromStdString(level::cellHint(3, 3, "24")));
-        QCOMPARE(statusText(map, QStringLiteral("SizesStatus")),
-                 QStringLiteral("Поле 8 × 6 ≠ в настройках 60 × 34"));
         auto* sizes = map.window().findChild<QLabel*>(QStringLiteral("SizesStatus"));
+        QCOMPARE(sizes->text(), QStringLiteral("Поле 8 × 6 ≠ 60 × 34"));
+        QVERIFY(sizes->toolTip().startsWith(QStringLiteral("Поле 8 × 6, а в настройках 60 × 34")));
         QVERIFY(!sizes->styleSheet().isEmpty());
         map.editor().upDown(QStringLiteral("UpDown1")).setValue(61);
-        QCOMPARE(sizes->text(), QStringLiteral("Поле 8 × 6 ≠ в настройках 61 × 34"));
+        QCOMPARE(sizes->text(), QStringLiteral("Поле 8 × 6 ≠ 61 × 34"));
         map.setGrid(testlevels::gridRows(testlevels::fieldCodes(61, 34), 61));
-        QCOMPARE(sizes->text(), QStringLiteral("Поле 61 × 34 = в настройках 61 × 34"));
+        QCOMPARE(sizes->text(), QStringLiteral("Поле 61 × 34"));
+        QCOMPARE(sizes->toolTip(), QStringLiteral("Поле 61 × 34, как в настройках"));
         QVERIFY(sizes->styleSheet().isEmpty());
         map.setGrid(kRows, kBefore);
 

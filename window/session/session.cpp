@@ -92,6 +92,7 @@ void Session::createCommands()
     parameters.setEnabled(command.isAvailable());
     connect(&command, &LevelParametersCommand::availabilityChanged, &parameters,
             &QAction::setEnabled);
+    connect(&command, &LevelParametersCommand::written, this, &Session::passingNote);
 }
 
 bool Session::pageIsOpen() const

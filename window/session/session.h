@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -75,6 +76,8 @@ signals:
     // What showInText() asks of the text area.
     void showInTextRequested(std::size_t offset, std::size_t length, bool bringUp);
     void textCursorChanged(int position);
+    // A command run from view says what it did in passing (the map's status line shows it).
+    void passingNote(QWidget* view, const QString& text);
 
 private:
     void createCommands();
