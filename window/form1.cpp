@@ -20,13 +20,13 @@
 #include "window/open_save/page_actions.h"
 #include "window/open_save/page_caption.h"
 #include "window/open_save/page_changed_bar.h"
+#include "window/page_sizes_line.h"
 #include "window/passing_note.h"
 #include "window/recovery/recovery_bar.h"
 #include "window/recovery/recovery_session.h"
 #include "window/reference_window.h"
 #include "window/session/session.h"
 #include "window/session/session_commands.h"
-#include "window/show_whole.h"
 #include "window/side_button.h"
 #include "window/size_setting.h"
 #include "window/text_area/cell_view.h"
@@ -125,14 +125,9 @@ void TForm1::showSessionInControls()
     // The save joins a grid at the settings' sizes: whether it would write the page again
     // depends on them too.
     connect(&m_session->field(), &FieldSettings::changed, this, [this] { m_caption->lookAgain(); });
-    connect(&page, &PageActions::sizesLine, this, [this](const QString& line) {
-        if (line.isEmpty()) {
-            PageSizesLabel->clear();
-            PageSizesLabel->setToolTip(QString());
-        } else {
-            showWhole(*PageSizesLabel, line);
-        }
-    });
+    auto* sizesLine =
+        new PageSizesLine(*PageSizesLabel, m_session->document(), m_session->field(), this);
+    connect(&page, &PageActions::sizesLine, sizesLine, &PageSizesLine::taken);
     connect(&page, &PageActions::changedOnDisk, this, &TForm1::showChangedOnDisk);
     connect(m_pageChangedBar, &PageChangedBar::rereadClicked, &page, &PageActions::reread);
     connect(m_pageChangedBar, &PageChangedBar::keepClicked, &page, &PageActions::keepText);
