@@ -134,6 +134,10 @@ void TForm1::showSessionInControls()
     connect(&page, &PageActions::textReplaced, this,
             [this](int position) { memo::showChange(*Memo1, position, position); });
     connect(m_session, &Session::showInTextRequested, this, &TForm1::showInText);
+    connect(m_session, &Session::changesShowRequested, this, [this] {
+        Button8Click();
+        m_mapWindow->showChanges();
+    });
     // The window has no status line: what a command did shows for a moment above the page's
     // menu, where those commands are.
     auto* note = new PassingNote(*PageMenuButton);

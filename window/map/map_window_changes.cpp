@@ -41,9 +41,13 @@ void MapWindow::changesToggled()
 void MapWindow::showChangesCount()
 {
     const level::ChangedCells* cells = isVisible() ? m_changes->cells() : nullptr;
-    m_status->show(MapStatusLine::Item::Changes,
-                   cells != nullptr ? QStringLiteral("Изменено клеток: %1").arg(cells->count())
-                                    : QString());
+    const QString& against = m_session.changesAgainst();
+    m_status->show(
+        MapStatusLine::Item::Changes,
+        cells != nullptr ? QStringLiteral("Изменено клеток: %1").arg(cells->count()) : QString(),
+        QStringLiteral("Клетки, которые не такие, как ") +
+            (against.isEmpty() ? QStringLiteral("в странице, когда её открыли или сохранили")
+                               : against));
 }
 
 void MapWindow::showChanges()

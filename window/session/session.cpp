@@ -125,7 +125,16 @@ void Session::takeChangesBase(const QString& pageText)
 void Session::setChangesBase(std::optional<level::LevelCodes> base)
 {
     m_changesBase = std::move(base);
+    m_changesAgainst.clear();
     emit changesBaseChanged();
+}
+
+void Session::compareWith(level::LevelCodes level, const QString& against)
+{
+    m_changesBase = std::move(level);
+    m_changesAgainst = against;
+    emit changesBaseChanged();
+    emit changesShowRequested();
 }
 
 void Session::addView(QWidget& window)
@@ -210,7 +219,7 @@ void Session::play()
 
 void Session::openVersions()
 {
-    openPageVersions(*m_page, activeView());
+    openPageVersions(*this, activeView());
 }
 
 void Session::openLevelParameters()
