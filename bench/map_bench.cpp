@@ -435,7 +435,7 @@ private slots:
         QTextDocument& document = *memo().document();
         QAction& shadows = *m_map->findChild<QAction*>(QStringLiteral("WallShadows"));
         shadows.trigger();
-        qInfo("%s", qPrintable(m_map->findChild<QLabel*>(QStringLiteral("RegionStatus"))->text()));
+        qInfo("%s", qPrintable(m_map->findChild<QLabel*>(QStringLiteral("PassingStatus"))->text()));
         document.undo();
         QBENCHMARK
         {

@@ -120,6 +120,34 @@ std::optional<FieldSizes> assignedIntSizes(std::basic_string_view<Char> text)
     return FieldSizes{*widthValue, *heightValue};
 }
 
+template <typename Char>
+std::optional<SizesFromPage> sizesOf(std::basic_string_view<Char> text, SizeRange widthRange,
+                                     SizeRange heightRange)
+{
+    const auto widthFound = firstAssignedWholeNumber(text, SizeNames<Char>::width);
+    const auto heightFound = firstAssignedWholeNumber(text, SizeNames<Char>::height);
+    if (!widthFound || !heightFound) {
+        return std::nullopt;
+    }
+    // Digits are ASCII, in either text.
+    const std::string widthDigits(widthFound->begin(), widthFound->end());
+    const std::string heightDigits(heightFound->begin(), heightFound->end());
+    const std::optional<int> width = asInt(widthDigits);
+    const std::optional<int> height = asInt(heightDigits);
+    const std::string shownWidth = shownNumber(widthDigits, width);
+    const std::string shownHeight = shownNumber(heightDigits, height);
+    if (!within(width, widthRange) || !within(height, heightRange)) {
+        return SizesFromPage{.withinRanges = false,
+                             .width = 0,
+                             .height = 0,
+                             .line = messages::sizesOutOfRange(shownWidth, shownHeight)};
+    }
+    return SizesFromPage{.withinRanges = true,
+                         .width = *width,
+                         .height = *height,
+                         .line = messages::sizesTaken(shownWidth, shownHeight)};
+}
+
 } // namespace
 
 std::optional<std::string_view> assignedWholeNumber(std::string_view text,
@@ -147,27 +175,13 @@ std::optional<FieldSizes> assignedSizes(std::string_view text)
 std::optional<SizesFromPage> sizesFromPage(std::string_view text, SizeRange widthRange,
                                            SizeRange heightRange)
 {
-    const std::optional<std::string_view> widthDigits =
-        assignedWholeNumber(text, SizeNames<char>::width);
-    const std::optional<std::string_view> heightDigits =
-        assignedWholeNumber(text, SizeNames<char>::height);
-    if (!widthDigits || !heightDigits) {
-        return std::nullopt;
-    }
-    const std::optional<int> width = asInt(*widthDigits);
-    const std::optional<int> height = asInt(*heightDigits);
-    const std::string shownWidth = shownNumber(*widthDigits, width);
-    const std::string shownHeight = shownNumber(*heightDigits, height);
-    if (!within(width, widthRange) || !within(height, heightRange)) {
-        return SizesFromPage{.withinRanges = false,
-                             .width = 0,
-                             .height = 0,
-                             .line = messages::sizesOutOfRange(shownWidth, shownHeight)};
-    }
-    return SizesFromPage{.withinRanges = true,
-                         .width = *width,
-                         .height = *height,
-                         .line = messages::sizesTaken(shownWidth, shownHeight)};
+    return sizesOf(text, widthRange, heightRange);
+}
+
+std::optional<SizesFromPage> sizesFromPage(std::u16string_view text, SizeRange widthRange,
+                                           SizeRange heightRange)
+{
+    return sizesOf(text, widthRange, heightRange);
 }
 
 } // namespace page

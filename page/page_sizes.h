@@ -34,5 +34,8 @@ struct SizesFromPage {
 // None where the page does not assign both poleLen and poleVs whole numbers.
 [[nodiscard]] std::optional<SizesFromPage>
 sizesFromPage(std::string_view text, SizeRange widthRange, SizeRange heightRange);
+// The same in UTF-16 text, as the text area holds it.
+[[nodiscard]] std::optional<SizesFromPage>
+sizesFromPage(std::u16string_view text, SizeRange widthRange, SizeRange heightRange);
 
 } // namespace page

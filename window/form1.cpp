@@ -22,12 +22,13 @@
 #include "window/open_save/page_changed_bar.h"
 #include "window/play/game_in_browser.h"
 #include "window/play/game_status_label.h"
+#include "window/page_sizes_line.h"
+#include "window/passing_note.h"
 #include "window/recovery/recovery_bar.h"
 #include "window/recovery/recovery_session.h"
 #include "window/reference_window.h"
 #include "window/session/session.h"
 #include "window/session/session_commands.h"
-#include "window/show_whole.h"
 #include "window/side_button.h"
 #include "window/size_setting.h"
 #include "window/text_area/cell_view.h"
@@ -126,20 +127,28 @@ void TForm1::showSessionInControls()
     // The save joins a grid at the settings' sizes: whether it would write the page again
     // depends on them too.
     connect(&m_session->field(), &FieldSettings::changed, this, [this] { m_caption->lookAgain(); });
-    connect(&page, &PageActions::sizesLine, this, [this](const QString& line) {
-        if (line.isEmpty()) {
-            PageSizesLabel->clear();
-            PageSizesLabel->setToolTip(QString());
-        } else {
-            showWhole(*PageSizesLabel, line);
-        }
-    });
+    auto* sizesLine =
+        new PageSizesLine(*PageSizesLabel, m_session->document(), m_session->field(), this);
+    connect(&page, &PageActions::sizesLine, sizesLine, &PageSizesLine::taken);
     connect(&page, &PageActions::changedOnDisk, this, &TForm1::showChangedOnDisk);
     connect(m_pageChangedBar, &PageChangedBar::rereadClicked, &page, &PageActions::reread);
     connect(m_pageChangedBar, &PageChangedBar::keepClicked, &page, &PageActions::keepText);
     connect(&page, &PageActions::textReplaced, this,
             [this](int position) { memo::showChange(*Memo1, position, position); });
     connect(m_session, &Session::showInTextRequested, this, &TForm1::showInText);
+    connect(m_session, &Session::changesShowRequested, this, [this] {
+        Button8Click();
+        m_mapWindow->showChanges();
+    });
+    // The window has no status line: what a command did shows for a moment above the page's
+    // menu, where those commands are.
+    auto* note = new PassingNote(*PageMenuButton);
+    connect(m_session, &Session::passingNote, note,
+            [this, note](QWidget* view, const QString& text) {
+                if (view == this) {
+                    note->say(text);
+                }
+            });
     connect(Memo1, &QPlainTextEdit::cursorPositionChanged, m_session,
             [this] { m_session->setTextCursor(Memo1->textCursor().position()); });
     // A page file dropped on the window or the text area is opened.

@@ -1,7 +1,11 @@
 #include "window/reference_window.h"
 
+#include <QDialogButtonBox>
+#include <QKeySequence>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -24,7 +28,9 @@ QString shownText(QString text)
 } // namespace
 
 ReferenceWindow::ReferenceWindow(QWidget& owner, const QString& caption, const QFont& font)
-    : QWidget(&owner, Qt::Window), m_text(new QPlainTextEdit(this))
+    : QWidget(&owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+      m_text(new QPlainTextEdit(this))
 {
     setObjectName(kObjectName);
     setWindowTitle(caption);
@@ -37,9 +43,22 @@ ReferenceWindow::ReferenceWindow(QWidget& owner, const QString& caption, const Q
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_text->setFont(font);
+    // Closed by its own button or Esc, whatever the window system draws around it.
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    QPushButton* close = buttons->button(QDialogButtonBox::Close);
+    close->setObjectName(QStringLiteral("ReferenceClose"));
+    close->setText(QStringLiteral("Закрыть"));
+    close->setToolTip(QStringLiteral("Закрыть (Esc)"));
+    connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &QWidget::close);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setContentsMargins(0, 0, 0, 6);
     layout->addWidget(m_text);
+    auto* bottom = new QHBoxLayout;
+    bottom->setContentsMargins(6, 0, 6, 0);
+    bottom->addWidget(buttons);
+    layout->addLayout(bottom);
     placeBeside(owner);
 }
 

@@ -7,7 +7,7 @@ class QPlainTextEdit;
 // A text to read beside the editor while a page is open, where the described commands would
 // have appended it to the page: the help, the meanings of the cell codes, a function to put
 // into the page by hand. A window of its own, not modal, titled as the button that shows it;
-// its text is read-only and can be selected and copied.
+// its text is read-only and can be selected and copied. «Закрыть» under it, or Esc, closes it.
 class ReferenceWindow : public QWidget {
     Q_OBJECT
 

@@ -12,4 +12,8 @@ namespace level {
 // so that the two never disagree. UTF-8, the two lines separated by '\n'.
 [[nodiscard]] std::string cellHint(std::int64_t row, std::int64_t column, std::string_view digits);
 
+// The same on one short line, for the map's status line: the place, the digits and the code's
+// kind in a few words ("Ряд 3, столбец 17: 02 — стена, тень вправо"); the hint says it whole.
+[[nodiscard]] std::string cellBrief(std::int64_t row, std::int64_t column, std::string_view digits);
+
 } // namespace level

@@ -44,6 +44,26 @@ std::string note(BugSetting setting, const BugNote& n)
     return note(setting, n, n.line, n.firstLine);
 }
 
+std::string written(const BugSettings& before, const BugNumbers& written)
+{
+    std::string text;
+    const auto add = [&text](const char* name, const BugSettingRead& read,
+                             const std::optional<int>& value) {
+        // Only a setting whose digits were there to write over was written.
+        if (!read.value || !value || *read.value == *value) {
+            return;
+        }
+        if (!text.empty()) {
+            text += ", ";
+        }
+        text +=
+            std::string(name) + ": " + std::to_string(*read.value) + " → " + std::to_string(*value);
+    };
+    add("maxbugs", before.mostOnField, written.mostOnField);
+    add("Bugs.ReCreateAll", before.atStart, written.atStart);
+    return text.empty() ? "Параметры уровня не изменились" : text;
+}
+
 std::string settingRemarks(const BugSettingRead& read)
 {
     std::string text;

@@ -21,6 +21,10 @@ namespace level::bug_texts {
 // The text names neither setting.
 [[nodiscard]] std::string noSettings();
 
+// What «Записать» changed, from the settings before it to written: each changed setting as
+// "maxbugs: 20 → 30", joined by ", ", or that nothing changed.
+[[nodiscard]] std::string written(const BugSettings& before, const BugNumbers& written);
+
 [[nodiscard]] std::string startAboveMost(int atStart, int mostOnField);
 [[nodiscard]] std::string noBugsOnField();
 

@@ -20,8 +20,8 @@ bool isDigit(char16_t c)
 
 std::string refusal(std::string_view reason, std::size_t line)
 {
-    return "В буфере обмена не клетки поля: в строке " + std::to_string(line) + " " +
-           std::string(reason) + ".";
+    // Short enough for the map's status line at its least width, beside the cell.
+    return "В буфере не клетки: в строке " + std::to_string(line) + " " + std::string(reason);
 }
 
 // The rows read so far, in one list of codes.
@@ -59,7 +59,7 @@ std::variant<std::size_t, std::string> readLine(std::u16string_view line, std::s
         }
         const bool comma = i < line.size() && line[i] == u',';
         if (!comma && i < line.size()) {
-            return refusal("стоят не только цифры и запятые", number);
+            return refusal("не только цифры", number);
         }
         // Nothing after a line's last comma is no cell.
         if (digits.empty() && !comma) {
@@ -70,8 +70,7 @@ std::variant<std::size_t, std::string> readLine(std::u16string_view line, std::s
             return refusal("код больше 99", number);
         }
         if (!rows.fit(cells + 1)) {
-            return std::string("В буфере обмена слишком большой блок: больше " +
-                               std::to_string(kMostBlockCells) + " клеток.");
+            return std::string("В буфере больше " + std::to_string(kMostBlockCells) + " клеток");
         }
         rows.codes.push_back(code);
         ++cells;

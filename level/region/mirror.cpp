@@ -113,9 +113,7 @@ MirrorEdits mirrorArea(const LocatedGrid& grid, const CellArea& area, MirrorAxis
 {
     const CellBlock block = copyBlock(grid, area, text);
     if (std::find(block.codes.begin(), block.codes.end(), kNoCell) != block.codes.end()) {
-        return {{},
-                "Отразить нельзя: в выделенной области есть строки короче других или числа "
-                "длиннее девяти цифр."};
+        return {{}, "Отразить нельзя: неполные строки или длинные числа"};
     }
     return {pasteBlock(grid, mirroredBlock(block, axis), area.topLeft, text), {}};
 }

@@ -288,6 +288,42 @@ INSTANTIATE_TEST_SUITE_P(
                      "строке 2."}),
     caseName);
 
+struct WrittenCase {
+    const char* name;
+    std::string text;
+    level::BugNumbers wanted;
+    std::string said;
+
+    friend void PrintTo(const WrittenCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class WrittenText : public testing::TestWithParam<WrittenCase> {};
+
+TEST_P(WrittenText, NamesEachSettingChanged)
+{
+    const WrittenCase& c = GetParam();
+    EXPECT_EQ(level::bug_texts::written(level::readBugSettings(utf16(c.text)), c.wanted), c.said);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, WrittenText,
+                         testing::Values(WrittenCase{"Both",
+                                                     "maxbugs=20;\nBugs.ReCreateAll(5);",
+                                                     {30, 7},
+                                                     "maxbugs: 20 → 30, Bugs.ReCreateAll: 5 → 7"},
+                                         WrittenCase{"OneOfTwo",
+                                                     "maxbugs=20;\nBugs.ReCreateAll(5);",
+                                                     {20, 7},
+                                                     "Bugs.ReCreateAll: 5 → 7"},
+                                         WrittenCase{"NoneChanged",
+                                                     "maxbugs=20;\nBugs.ReCreateAll(5);",
+                                                     {20, 5},
+                                                     "Параметры уровня не изменились"},
+                                         WrittenCase{"ABoxThatCouldNotBeChanged",
+                                                     "maxbugs=;\nBugs.ReCreateAll(5);",
+                                                     {std::nullopt, 6},
+                                                     "Bugs.ReCreateAll: 5 → 6"}),
+                         caseName);
+
 TEST(BugNoteTexts, TheThirtyDigitsAreShownCut)
 {
     const std::u16string text = utf16("maxbugs=" + kThirtyDigits);

@@ -44,6 +44,40 @@ INSTANTIATE_TEST_SUITE_P(
         HintCase{"three_digits_with_leading_zero", "001", kNoMeaning},
         HintCase{"end_of_field_inside_the_grid", "999", kNoMeaning}));
 
+struct BriefCase {
+    const char* name;
+    std::string digits;
+    std::string words;
+
+    friend void PrintTo(const BriefCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CellBriefTest : public testing::TestWithParam<BriefCase> {};
+
+TEST_P(CellBriefTest, GivesThePlaceAndTheKindInAFewWords)
+{
+    const BriefCase& c = GetParam();
+    EXPECT_EQ(level::cellBrief(3, 17, c.digits),
+              "Ряд 3, столбец 17: " + c.digits + " — " + c.words);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, CellBriefTest,
+    testing::Values(BriefCase{"free_space", "01", "свободно"},
+                    BriefCase{"wall_shadow_right", "02", "стена, тень вправо"},
+                    BriefCase{"wall_shadow_up", "05", "стена, тень вверх"},
+                    BriefCase{"wall_without_shadow", "06", "стена без тени"},
+                    BriefCase{"big_stone_quarter", "09", "большой камень"},
+                    BriefCase{"water", "21", "вода"}, BriefCase{"bush_one_digit", "25", "куст"},
+                    BriefCase{"burrow", "30", "норка"},
+                    BriefCase{"burrow_picture_of_the_game", "32", "ставит только игра"},
+                    BriefCase{"live_bug", "40", "ставит только игра"},
+                    BriefCase{"dead_bug", "46", "мёртвый жучок"},
+                    BriefCase{"big_bug_up", "49", "большой жук, вверх"},
+                    BriefCase{"big_bug_down", "69", "большой жук, вниз"},
+                    BriefCase{"between_the_bugs", "50", "ничего не значит"},
+                    BriefCase{"end_of_field_inside_the_grid", "999", "ничего не значит"}));
+
 // The hint quotes the very line of the cell codes text, so the two cannot drift apart.
 TEST(CellHintTest, QuotesTheCellCodesTextForEveryCodeItNames)
 {

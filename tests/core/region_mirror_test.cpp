@@ -178,8 +178,7 @@ TEST(MirrorArea, RefusesAnAreaWithCellsTheFieldLacks)
     const level::LocatedGrid grid = level::locateGrid(text);
     const level::MirrorEdits mirrored = level::mirrorArea(grid, {{0, 0}, {2, 2}}, X, text);
     EXPECT_TRUE(mirrored.edits.empty());
-    EXPECT_EQ(mirrored.refusal, "Отразить нельзя: в выделенной области есть строки короче "
-                                "других или числа длиннее девяти цифр.");
+    EXPECT_EQ(mirrored.refusal, "Отразить нельзя: неполные строки или длинные числа");
     // The part of the field that every row has mirrors.
     EXPECT_EQ(level::mirrorArea(grid, {{0, 0}, {2, 1}}, X, text).refusal, "");
 }

@@ -79,17 +79,16 @@ TEST_P(RefusedBlockTextTest, SaysWhyInTheStatusLine)
 }
 
 const std::string kNoCells = "В буфере обмена нет клеток поля.";
-const std::string kTooLarge = "В буфере обмена слишком большой блок: больше 100000 клеток.";
+const std::string kTooLarge = "В буфере больше 100000 клеток";
 
 std::string notCells(int line)
 {
-    return "В буфере обмена не клетки поля: в строке " + std::to_string(line) +
-           " стоят не только цифры и запятые.";
+    return "В буфере не клетки: в строке " + std::to_string(line) + " не только цифры";
 }
 
 std::string overNinetyNine(int line)
 {
-    return "В буфере обмена не клетки поля: в строке " + std::to_string(line) + " код больше 99.";
+    return "В буфере не клетки: в строке " + std::to_string(line) + " код больше 99";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextBlock>
+#include <QTextDocumentFragment>
 #include <QTreeView>
 
 namespace {
@@ -183,6 +184,11 @@ private slots:
         QCOMPARE(cellText(0, CheckListModel::TextColumn), text);
         QCOMPARE(cellText(0, CheckListModel::RowColumn), row);
         QCOMPARE(cellText(0, CheckListModel::CellColumn), column);
+        // Cut to the column, the text is whole in its tooltip, a paragraph that wraps.
+        const QString tip =
+            list().model()->index(0, CheckListModel::TextColumn).data(Qt::ToolTipRole).toString();
+        QVERIFY(Qt::mightBeRichText(tip));
+        QCOMPARE(QTextDocumentFragment::fromHtml(tip).toPlainText(), text);
         const auto shownIcon =
             list().model()->index(0, 0).data(Qt::DecorationRole).value<QIcon>().pixmap(16);
         const QIcon expected =

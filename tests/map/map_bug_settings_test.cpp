@@ -124,6 +124,9 @@ private slots:
         QCOMPARE(m_map->editor().text(),
                  gridText(smallField(), QStringLiteral("var maxbugs= 140;\n"),
                           QStringLiteral("\nfunction go() { Bugs.ReCreateAll(12); }\n")));
+        // The map's status line says what changed.
+        QCOMPARE(m_map->window().findChild<QLabel*>(QStringLiteral("PassingStatus"))->text(),
+                 QStringLiteral("maxbugs: 20 → 140, Bugs.ReCreateAll: 5 → 12"));
         m_map->view().setFocus();
         m_map->key(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(m_map->editor().text(), before);

@@ -182,7 +182,7 @@ private slots:
         m_map->view().setCellCursor({4, 4});
         m_map->key(Qt::Key_F8);
         QCOMPARE(m_map->view().cellCursor(), (level::CellPosition{4, 4}));
-        QCOMPARE(m_map->window().statusBar()->currentMessage(),
+        QCOMPARE(m_map->window().findChild<QLabel*>(QStringLiteral("PassingStatus"))->text(),
                  QStringLiteral("Изменённых клеток нет"));
     }
 

@@ -77,7 +77,12 @@ class MapPageTest : public QObject {
 private:
     std::unique_ptr<MapFixture> m_map;
 
-    QString statusMessage() { return m_map->window().statusBar()->currentMessage(); }
+    // What the status line says in passing.
+    QLabel& passing()
+    {
+        return *m_map->window().findChild<QLabel*>(QStringLiteral("PassingStatus"));
+    }
+    QString statusMessage() { return passing().text(); }
 
     // Opens «Размер поля» with Ctrl+Shift+R and runs fill on it once it is shown.
     void inResizeDialog(const std::function<void(QDialog&)>& fill)
@@ -185,7 +190,9 @@ private slots:
             break;
         }
         QCOMPARE(m_map->editor().text(), gridText(painted, kBefore, kAfter));
-        QCOMPARE(statusMessage(), QString::fromStdString(level::messages::edgeCellsKept()));
+        // Short, and whole in its tooltip.
+        QCOMPARE(statusMessage(), QStringLiteral("Первая клетка 02 и последняя 04 остаются"));
+        QCOMPARE(passing().toolTip(), QString::fromStdString(level::messages::edgeCellsKept()));
     }
 
     void markersWrittenAsTheyAreSayNothing()

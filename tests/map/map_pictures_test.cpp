@@ -68,9 +68,15 @@ private slots:
     void aCellShowsItsCodesPictureUnderTheMarks()
     {
         openPage(QStringLiteral("igra"));
-        QCOMPARE(statusText(QStringLiteral("PicturesStatus")),
-                 QStringLiteral("Картинки: 3 кода из папки igra"));
+        // Short on the line, whole in the tooltips.
+        QCOMPARE(statusText(QStringLiteral("PicturesStatus")), QStringLiteral("Картинки: igra, 3"));
+        QCOMPARE(statusTip(QStringLiteral("PicturesStatus")),
+                 QStringLiteral("Картинки: 3 кода из папки igra\n") +
+                     QDir::toNativeSeparators(
+                         QFileInfo(m_folder.filePath(QStringLiteral("igra"))).absoluteFilePath()));
         QCOMPARE(statusText(QStringLiteral("PicturesSkippedStatus")),
+                 QStringLiteral("Пропущено файлов: 2"));
+        QCOMPARE(statusTip(QStringLiteral("PicturesSkippedStatus")),
                  QStringLiteral("Картинка 5.gif пропущена: это не картинка или она испорчена "
                                 "(и ещё 1 файл)."));
         QVERIFY(showAction()->isEnabled());
@@ -126,7 +132,9 @@ private slots:
         if (page) {
             path = openPage(QStringLiteral("empty"));
             QCOMPARE(statusText(QStringLiteral("PicturesStatus")),
-                     QStringLiteral("Картинки: в папке empty нет ни одной"));
+                     QStringLiteral("Картинки: empty, 0"));
+            QVERIFY(statusTip(QStringLiteral("PicturesStatus"))
+                        .startsWith(QStringLiteral("Картинки: в папке empty нет ни одной\n")));
         } else {
             m_map->setGrid(smallField());
             QCOMPARE(statusText(QStringLiteral("PicturesStatus")), QString());
@@ -197,6 +205,10 @@ private:
     [[nodiscard]] QAction* showAction()
     {
         return m_map->window().findChild<QAction*>(QStringLiteral("GamePictures"));
+    }
+    [[nodiscard]] QString statusTip(const QString& name)
+    {
+        return m_map->window().findChild<QLabel*>(name)->toolTip();
     }
     [[nodiscard]] QString statusText(const QString& name)
     {

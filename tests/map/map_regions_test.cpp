@@ -46,9 +46,12 @@ private:
     std::unique_ptr<MapFixture> m_map;
 
     static QString textOf(const QStringList& rows) { return gridText(rows, kBefore, kAfter); }
-    QString regionStatus()
+    QString selectionStatus() { return statusText(QStringLiteral("SelectionStatus")); }
+    // What a region command said last, for a few seconds.
+    QString passingStatus() { return statusText(QStringLiteral("PassingStatus")); }
+    QString statusText(const QString& name)
     {
-        return m_map->window().findChild<QLabel*>(QStringLiteral("RegionStatus"))->text();
+        return m_map->window().findChild<QLabel*>(name)->text();
     }
     void moveCursorTo(int row, int column) { m_map->moveCursorTo(row, column); }
     // From the cell cursor at top left, Shift+arrows to bottom right.
@@ -142,11 +145,11 @@ private:
         case Action::ReplaceInSelection:
             selectByMouse(1, 1, 2, 3);
             replace(1, 11);
-            QCOMPARE(regionStatus(), QStringLiteral("Заменено 4 клетки"));
+            QCOMPARE(passingStatus(), QStringLiteral("Заменено 4 клетки"));
             break;
         case Action::ReplaceInField:
             replace(24, 11);
-            QCOMPARE(regionStatus(), QStringLiteral("Заменено 3 клетки"));
+            QCOMPARE(passingStatus(), QStringLiteral("Заменено 3 клетки"));
             break;
         case Action::Line:
             m_map->key(Qt::Key_L);
@@ -281,7 +284,7 @@ private slots:
             const QKeyCombination combination = QKeyCombination::fromCombined(key);
             m_map->key(combination.key(), combination.keyboardModifiers());
         }
-        QCOMPARE(regionStatus(), status);
+        QCOMPARE(selectionStatus(), status);
         QCOMPARE(m_map->view().selection().area().has_value(), !status.isEmpty());
         QCOMPARE(m_map->view().cellCursor(),
                  (level::CellPosition{static_cast<std::size_t>(cursor.y()),
@@ -296,7 +299,7 @@ private slots:
         QCOMPARE(m_map->view().tool().name, QStringLiteral("SelectTool"));
         const QRgb inside = m_map->shownColour(2, 5);
         m_map->drag(3, 3, 1, 5);
-        QCOMPARE(regionStatus(), QStringLiteral("Выделено 3 × 3"));
+        QCOMPARE(selectionStatus(), QStringLiteral("Выделено 3 × 3"));
         const level::CellArea expected{{1, 3}, {3, 5}};
         QCOMPARE(m_map->view().selection().area(), std::optional(expected));
         // The frame runs along the selection's edge, not through the cells inside it.
@@ -336,7 +339,7 @@ private slots:
         m_map->key(Qt::Key_V, Qt::ControlModifier);
         const level::CellArea pasted{{4, 6}, {5, 7}};
         QCOMPARE(m_map->view().selection().area(), std::optional(pasted));
-        QCOMPARE(regionStatus(), QStringLiteral("Выделено 2 × 2"));
+        QCOMPARE(selectionStatus(), QStringLiteral("Выделено 2 × 2"));
     }
 
     void pasteRefusedSaysWhy()
@@ -344,7 +347,7 @@ private slots:
         setClipboard(QStringLiteral("02,xx,\n"));
         moveCursorTo(1, 1);
         m_map->key(Qt::Key_V, Qt::ControlModifier);
-        QVERIFY(!regionStatus().isEmpty());
+        QVERIFY(!passingStatus().isEmpty());
         QCOMPARE(m_map->editor().text(), textOf(kRows));
         m_map->window().findChild<QAction*>(QStringLiteral("PasteCells"))->trigger();
         QVERIFY(!m_map->view().pastePreviewShown());
@@ -419,7 +422,7 @@ private slots:
             QCOMPARE(m_map->editor().text(),
                      textOf(withCells(pasted, {{4, 1, "12"}, {4, 2, "12"}, {4, 3, "12"}})));
         } else {
-            QCOMPARE(regionStatus(), QStringLiteral("Выделено 3 × 1"));
+            QCOMPARE(selectionStatus(), QStringLiteral("Выделено 3 × 1"));
             QCOMPARE(m_map->editor().text(), textOf(pasted));
         }
     }
@@ -502,7 +505,7 @@ private slots:
                                     QStringLiteral("02,02,04,999")};
         m_map->setGrid(ragged, kBefore, kAfter);
         m_map->key(Qt::Key_X);
-        QVERIFY(!regionStatus().isEmpty());
+        QVERIFY(!passingStatus().isEmpty());
         QCOMPARE(m_map->editor().text(), textOf(ragged));
     }
 

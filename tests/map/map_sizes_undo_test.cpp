@@ -1,15 +1,20 @@
 // Undo and redo of the map's steps that give the field a new size («Размер поля…» and
 // «Записать размеры в страницу») carry the size settings, from either window: the text,
-// the page's poleLen and poleVs and the settings come back together, and the status line
-// agrees with them.
+// the page's poleLen and poleVs and the settings come back together, and the status line and
+// the line under the settings agree with them.
 #include "level/commands/image_row.h"
 #include "tests/map/map_fixture.h"
 #include "tests/window/test_levels.h"
+#include "window/open_save/page_actions.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <memory>
 
@@ -67,8 +72,7 @@ private:
         // The map says the field and the settings agree.
         auto* status = m_map->window().findChild<QLabel*>(QStringLiteral("SizesStatus"));
         return status->styleSheet().isEmpty() &&
-               status->text() ==
-                   QStringLiteral("Поле %1 × %2 = в настройках %1 × %2").arg(width).arg(height);
+               status->text() == QStringLiteral("Поле %1 × %2").arg(width).arg(height);
     }
 
     void undo(UndoFrom from)
@@ -152,6 +156,44 @@ private slots:
         redo(from);
         QCOMPARE(m_map->editor().text(), written);
         QVERIFY(settingsAre(82, 40));
+    }
+
+    // «Размеры взяты из страницы» names the page's sizes while they are the settings': a
+    // resize changes both, an undo both back; a page that no longer sets them, or settings
+    // changed alone, take the line away.
+    void theSizesLineFollowsThePage()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("game1.htm"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(pageAround(80, 40, 80, 40).toUtf8());
+        file.close();
+        QVERIFY(m_map->editor().form().pageActions().open(path));
+        auto& line = *m_map->editor().form().findChild<QLabel*>(QStringLiteral("PageSizesLabel"));
+        const auto said = [](int width, int height) {
+            return QStringLiteral("Размеры взяты из страницы: %1 x %2").arg(width).arg(height);
+        };
+        QCOMPARE(line.text(), said(80, 40));
+
+        m_map->view().setFocus();
+        resizeTo(90, 45);
+        QTRY_COMPARE(line.text(), said(90, 45));
+        QCOMPARE(line.toolTip(), said(90, 45));
+        undo(UndoFrom::Map);
+        QTRY_COMPARE(line.text(), said(80, 40));
+
+        QTextCursor cursor(m_map->editor().memo().document());
+        cursor = m_map->editor().memo().document()->find(QStringLiteral("var poleLen = 80;"));
+        QVERIFY(!cursor.isNull());
+        cursor.removeSelectedText();
+        QTRY_COMPARE(line.text(), QString());
+        m_map->editor().memo().undo();
+        QTRY_COMPARE(line.text(), said(80, 40));
+
+        m_map->editor().setSizes(100, 50);
+        QTRY_COMPARE(line.text(), QString());
     }
 };
 

@@ -79,7 +79,7 @@ private slots:
         }
         m_map->key(Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(m_map->editor().text(), gridText(expected, kBefore, kAfter));
-        QCOMPARE(m_map->window().findChild<QLabel*>(QStringLiteral("RegionStatus"))->text(),
+        QCOMPARE(m_map->window().findChild<QLabel*>(QStringLiteral("PassingStatus"))->text(),
                  status);
         undoGivesBack(gridText(kRoom, kBefore, kAfter));
     }

@@ -178,19 +178,21 @@ private slots:
         map.key(Qt::Key_Down);
         map.key(Qt::Key_Right);
         map.key(Qt::Key_Right);
-        QCOMPARE(statusText(map, QStringLiteral("CellStatus")),
-                 QString::fromStdString(level::cellHint(3, 3, "24"))
-                     .replace(QLatin1Char('\n'), QStringLiteral(" — ")));
+        // Short, the whole hint in its tooltip.
+        auto* cell = map.window().findChild<QLabel*>(QStringLiteral("CellStatus"));
+        QCOMPARE(cell->text(), QStringLiteral("Ряд 3, столбец 3: 24 — куст"));
+        QCOMPARE(cell->toolTip(), QString::fromStdString(level::cellHint(3, 3, "24")));
         QCOMPARE(map.view().accessibleDescription(),
                  QString::fromStdString(level::cellHint(3, 3, "24")));
-        QCOMPARE(statusText(map, QStringLiteral("SizesStatus")),
-                 QStringLiteral("Поле 8 × 6 ≠ в настройках 60 × 34"));
         auto* sizes = map.window().findChild<QLabel*>(QStringLiteral("SizesStatus"));
+        QCOMPARE(sizes->text(), QStringLiteral("Поле 8 × 6 ≠ 60 × 34"));
+        QVERIFY(sizes->toolTip().startsWith(QStringLiteral("Поле 8 × 6, а в настройках 60 × 34")));
         QVERIFY(!sizes->styleSheet().isEmpty());
         map.editor().upDown(QStringLiteral("UpDown1")).setValue(61);
-        QCOMPARE(sizes->text(), QStringLiteral("Поле 8 × 6 ≠ в настройках 61 × 34"));
+        QCOMPARE(sizes->text(), QStringLiteral("Поле 8 × 6 ≠ 61 × 34"));
         map.setGrid(testlevels::gridRows(testlevels::fieldCodes(61, 34), 61));
-        QCOMPARE(sizes->text(), QStringLiteral("Поле 61 × 34 = в настройках 61 × 34"));
+        QCOMPARE(sizes->text(), QStringLiteral("Поле 61 × 34"));
+        QCOMPARE(sizes->toolTip(), QStringLiteral("Поле 61 × 34, как в настройках"));
         QVERIFY(sizes->styleSheet().isEmpty());
         map.setGrid(kRows, kBefore);
 
@@ -427,7 +429,7 @@ private slots:
     }
 
     // With the palette focused, undo, redo and the zoom still act on the map; the region
-    // commands' keys stay the palette's.
+    // commands' Ctrl keys stay the palette's (its single keys act on the map: MapSingleKeysTest).
     void paletteFocusedKeepsTheRegionKeys()
     {
         MapFixture map;
@@ -454,9 +456,8 @@ private slots:
 
         QTest::keyClick(palette, Qt::Key_A, Qt::ControlModifier);
         QVERIFY(!map.view().selection().area().has_value());
-        for (const Qt::Key key : {Qt::Key_X, Qt::Key_Y, Qt::Key_Delete}) {
-            QTest::keyClick(palette, key);
-        }
+        QTest::keyClick(palette, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(palette, Qt::Key_X, Qt::ControlModifier);
         QCOMPARE(map.editor().text(), painted);
     }
 

@@ -1,9 +1,12 @@
 // «Сохранить картинку…» in the map window: the level on the map as a PNG at the map's cell
-// size, into the file the user names in the dialog, whose folder is offered the next time.
+// size, into the file the user names in the dialog: the page's folder and name offered where a
+// page is open, else the folder chosen last. The status line says where it wrote.
 #include "picture/cell_image.h"
 #include "tests/map/map_fixture.h"
 #include "window/map/picture_saver.h"
+#include "window/open_save/page_actions.h"
 
+#include <QLabel>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -73,6 +76,41 @@ private slots:
         saver().save();
         QCOMPARE(asked().size(), 2);
         QCOMPARE(QFileInfo(asked()[1]).absolutePath(), QFileInfo(other.path()).absoluteFilePath());
+    }
+
+    // game1.htm's picture is offered as game1.png beside it, whatever folder was chosen last.
+    void offersThePagesFolderAndName()
+    {
+        QTemporaryDir other;
+        QVERIFY(other.isValid());
+        m_answer = other.filePath(QStringLiteral("первая.png"));
+        saver().save();
+        QVERIFY(QDir().mkpath(m_folder.filePath(QStringLiteral("igra"))));
+        const QString page = m_folder.filePath(QStringLiteral("igra/game1.htm"));
+        QFile file(page);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(gridText(smallField(), QStringLiteral("<script>\n")).toUtf8());
+        file.close();
+        QVERIFY(m_map.editor().form().pageActions().open(page));
+        m_answer.clear();
+        saver().save();
+        QCOMPARE(asked().size(), 2);
+        QCOMPARE(asked()[1], m_folder.filePath(QStringLiteral("igra/game1.png")));
+        m_map.editor().form().pageActions().closePage();
+    }
+
+    void saysWhereItWrote()
+    {
+        QVERIFY(QDir().mkpath(m_folder.filePath(QStringLiteral("igra"))));
+        m_answer = m_folder.filePath(QStringLiteral("igra/game1.png"));
+        saver().save();
+        QVERIFY(QFile::exists(m_answer));
+        auto* passing = m_map.window().findChild<QLabel*>(QStringLiteral("PassingStatus"));
+        QCOMPARE(passing->text(), QStringLiteral("Картинка записана: ") +
+                                      QDir::toNativeSeparators(QStringLiteral("igra/game1.png")));
+        QCOMPARE(passing->toolTip(),
+                 QStringLiteral("Картинка записана: ") +
+                     QDir::toNativeSeparators(QFileInfo(m_answer).absoluteFilePath()));
     }
 
     void cancelWritesNothing()

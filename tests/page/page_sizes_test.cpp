@@ -30,6 +30,10 @@ class PageSizes : public testing::TestWithParam<SizesCase> {};
 TEST_P(PageSizes, AreTakenOnlyFromWholeNumbersWithinTheRanges)
 {
     EXPECT_EQ(page::sizesFromPage(GetParam().text, kWidths, kHeights), GetParam().expected);
+    // The text area's UTF-16 text gives the same (every case is ASCII).
+    const std::string& text = GetParam().text;
+    EXPECT_EQ(page::sizesFromPage(std::u16string(text.begin(), text.end()), kWidths, kHeights),
+              GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -62,42 +62,50 @@ private slots:
         QTest::addColumn<int>("most");        // the box's value; -1 disabled
         QTest::addColumn<int>("start");       // the same
         QTest::addColumn<QString>("written"); // after 4321 and 7 are written
+        QTest::addColumn<QString>("said");    // by «Записать», in passing
 
         QTest::newRow("blanks around the numbers")
             << QStringLiteral("var maxbugs= 20 ; // не больше\nfunction go() { "
                               "Bugs.ReCreateAll( 5 ); }\n")
             << 20 << 5
             << QStringLiteral("var maxbugs= 4321 ; // не больше\nfunction go() { "
-                              "Bugs.ReCreateAll( 7 ); }\n");
+                              "Bugs.ReCreateAll( 7 ); }\n")
+            << QStringLiteral("maxbugs: 20 → 4321, Bugs.ReCreateAll: 5 → 7");
         QTest::newRow("maxbugs= without a number")
             << QStringLiteral("maxbugs=;\nBugs.ReCreateAll(5);") << -1 << 5
-            << QStringLiteral("maxbugs=;\nBugs.ReCreateAll(7);");
+            << QStringLiteral("maxbugs=;\nBugs.ReCreateAll(7);")
+            << QStringLiteral("Bugs.ReCreateAll: 5 → 7");
         QTest::newRow("a number of 30 digits")
             << QStringLiteral("maxbugs=123456789012345678901234567890;\nBugs.ReCreateAll(5);") << -1
-            << 5 << QStringLiteral("maxbugs=123456789012345678901234567890;\nBugs.ReCreateAll(7);");
+            << 5 << QStringLiteral("maxbugs=123456789012345678901234567890;\nBugs.ReCreateAll(7);")
+            << QStringLiteral("Bugs.ReCreateAll: 5 → 7");
         QTest::newRow("Bugs.ReCreateAll() empty")
             << QStringLiteral("maxbugs=20;\nBugs.ReCreateAll();") << 20 << -1
-            << QStringLiteral("maxbugs=4321;\nBugs.ReCreateAll();");
+            << QStringLiteral("maxbugs=4321;\nBugs.ReCreateAll();")
+            << QStringLiteral("maxbugs: 20 → 4321");
         QTest::newRow("in comments before the settings")
             << QStringLiteral(
                    "// maxbugs=5\n/* Bugs.ReCreateAll(1) */\nmaxbugs=20;Bugs.ReCreateAll(2)")
             << 20 << 2
             << QStringLiteral(
-                   "// maxbugs=5\n/* Bugs.ReCreateAll(1) */\nmaxbugs=4321;Bugs.ReCreateAll(7)");
+                   "// maxbugs=5\n/* Bugs.ReCreateAll(1) */\nmaxbugs=4321;Bugs.ReCreateAll(7)")
+            << QStringLiteral("maxbugs: 20 → 4321, Bugs.ReCreateAll: 2 → 7");
         QTest::newRow("only in a comment")
             << QStringLiteral("<!-- maxbugs=5 -->\nBugs.ReCreateAll(3);") << -1 << 3
-            << QStringLiteral("<!-- maxbugs=5 -->\nBugs.ReCreateAll(7);");
+            << QStringLiteral("<!-- maxbugs=5 -->\nBugs.ReCreateAll(7);")
+            << QStringLiteral("Bugs.ReCreateAll: 3 → 7");
         QTest::newRow("in a string")
             << QStringLiteral("s='maxbugs=5'; t=\"Bugs.ReCreateAll(1)\"; maxbugs=6") << 6 << -1
-            << QStringLiteral("s='maxbugs=5'; t=\"Bugs.ReCreateAll(1)\"; maxbugs=4321");
+            << QStringLiteral("s='maxbugs=5'; t=\"Bugs.ReCreateAll(1)\"; maxbugs=4321")
+            << QStringLiteral("maxbugs: 6 → 4321");
         QTest::newRow("twice: the first")
             << QStringLiteral("maxbugs=20;\nmaxbugs=30;\nBugs.ReCreateAll(1);Bugs.ReCreateAll(2)")
             << 20 << 1
-            << QStringLiteral(
-                   "maxbugs=4321;\nmaxbugs=30;\nBugs.ReCreateAll(7);Bugs.ReCreateAll(2)");
+            << QStringLiteral("maxbugs=4321;\nmaxbugs=30;\nBugs.ReCreateAll(7);Bugs.ReCreateAll(2)")
+            << QStringLiteral("maxbugs: 20 → 4321, Bugs.ReCreateAll: 1 → 7");
         QTest::newRow("neither box can be changed")
             << QStringLiteral("maxbugs=n;\nBugs.ReCreateAll();") << -1 << -1
-            << QStringLiteral("maxbugs=n;\nBugs.ReCreateAll();");
+            << QStringLiteral("maxbugs=n;\nBugs.ReCreateAll();") << QString();
     }
     void writesOnlyOverTheSettingsDigits()
     {
@@ -105,6 +113,7 @@ private slots:
         QFETCH(int, most);
         QFETCH(int, start);
         QFETCH(QString, written);
+        QFETCH(QString, said);
         m_window->setText(text);
         LevelParametersDialog* dialog = openDialog();
         QVERIFY(dialog != nullptr);
@@ -123,12 +132,21 @@ private slots:
         QCOMPARE(write->isEnabled(), most >= 0 || start >= 0);
         box(*dialog, "MostBugsBox").setValue(4321);
         box(*dialog, "StartBugsBox").setValue(7);
+        const bool writes = write->isEnabled();
         clickWrite(*dialog);
-        if (!write->isEnabled()) {
+        if (!writes) {
             dialog->reject();
         }
         QTRY_VERIFY(m_window->form().findChild<LevelParametersDialog*>() == nullptr);
         QCOMPARE(m_window->text(), written);
+        // The editor, which has no status line, says what changed for a moment above the
+        // page's menu.
+        auto& note = *m_window->form().findChild<QLabel*>(QStringLiteral("PassingNote"));
+        QCOMPARE(note.isVisible(), writes);
+        if (writes) {
+            QCOMPARE(note.text(), said);
+            QVERIFY(m_window->form().rect().contains(note.geometry()));
+        }
         // One step: the undo puts back the text as it was.
         QCOMPARE(m_window->memo().document()->isUndoAvailable(), written != text);
         m_window->memo().undo();

@@ -12,6 +12,8 @@
 
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QtTest>
 
 using sized_pages::Ins1;
@@ -182,6 +184,51 @@ private slots:
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         save();
         QCOMPARE(contents(filePath), sized_pages::gamePage(80, 40, Ins1::ImageRow));
+    }
+
+    // Every reference window has a button that closes it, and Esc closes it too.
+    void referenceWindowsClose_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<Ins1>("ins1");
+        QTest::addColumn<bool>("byEsc");
+        for (const bool byEsc : {true, false}) {
+            const char* how = byEsc ? "Esc" : "«Закрыть»";
+            QTest::addRow("«Помощь», %s", how)
+                << QStringLiteral("Button7") << QStringLiteral("Помощь") << Ins1::ImageRow << byEsc;
+            QTest::addRow("«Миниподсказки», %s", how)
+                << QStringLiteral("Button6") << QStringLiteral("Миниподсказки") << Ins1::ImageRow
+                << byEsc;
+            QTest::addRow("«Сгенерировать теги img», %s", how)
+                << QStringLiteral("Button4") << QStringLiteral("Сгенерировать теги img")
+                << Ins1::Other << byEsc;
+        }
+    }
+    void referenceWindowsClose()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, caption);
+        QFETCH(Ins1, ins1);
+        QFETCH(bool, byEsc);
+        std::ignore = openedPage(QStringLiteral("game1.htm"), sized_pages::gamePage(80, 40, ins1));
+        m_window->setSizes(90, 40);
+        m_window->click(button);
+        const QList<QWidget*> shown = windowsCaptioned(caption);
+        QCOMPARE(shown.size(), 1);
+        QPointer<QWidget> window = shown.front();
+        QVERIFY(window->windowFlags() & Qt::WindowCloseButtonHint);
+        window->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), window.data());
+        if (byEsc) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        } else {
+            auto* close = window->findChild<QPushButton*>(QStringLiteral("ReferenceClose"));
+            QVERIFY(close != nullptr);
+            QCOMPARE(close->text(), QStringLiteral("Закрыть"));
+            QTest::mouseClick(close, Qt::LeftButton);
+        }
+        QTRY_VERIFY(window == nullptr);
     }
 
     void imageRowRewritesThePagesIns1()

@@ -3,6 +3,7 @@
 // back into the text area as one undo step.
 #include "tests/window/page_test_base.h"
 #include "window/design_scale.h"
+#include "window/map/map_view.h"
 #include "window/map/map_window.h"
 #include "window/open_save/page_actions.h"
 #include "window/versions/page_versions_dialog.h"
@@ -26,6 +27,18 @@ QByteArray sizedPage(int width, int height, const QByteArray& story = "")
            "</p>\r\n<script>\r\nvar poleLen=" + QByteArray::number(width) +
            "; var poleVs=" + QByteArray::number(height) + ";\r\n" +
            arrayForm(levelCodes(width, height)) + ";\r\n</script>\r\n</html>\r\n";
+}
+
+// The page of sizedPage(80, 40) with the level's cells at each of cells (row, column) set to 11.
+QByteArray pageWithStones(const QList<QPoint>& cells)
+{
+    std::vector<int> codes = levelCodes(80, 40);
+    for (const QPoint& cell : cells) {
+        codes[static_cast<std::size_t>(cell.y() * 80 + cell.x())] = 11;
+    }
+    return "<html>\r\n<p>" + kKrimby1251 +
+           "</p>\r\n<script>\r\nvar poleLen=80; var poleVs=40;\r\n" + arrayForm(codes) +
+           ";\r\n</script>\r\n</html>\r\n";
 }
 
 // The page as the text area shows it.
@@ -55,6 +68,7 @@ private slots:
     void pageMenuHoldsThePageCommands();
     void restoreFromTheEditorIsOneUndoStep();
     void restoreFromTheMap();
+    void eachVersionShowsItsChangesAndPicture();
     void noVersionsYet();
     void sizeText_data();
     void sizeText();
@@ -297,6 +311,64 @@ void PageVersionsTest::restoreFromTheMap()
     m_window->form().pageActions().closePage();
     QVERIFY(!mapVersions->isEnabled());
     QCOMPARE(mapVersions->toolTip(), QStringLiteral("Сначала откройте страницу игры (Ctrl+O)"));
+}
+
+// Three saves, each with more stones: every version says how many cells of its level differ
+// from the text now and shows its level; «Сравнить» marks them on the map, and F8 walks them.
+void PageVersionsTest::eachVersionShowsItsChangesAndPicture()
+{
+    const QList<QPoint> first{{5, 3}, {6, 3}, {7, 3}};
+    const QList<QPoint> second =
+        first + QList<QPoint>{{10, 20}, {11, 20}, {12, 20}, {1, 30}, {2, 30}};
+    const QList<QPoint> third = second + QList<QPoint>{{40, 1}, {41, 1}};
+    std::ignore = openedPage(QStringLiteral("game1.htm"), pageWithStones({}));
+    for (const QList<QPoint>& stones : {first, second, third}) {
+        m_window->setText(shownText(pageWithStones(stones)));
+        save();
+    }
+    QVERIFY2(m_window->messages().empty(), qPrintable(messageTexts().join(QLatin1Char('\n'))));
+    m_window->click(QStringLiteral("Button2")); // the map marks the cells of a grid
+
+    QPointer<PageVersionsDialog> dialog =
+        openDialog(action(QStringLiteral("VersionsAction")), m_window->form());
+    QVERIFY(dialog != nullptr);
+    auto& list = *dialog->findChild<QTreeWidget*>(QStringLiteral("VersionsList"));
+    QCOMPARE(list.topLevelItemCount(), 3);
+    // Newest first: the page as the second save left it, the first, the page as opened.
+    const QStringList counts{QStringLiteral("2 клетки"), QStringLiteral("7 клеток"),
+                             QStringLiteral("10 клеток")};
+    for (int row = 0; row < 3; ++row) {
+        QTRY_COMPARE(list.topLevelItem(row)->text(2), counts[row]);
+        // A picture of the level: walls grey at its centre, not the blank it started with.
+        const QImage picture =
+            list.topLevelItem(row)->icon(0).pixmap(PageVersionsDialog::kPictureBox).toImage();
+        const QPoint centre(PageVersionsDialog::kPictureBox.width() / 2,
+                            PageVersionsDialog::kPictureBox.height() / 2);
+        QVERIFY(qAlpha(picture.pixel(centre)) == 255);
+    }
+
+    // The oldest: the ten stones are its changes.
+    list.setCurrentItem(list.topLevelItem(2));
+    auto* compare = dialog->findChild<QPushButton*>(QStringLiteral("VersionsCompare"));
+    QVERIFY(compare->isEnabled());
+    QTest::mouseClick(compare, Qt::LeftButton);
+    QTRY_VERIFY(dialog == nullptr);
+    auto* map = m_window->form().findChild<MapWindow*>(QStringLiteral("MapWindow"));
+    QVERIFY(map != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(map));
+    QVERIFY(map->findChild<QAction*>(QStringLiteral("ShowChanges"))->isChecked());
+    auto* changes = map->findChild<QLabel*>(QStringLiteral("ChangesStatus"));
+    QCOMPARE(changes->text(), QStringLiteral("Изменено клеток: 10"));
+    QVERIFY(changes->toolTip().contains(QStringLiteral("с версией от ")));
+    map->view().setCellCursor({0, 0});
+    map->findChild<QAction*>(QStringLiteral("NextChange"))->trigger();
+    QCOMPARE(map->view().cellCursor(), (level::CellPosition{1, 40}));
+    map->findChild<QAction*>(QStringLiteral("NextChange"))->trigger();
+    QCOMPARE(map->view().cellCursor(), (level::CellPosition{1, 41}));
+
+    // A save makes the page on disk the base again, as it always was.
+    save();
+    QCOMPARE(changes->text(), QStringLiteral("Изменено клеток: 0"));
 }
 
 void PageVersionsTest::noVersionsYet()

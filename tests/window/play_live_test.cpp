@@ -4,6 +4,7 @@
 // over Qt's network classes: they fetch the page and ask for the version.
 #include "testkit/level_texts.h"
 #include "tests/window/page_test_base.h"
+#include "window/play/game_status_label.h"
 #include "tests/window/served_page.h"
 #include "tests/window/sized_pages.h"
 #include "tests/window/url_catcher.h"
@@ -148,7 +149,9 @@ private slots:
         m_window->click(QStringLiteral("Button8"));
         auto* map = m_window->form().findChild<QWidget*>(QStringLiteral("MapWindow"));
         QVERIFY(map != nullptr);
-        QCOMPARE(statusIn(*map).text(), statusIn(m_window->form()).text());
+        // The map's line says it short, the whole text in its tooltip.
+        QCOMPARE(statusIn(*map).text(), gameStatusBrief(statusIn(m_window->form()).text()));
+        QVERIFY(statusIn(*map).toolTip().startsWith(statusIn(m_window->form()).text()));
         QVERIFY(statusIn(*map).isVisible());
         QVERIFY(m_window->messages().empty());
     }

@@ -65,5 +65,8 @@ LevelParametersDialog* LevelParametersCommand::open(QWidget* parent)
 void LevelParametersCommand::write(const LevelParametersDialog& dialog)
 {
     // Made from the text as it is now, so that an edit can never land on other characters.
-    m_document.writeOutsideGrid(level::bugSettingEdits(m_document.text(), dialog.wanted()));
+    const level::BugNumbers wanted = dialog.wanted();
+    const level::BugSettings before = level::readBugSettings(m_document.text());
+    m_document.writeOutsideGrid(level::bugSettingEdits(m_document.text(), wanted));
+    emit written(dialog.parentWidget(), fromUtf8(level::bug_texts::written(before, wanted)));
 }

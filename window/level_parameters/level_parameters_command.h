@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <QTimer>
 
 class GridDocument;
@@ -32,6 +33,9 @@ public:
 
 signals:
     void availabilityChanged(bool available);
+    // «Записать» wrote the numbers from the dialog over window; changes says what changed
+    // («maxbugs: 20 → 30»), for window's status line.
+    void written(QWidget* window, const QString& changes);
 
 private:
     explicit LevelParametersCommand(GridDocument& document);

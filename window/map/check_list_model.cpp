@@ -68,9 +68,13 @@ QVariant CheckListModel::data(const QModelIndex& index, int role) const
     case TextColumn:
         switch (role) {
         case Qt::DisplayRole:
-        case Qt::ToolTipRole:
         case Qt::AccessibleTextRole:
             return textOf(*finding);
+        case Qt::ToolTipRole:
+            // The column cuts the text to its width: the tooltip holds it whole, as a paragraph
+            // that wraps instead of a line wider than the screen.
+            return QStringLiteral("<p>") + textOf(*finding).toHtmlEscaped() +
+                   QStringLiteral("</p>");
         case Qt::DecorationRole:
             return m_icons[static_cast<std::size_t>(finding->severity)];
         default:

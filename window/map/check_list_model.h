@@ -7,7 +7,8 @@
 #include <array>
 #include <vector>
 
-// The level check's findings as rows: the kind's icon and the text, the row, the column.
+// The level check's findings as rows: the kind's icon and the text (whole in its tooltip), the
+// row, the column.
 // A new list of findings replaces the old one in place: the findings that stay (same rule,
 // row and column) keep their rows, so the view neither flickers nor loses its place.
 class CheckListModel : public QAbstractTableModel {

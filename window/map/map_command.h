@@ -12,11 +12,12 @@ class QObject;
 // Where a command's keys act in the map window. Wherever they act, the map takes them itself
 // while it has the focus (MapView::takeKeys), before the window's shortcuts.
 enum class KeyReach {
-    // While the map has the focus, and only then: the region commands, whose letters and Ctrl
-    // keys the palette's search, the check's list and the dialogs the map opens keep for
-    // themselves. They are no shortcuts of Qt's: Qt counts the map as focused until a dialog it
-    // opened is active, and would take a key sent to the dialog (its Esc) for the map's.
-    // Their menu entries only show them (menu_entry.h).
+    // While the map has the focus: the region commands, whose Ctrl keys the palette, the
+    // check's list and the dialogs the map opens keep for themselves. A single key (a letter,
+    // Delete, Esc) acts anywhere else in the window too, but in a field that takes text
+    // (map_single_keys.h). They are no shortcuts of Qt's: Qt counts the map as focused until a
+    // dialog it opened is active, and would take a key sent to the dialog (its Esc) for the
+    // map's. Their menu entries only show them (menu_entry.h).
     Map,
     // Anywhere in the map window (a Qt::WindowShortcut), the palette and the check's list
     // too: undo, redo, the zoom and the level's commands.

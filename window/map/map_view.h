@@ -85,6 +85,9 @@ public:
     // window's shortcuts, with the keypad's keys and, for a Ctrl key, with Shift added.
     void takeKeys(const QList<QKeySequence>& keys, QAction* command);
 
+    // What the map does with event's key, as while it has the focus; whether it took it.
+    [[nodiscard]] bool handleKey(const QKeyEvent& event);
+
     // The selected cells, which the region commands keep.
     [[nodiscard]] MapSelection& selection() override;
     // Lays the clipboard's block with its top left at the cell cursor.
@@ -131,7 +134,6 @@ private:
     [[nodiscard]] int fittingCellSize();
     [[nodiscard]] QPoint centring();
     void updateScrollBars();
-    [[nodiscard]] bool handleKey(const QKeyEvent& event);
     void moveCursorByKey(int key, Qt::KeyboardModifiers modifiers);
     void typeDigit(int digit);
     void writeCode(int code);

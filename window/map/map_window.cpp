@@ -8,20 +8,22 @@
 #include "window/map/check_panel.h"
 #include "window/map/field_size_dialog.h"
 #include "window/map/map_palette.h"
+#include "window/map/map_single_keys.h"
 #include "window/map/map_status.h"
+#include "window/map/map_status_line.h"
 #include "window/map/map_view.h"
 #include "window/map/picture_saver.h"
 #include "window/map/region_commands.h"
 #include "window/map/replace_code_dialog.h"
+#include "window/open_save/page_actions.h"
+#include "window/play/game_in_browser.h"
 #include "window/play/game_status_label.h"
 #include "window/session/page_pictures.h"
 #include "window/session/session.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QDockWidget>
 #include <QEvent>
-#include <QLabel>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
@@ -34,9 +36,7 @@ MapWindow::MapWindow(Session& session, QWidget* parent)
       m_regions(new RegionCommands(
           m_document, [this] { return m_view->cellCursor(); }, this)),
       m_view(new MapView(m_document, *m_regions, this)), m_palette(new MapPalette(this)),
-      m_cellStatus(new QLabel(this)), m_sizesStatus(new QLabel(this)),
-      m_picturesStatus(new QLabel(this)), m_skippedStatus(new QLabel(this)),
-      m_regionStatus(new QLabel(this))
+      m_status(new MapStatusLine(this))
 {
     session.addView(*this);
     setObjectName(QStringLiteral("MapWindow"));
@@ -64,30 +64,30 @@ MapWindow::MapWindow(Session& session, QWidget* parent)
     });
     connect(check, &CheckPanel::textChosen, this, &MapWindow::selectInText);
 
-    m_cellStatus->setObjectName(QStringLiteral("CellStatus"));
-    m_sizesStatus->setObjectName(QStringLiteral("SizesStatus"));
-    m_regionStatus->setObjectName(QStringLiteral("RegionStatus"));
-    statusBar()->addWidget(m_cellStatus, 1);
-    statusBar()->addWidget(m_regionStatus);
-    m_picturesStatus->setObjectName(QStringLiteral("PicturesStatus"));
-    m_skippedStatus->setObjectName(QStringLiteral("PicturesSkippedStatus"));
-    // However long a file's name, the line never widens the window: its tooltip holds it whole.
-    m_skippedStatus->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    statusBar()->addWidget(m_picturesStatus);
-    statusBar()->addWidget(m_skippedStatus);
-    addGameStatus(*statusBar(), session.game());
-    statusBar()->addPermanentWidget(m_sizesStatus);
+    // The line's own labels, never the status bar's messages, which would hide the cell.
+    statusBar()->addWidget(m_status, 1);
 
     m_pictureSaver = new PictureSaver(
         m_document, [this] { return m_view->cellSize(); },
-        [this] { return pictures().shownPictures(); }, this);
+        [this] { return pictures().shownPictures(); }, [this] { return m_session.page().path(); },
+        this);
+    connect(m_pictureSaver, &PictureSaver::written, m_status, [this](const QString& path) {
+        const map_status::StatusText written = map_status::pictureWritten(path);
+        m_status->pass(written.text, written.tip);
+    });
     createMenus();
     createTools();
     createCommands();
     connect(&pictures(), &PagePictures::changed, this, &MapWindow::showPictures);
     showPictures();
     connect(&m_view->selection(), &MapSelection::changed, this, &MapWindow::showSelectionSize);
-    connect(m_regions, &RegionCommands::message, m_regionStatus, &QLabel::setText);
+    connect(m_regions, &RegionCommands::message, m_status,
+            [this](const QString& said) { m_status->pass(said); });
+    connect(&session, &Session::passingNote, m_status, [this](QWidget* view, const QString& text) {
+        if (view == this) {
+            m_status->pass(text);
+        }
+    });
     m_view->setChoice(m_palette->choice());
     connect(m_palette, &MapPalette::choiceChanged, m_view, &MapView::setChoice);
     connect(m_view, &MapView::codePicked, m_palette,
@@ -102,13 +102,31 @@ MapWindow::MapWindow(Session& session, QWidget* parent)
     connect(&m_session, &Session::textCursorChanged, this, &MapWindow::followTextCursor);
     connect(&m_document, &GridDocument::changed, this, &MapWindow::followTextCursor);
     connect(&m_document, &GridDocument::edgeCellsKept, this, [this] {
-        statusBar()->showMessage(QString::fromStdString(level::messages::edgeCellsKept()), 8000);
+        m_status->pass(QStringLiteral("Первая клетка 02 и последняя 04 остаются"),
+                       QString::fromStdString(level::messages::edgeCellsKept()));
     });
     connect(m_view, &MapView::splitRequested, this, [this] { m_session.split(this); });
+    // When the game's tab was updated: short on the line, said whole as it happens.
+    const auto showGame = [this](const QString& text) {
+        m_status->show(MapStatusLine::Item::Game, gameStatusBrief(text),
+                       text.isEmpty() ? QString()
+                                      : text + QLatin1Char('\n') +
+                                            m_session.game().url().toString(QUrl::FullyEncoded));
+    };
+    showGame(m_session.game().statusText());
+    connect(&m_session.game(), &GameInBrowser::statusChanged, m_status,
+            [this, showGame](const QString& text) {
+                showGame(text);
+                if (!text.isEmpty()) {
+                    m_status->pass(text);
+                }
+            });
     // With a page open, the empty map's «Разбить» is offered only for the level the game
     // reads, an array outside the page's comments.
     m_view->setPageOpen(m_session.pageIsOpen());
     connect(&m_session, &Session::pageOpenChanged, m_view, &MapView::setPageOpen);
+
+    new MapSingleKeys(*this, *m_view);
 
     parent->installEventFilter(this);
     resize(900, 640);
@@ -125,21 +143,17 @@ void MapWindow::showPictures()
     m_picturesShown->setEnabled(pictures.found());
     m_picturesShown->setChecked(pictures.shown());
     m_view->setPictures(pictures.shownPictures());
-    const QString found = pictures.foundText();
-    m_picturesStatus->setText(found);
-    m_picturesStatus->setToolTip(QDir::toNativeSeparators(pictures.loaded().folder));
-    m_picturesStatus->setVisible(!found.isEmpty());
-    const QString skipped = pictures.skippedText();
-    m_skippedStatus->setText(skipped);
-    m_skippedStatus->setToolTip(skipped);
-    m_skippedStatus->setVisible(!skipped.isEmpty());
+    const map_status::StatusText found = map_status::picturesText(pictures);
+    m_status->show(MapStatusLine::Item::Pictures, found.text, found.tip);
+    const map_status::StatusText skipped = map_status::skippedText(pictures);
+    m_status->show(MapStatusLine::Item::Skipped, skipped.text, skipped.tip);
 }
 
 void MapWindow::askFieldSize()
 {
     const level::LocatedGrid& grid = m_document.grid();
     if (grid.empty()) {
-        statusBar()->showMessage(map_status::noGrid(), 8000);
+        m_status->pass(map_status::noGrid());
         return;
     }
     const auto [widthMin, widthMax] = m_field.widthRange();
@@ -156,7 +170,7 @@ void MapWindow::resizeField(int width, int height, level::FieldAnchor anchor)
     std::optional<level::CellEdit> resized =
         level::resizeGrid(m_document.grid(), m_document.text(), width, height, anchor);
     if (!resized) {
-        statusBar()->showMessage(map_status::noGrid(), 8000);
+        m_status->pass(map_status::noGrid());
         return;
     }
     rewriteWithPageSizes({std::move(*resized)}, width, height);
@@ -181,10 +195,10 @@ void MapWindow::rewriteWithPageSizes(std::vector<level::CellEdit> edits, int wid
     // The settings take the new size in the same undo step: undone, they go back with it.
     m_document.rewriteField(edits, SizesChange{&m_field, {width, height}});
     if (page.ins1 == level::Ins1Form::Other) {
-        statusBar()->showMessage(
-            QStringLiteral("Функция ins1() страницы написана иначе: замените её для новой ширины "
-                           "вручную («Сгенерировать теги img»)"),
-            12000);
+        m_status->pass(QStringLiteral("Замените ins1() для новой ширины вручную"),
+                       QStringLiteral("Функция ins1() страницы написана иначе: замените её для "
+                                      "новой ширины вручную («Сгенерировать теги img»)"),
+                       12000);
     }
 }
 
@@ -203,8 +217,8 @@ void MapWindow::askReplace()
 void MapWindow::showSelectionSize()
 {
     const std::optional<level::CellArea>& area = m_view->selection().area();
-    m_regionStatus->setText(area ? QString::fromStdString(level::selectedSizeText(*area))
-                                 : QString());
+    m_status->show(MapStatusLine::Item::Selection,
+                   area ? QString::fromStdString(level::selectedSizeText(*area)) : QString());
 }
 
 void MapWindow::moveTextCursorTo(level::CellPosition cell)
@@ -230,13 +244,16 @@ void MapWindow::showStatus()
     if (!isVisible()) {
         return;
     }
+    const level::LocatedGrid& grid = m_document.grid();
+    m_status->keepCellRoom(grid);
     const std::optional<level::CellPosition> cell = m_view->shownCell();
-    m_cellStatus->setText(cell ? map_status::cellText(m_document, *cell) : QString());
+    const map_status::StatusText cellText =
+        cell ? map_status::cellText(m_document, *cell) : map_status::StatusText{};
+    m_status->show(MapStatusLine::Item::Cell, cellText.text, cellText.tip);
     const map_status::SizesText sizes =
-        map_status::sizesText(m_document.grid(), m_field.width(), m_field.height());
-    m_sizesStatus->setText(sizes.text);
-    m_sizesStatus->setStyleSheet(sizes.differ ? QStringLiteral("color: #C00000; font-weight: bold")
-                                              : QString());
+        map_status::sizesText(grid, m_field.width(), m_field.height());
+    m_status->show(MapStatusLine::Item::Sizes, sizes.text, sizes.tip);
+    m_status->setWarning(MapStatusLine::Item::Sizes, sizes.differ);
 }
 
 void MapWindow::placeBesideEditor()

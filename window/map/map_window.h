@@ -15,12 +15,12 @@ enum class CommandMenu;
 class FieldSettings;
 class GridDocument;
 class MapChanges;
+class MapStatusLine;
 class MapPalette;
 class MapView;
 class PagePictures;
 class PictureSaver;
 class QAction;
-class QLabel;
 class QMenu;
 class QToolBar;
 class RegionCommands;
@@ -44,12 +44,16 @@ public:
     [[nodiscard]] MapPalette& palette() const { return *m_palette; }
     [[nodiscard]] PictureSaver& pictureSaver() const { return *m_pictureSaver; }
     [[nodiscard]] PagePictures& pictures() const;
+    // The status line, which says what a command did for a few seconds (pass()).
+    [[nodiscard]] MapStatusLine& statusLine() const { return *m_status; }
 
     // Rewrites the field as width x height cells, the old field placed at anchor, and gives
     // the settings and the page's poleLen, poleVs and ins1() the new size: one undo step.
     void resizeField(int width, int height, level::FieldAnchor anchor);
     // Gives the page's poleLen, poleVs and ins1() the grid's size, and the settings too.
     void writeSizesToPage();
+    // Turns «Изменения» on.
+    void showChanges();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -96,19 +100,13 @@ private:
     RegionCommands* m_regions;
     MapView* m_view;
     MapPalette* m_palette;
-    QLabel* m_cellStatus;
-    QLabel* m_sizesStatus;
+    MapStatusLine* m_status;
     std::array<QMenu*, 3> m_menus{}; // by CommandMenu
     QToolBar* m_tools = nullptr;
     PictureSaver* m_pictureSaver = nullptr;
     QAction* m_picturesShown = nullptr; // «Картинки игры»
-    QLabel* m_picturesStatus;
-    QLabel* m_skippedStatus;
-    // The selection's size, or what a region command said last.
-    QLabel* m_regionStatus;
     bool m_placed = false;
     MapChanges* m_changes = nullptr;
-    QLabel* m_changesStatus = nullptr;
     QAction* m_showChanges = nullptr;
     QAction* m_nextChange = nullptr;
     QAction* m_previousChange = nullptr;

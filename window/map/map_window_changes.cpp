@@ -2,22 +2,17 @@
 // Shift+F8, and the check's findings about the page's text.
 #include "window/document/grid_document.h"
 #include "window/map/map_changes.h"
+#include "window/map/map_status_line.h"
 #include "window/map/map_view.h"
 #include "window/map/map_window.h"
 #include "window/session/session.h"
 
 #include <QAction>
-#include <QLabel>
-#include <QStatusBar>
 
 void MapWindow::connectChangeCommands()
 {
     m_changes = new MapChanges(m_document, *m_view, this);
     connect(m_changes, &MapChanges::counted, this, &MapWindow::showChangesCount);
-    m_changesStatus = new QLabel(this);
-    m_changesStatus->setObjectName(QStringLiteral("ChangesStatus"));
-    m_changesStatus->hide();
-    statusBar()->addPermanentWidget(m_changesStatus);
     connect(&m_session, &Session::changesBaseChanged, this, &MapWindow::takeChangesBase);
     takeChangesBase();
 }
@@ -46,9 +41,19 @@ void MapWindow::changesToggled()
 void MapWindow::showChangesCount()
 {
     const level::ChangedCells* cells = isVisible() ? m_changes->cells() : nullptr;
-    m_changesStatus->setVisible(cells != nullptr);
-    if (cells != nullptr) {
-        m_changesStatus->setText(QStringLiteral("Изменено клеток: %1").arg(cells->count()));
+    const QString& against = m_session.changesAgainst();
+    m_status->show(
+        MapStatusLine::Item::Changes,
+        cells != nullptr ? QStringLiteral("Изменено клеток: %1").arg(cells->count()) : QString(),
+        QStringLiteral("Клетки, которые не такие, как ") +
+            (against.isEmpty() ? QStringLiteral("в странице, когда её открыли или сохранили")
+                               : against));
+}
+
+void MapWindow::showChanges()
+{
+    if (m_showChanges->isEnabled() && !m_showChanges->isChecked()) {
+        m_showChanges->trigger();
     }
 }
 
@@ -65,7 +70,7 @@ void MapWindow::moveToChange(bool forward)
     const std::optional<level::CellPosition> cell =
         forward ? cells->next(from) : cells->previous(from);
     if (!cell) {
-        statusBar()->showMessage(QStringLiteral("Изменённых клеток нет"), 4000);
+        m_status->pass(QStringLiteral("Изменённых клеток нет"));
         return;
     }
     m_view->setCellCursor(*cell);

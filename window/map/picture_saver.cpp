@@ -27,10 +27,21 @@ QString lastFolder()
 } // namespace
 
 PictureSaver::PictureSaver(GridDocument& document, std::function<int()> cellSize,
-                           std::function<const GamePictures*()> pictures, QWidget* window)
+                           std::function<const GamePictures*()> pictures,
+                           std::function<QString()> pagePath, QWidget* window)
     : QObject(window), m_document(document), m_cellSize(std::move(cellSize)),
-      m_pictures(std::move(pictures)), m_window(window)
+      m_pictures(std::move(pictures)), m_pagePath(std::move(pagePath)), m_window(window)
 {
+}
+
+QString PictureSaver::proposedPath() const
+{
+    const QString page = m_pagePath();
+    if (page.isEmpty()) {
+        return QDir(lastFolder()).filePath(QStringLiteral("level.png"));
+    }
+    const QFileInfo info(page);
+    return info.dir().filePath(info.completeBaseName() + QStringLiteral(".png"));
 }
 
 void PictureSaver::save()
@@ -39,9 +50,7 @@ void PictureSaver::save()
         dialogs::tell(m_window, {level::MessageKind::Warning, map_status::noGrid().toStdString()});
         return;
     }
-    const QString path =
-        dialogs::fileName(m_window, FileDialogKind::SavePicture,
-                          QDir(lastFolder()).filePath(QStringLiteral("level.png")));
+    const QString path = dialogs::fileName(m_window, FileDialogKind::SavePicture, proposedPath());
     if (path.isEmpty()) {
         return;
     }
@@ -50,5 +59,7 @@ void PictureSaver::save()
     if (const std::optional<QString> failed = writeLevelPicture(
             path, m_document.grid(), m_document.text(), m_cellSize(), m_pictures())) {
         dialogs::tell(m_window, {level::MessageKind::Error, failed->toStdString()});
+        return;
     }
+    emit written(path);
 }

@@ -3,13 +3,6 @@
 #include "window/play/game_in_browser.h"
 
 #include <QLabel>
-#include <QStatusBar>
-
-namespace {
-
-constexpr int kShownWholeMs = 5'000;
-
-} // namespace
 
 QLabel* makeGameStatusLabel(GameInBrowser& game, QWidget* parent)
 {
@@ -25,13 +18,8 @@ QLabel* makeGameStatusLabel(GameInBrowser& game, QWidget* parent)
     return label;
 }
 
-void addGameStatus(QStatusBar& statusBar, GameInBrowser& game)
+QString gameStatusBrief(const QString& text)
 {
-    statusBar.addWidget(makeGameStatusLabel(game, &statusBar));
-    QObject::connect(&game, &GameInBrowser::statusChanged, &statusBar,
-                     [&statusBar](const QString& text) {
-                         if (!text.isEmpty()) {
-                             statusBar.showMessage(text, kShownWholeMs);
-                         }
-                     });
+    return text.isEmpty() ? QString()
+                          : QStringLiteral("Игра: ") + text.section(QLatin1Char(' '), -1);
 }

@@ -2,13 +2,12 @@
 
 class GameInBrowser;
 class QLabel;
-class QStatusBar;
 class QWidget;
 
 // A label that says «Игра открыта в браузере: обновлена HH:MM:SS» while a tab shows the game,
 // the page's address in its tooltip, and is hidden while it has nothing to say.
 [[nodiscard]] QLabel* makeGameStatusLabel(GameInBrowser& game, QWidget* parent);
 
-// That label in a window's status line; at each update the whole line says it for a while,
-// however many other labels crowd it.
-void addGameStatus(QStatusBar& statusBar, GameInBrowser& game);
+// The short form the map's status line shows of the game's status text («Игра: 12:34:56»);
+// empty for none.
+[[nodiscard]] QString gameStatusBrief(const QString& text);

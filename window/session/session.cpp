@@ -126,6 +126,7 @@ void Session::createCommands()
     parameters.setEnabled(command.isAvailable());
     connect(&command, &LevelParametersCommand::availabilityChanged, &parameters,
             &QAction::setEnabled);
+    connect(&command, &LevelParametersCommand::written, this, &Session::passingNote);
 }
 
 bool Session::pageIsOpen() const
@@ -158,7 +159,16 @@ void Session::takeChangesBase(const QString& pageText)
 void Session::setChangesBase(std::optional<level::LevelCodes> base)
 {
     m_changesBase = std::move(base);
+    m_changesAgainst.clear();
     emit changesBaseChanged();
+}
+
+void Session::compareWith(level::LevelCodes level, const QString& against)
+{
+    m_changesBase = std::move(level);
+    m_changesAgainst = against;
+    emit changesBaseChanged();
+    emit changesShowRequested();
 }
 
 void Session::addView(QWidget& window)
@@ -219,7 +229,7 @@ void Session::save(bool underAName)
 
 void Session::openVersions()
 {
-    openPageVersions(*m_page, activeView());
+    openPageVersions(*this, activeView());
 }
 
 void Session::openLevelParameters()

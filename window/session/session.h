@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -52,6 +53,11 @@ public:
 
     // What «Изменения» compares with from now on (what opening and saving a page give it).
     void setChangesBase(std::optional<level::LevelCodes> base);
+    // «Сравнить» in «Версии страницы»: «Изменения» compare the text with level (against names
+    // it: «с версией от …») until the page is next saved or read, and are shown on the map.
+    void compareWith(level::LevelCodes level, const QString& against);
+    // What the base of «Изменения» is, where it is not the page as last read or written.
+    [[nodiscard]] const QString& changesAgainst() const noexcept { return m_changesAgainst; }
 
     // Windows show the session; the first added is the one dialogs open over when none of
     // them is active.
@@ -71,13 +77,18 @@ public:
     void setTextCursor(int position);
 
 signals:
-    // The base of «Изменения» changed: a page was opened, saved, reread or closed.
+    // The base of «Изменения» changed: a page was opened, saved, reread or closed, or a version
+    // chosen to compare with.
     void changesBaseChanged();
+    // «Изменения» are to be shown on the map (compareWith()), which opens for them.
+    void changesShowRequested();
     // A page was opened or closed (pageIsOpen()).
     void pageOpenChanged(bool open);
     // What showInText() asks of the text area.
     void showInTextRequested(std::size_t offset, std::size_t length, bool bringUp);
     void textCursorChanged(int position);
+    // A command run from view says what it did in passing (the map's status line shows it).
+    void passingNote(QWidget* view, const QString& text);
 
 private:
     void createCommands();
@@ -96,6 +107,7 @@ private:
     SessionCommands* m_commands;
     GameInBrowser* m_game;
     std::optional<level::LevelCodes> m_changesBase;
+    QString m_changesAgainst;
     std::vector<QPointer<QWidget>> m_views;
     bool m_pageOpen = false;
     int m_textCursor = 0;
