@@ -290,7 +290,8 @@ private slots:
               QStringLiteral("Тени стен | Ctrl+Shift+T"), QStringLiteral("Играть | F5"),
               QStringLiteral("Версии страницы… | "),
               QStringLiteral("Параметры уровня… | "
-                             "Ctrl+Shift+P")}},
+                             "Ctrl+Shift+P"),
+              QStringLiteral("Уровни игры | Ctrl+L")}},
         };
         const QMap<QString, QStringList> menus = shownMenus(map.window());
         QCOMPARE(menus.keys(), (QStringList{QStringLiteral("Вид"), QStringLiteral("Правка"),

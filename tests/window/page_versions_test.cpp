@@ -197,7 +197,8 @@ void PageVersionsTest::pageMenuHoldsThePageCommands()
     QCOMPARE(captions,
              (QStringList{QStringLiteral("Сохранить как…|Ctrl+Shift+S"),
                           QStringLiteral("Версии страницы…|"), QStringLiteral("Играть|F5"),
-                          QStringLiteral("|"), QStringLiteral("Параметры уровня…|Ctrl+Shift+P")}));
+                          QStringLiteral("|"), QStringLiteral("Параметры уровня…|Ctrl+Shift+P"),
+                          QStringLiteral("|"), QStringLiteral("Уровни игры|Ctrl+L")}));
     QVERIFY(button.menu()->toolTipsVisible());
 
     QAction& versions = action(QStringLiteral("VersionsAction"));

@@ -12,6 +12,7 @@
 
 class FieldSettings;
 class GridDocument;
+class LevelsWindow;
 class PageActions;
 class PagePictures;
 class QTextDocument;
@@ -84,6 +85,8 @@ private:
     void play();
     void openVersions();
     void openLevelParameters();
+    // «Уровни игры»: its one window, made when first asked for, over the first view.
+    void openLevels();
 
     QTextDocument* m_textDocument;
     GridDocument* m_document;
@@ -93,6 +96,7 @@ private:
     SessionCommands* m_commands;
     std::optional<level::LevelCodes> m_changesBase;
     std::vector<QPointer<QWidget>> m_views;
+    QPointer<LevelsWindow> m_levels;
     bool m_pageOpen = false;
     int m_textCursor = 0;
 };

@@ -15,6 +15,7 @@ enum class SessionCommand {
     Play,            // «Играть», F5
     Versions,        // «Версии страницы…»
     LevelParameters, // «Параметры уровня…», Ctrl+Shift+P
+    Levels,          // «Уровни игры», Ctrl+L
 };
 
 // Each command the windows share as one action, made here once: its caption, keys, tooltip,
@@ -48,7 +49,7 @@ signals:
     void aboutToRun();
 
 private:
-    static constexpr std::size_t kCount = 5;
+    static constexpr std::size_t kCount = 6;
     std::array<QAction*, kCount> m_actions{};
     std::array<QStringList, kCount> m_keys{};
 };
