@@ -29,10 +29,11 @@ namespace {
 
 const QString kGeometryKey = QStringLiteral("levels/geometry");
 
-// From this many characters a text counts as long: its «*» waits for the typing to pause, as
-// the editor's caption does (PageCaption).
-constexpr int kLongText = 1'000'000;
-constexpr int kLongTextDelayMs = 150;
+// «*» is looked at this long after a change, once for a burst of them: the editor's caption
+// looks at once, and a grid in the text is joined to compare.
+constexpr int kModifiedLookMs = 100;
+// The status line's count is brought up to date at most this often while pages are read.
+constexpr int kStatusLookMs = 200;
 
 QString folderOf(const QString& path)
 {
@@ -82,12 +83,15 @@ LevelsWindow::LevelsWindow(Session& session, QWidget* parent)
     connect(&m_textRest, &QTimer::timeout, this, &LevelsWindow::drawOpenText);
     m_modifiedLook.setSingleShot(true);
     connect(&m_modifiedLook, &QTimer::timeout, this, &LevelsWindow::lookAtModified);
-    const QTextDocument& text = m_session.textDocument();
-    connect(&text, &QTextDocument::contentsChanged, this, [this, &text] {
+    connect(&m_session.textDocument(), &QTextDocument::contentsChanged, this, [this] {
         m_textRest.start();
-        m_modifiedLook.start(text.characterCount() > kLongText ? kLongTextDelayMs : 0);
+        m_modifiedLook.start(kModifiedLookMs);
     });
-    connect(&m_session.field(), &FieldSettings::changed, this, [this] { m_modifiedLook.start(0); });
+    connect(&m_session.field(), &FieldSettings::changed, this,
+            [this] { m_modifiedLook.start(kModifiedLookMs); });
+    m_statusLook.setSingleShot(true);
+    m_statusLook.setInterval(kStatusLookMs);
+    connect(&m_statusLook, &QTimer::timeout, this, &LevelsWindow::showStatus);
 
     m_session.addView(*this);
     resize(760, 760);
@@ -282,6 +286,8 @@ void LevelsWindow::cardRead(quint64 generation, const QString& fileName, quint64
     if (m_reading == 0) {
         showStatus();
         emit allRead();
+    } else if (!m_statusLook.isActive()) {
+        m_statusLook.start();
     }
 }
 
@@ -325,7 +331,9 @@ void LevelsWindow::markOpenPage()
 void LevelsWindow::drawOpenText()
 {
     m_textRest.stop();
-    if (m_model->openPage().isEmpty() || !m_pictures) {
+    // A text larger than any page the list reads keeps the row as it was last drawn.
+    if (m_model->openPage().isEmpty() || !m_pictures ||
+        m_session.textDocument().characterCount() > kLargestListedPage) {
         return;
     }
     // One at a time: the text changed while one is drawn is drawn when it is done.
@@ -359,6 +367,7 @@ void LevelsWindow::lookAtModified()
 
 void LevelsWindow::showStatus()
 {
+    m_statusLook.stop();
     if (m_folder.isEmpty()) {
         m_count->setText(levels_texts::noFolderYet());
         return;

@@ -94,6 +94,7 @@ private:
 
     QTimer m_textRest;     // the open page's text rests
     QTimer m_modifiedLook; // «*» looked at again
+    QTimer m_statusLook;   // the status line's count brought up to date
     quint64 m_textRequests = 0;
     bool m_textBeingRead = false;
     bool m_textChangedMeanwhile = false;
