@@ -133,12 +133,16 @@ void LevelListModel::updatePages(std::vector<FolderPage> pages)
             continue;
         }
         if (!sameLook(m_rows[at].page, pages[next])) {
+            // What was read of it stays on screen until the page is read again.
             LevelRow& changed = m_rows[at];
-            m_pictureBytes -= bytesOf(changed.picture);
-            const QImage shown = changed.picture; // kept on screen until the new one comes
-            changed = rowFor(std::move(pages[next]));
-            changed.picture = shown;
-            m_pictureBytes += bytesOf(shown);
+            LevelRow again = rowFor(std::move(pages[next]));
+            if (again.card == LevelRow::Card::Unread) {
+                again.summary = std::move(changed.summary);
+                again.picture = std::move(changed.picture);
+            } else {
+                m_pictureBytes -= bytesOf(changed.picture);
+            }
+            changed = std::move(again);
             rowChanged(row);
         }
         ++at;

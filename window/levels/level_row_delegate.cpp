@@ -70,6 +70,11 @@ void LevelRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const QPalette& palette = option.palette;
     const bool selected = option.state.testFlag(QStyle::State_Selected);
     if (shown.open) {
+        if (!selected) {
+            QColor tint = palette.color(QPalette::Highlight);
+            tint.setAlpha(28);
+            painter->fillRect(option.rect, tint);
+        }
         painter->fillRect(
             QRect(option.rect.left(), option.rect.top(), kOpenBar, option.rect.height()),
             palette.color(QPalette::Highlight));

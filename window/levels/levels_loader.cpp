@@ -10,6 +10,16 @@ namespace {
 // What the pool takes first: a listing is what the user waits for, then the edited text.
 enum Priority { CardPriority = 0, TextPriority = 1, ListPriority = 2 };
 
+// card with its picture filling box (drawn within twice that).
+PageCard fitted(PageCard card, QSize box)
+{
+    if (!card.picture.isNull()) {
+        const QSize size = card.picture.size().scaled(box, Qt::KeepAspectRatio);
+        card.picture = card.picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    return card;
+}
+
 // The document's raw text as the level core reads a page: UTF-8, LF line breaks.
 std::string pageText(QString rawText)
 {
@@ -20,7 +30,7 @@ std::string pageText(QString rawText)
 
 } // namespace
 
-LevelsLoader::LevelsLoader(QObject* parent) : QObject(parent)
+LevelsLoader::LevelsLoader(QSize box, QObject* parent) : QObject(parent), m_box(box)
 {
     m_pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
 }
@@ -69,22 +79,26 @@ void LevelsLoader::readPictures(quint64 generation, const QString& folder)
         });
 }
 
-void LevelsLoader::readCard(quint64 generation, const FolderPage& page, quint64 stamp, QSize box,
+void LevelsLoader::readCard(quint64 generation, const FolderPage& page, quint64 stamp,
                             const Pictures& pictures)
 {
     run(
-        CardPriority, [path = page.path, box, pictures] { return pageCard(path, box, pictures); },
+        CardPriority,
+        [path = page.path, box = m_box, pictures] {
+            return fitted(pageCard(path, box * 2, pictures), box);
+        },
         [generation, fileName = page.fileName, stamp](LevelsLoader& loader, const PageCard& card) {
             emit loader.cardRead(generation, fileName, stamp, card);
         });
 }
 
-void LevelsLoader::readText(quint64 generation, const QString& rawText, QSize box,
-                            const Pictures& pictures)
+void LevelsLoader::readText(quint64 generation, const QString& rawText, const Pictures& pictures)
 {
     run(
         TextPriority,
-        [rawText, box, pictures] { return pageCardOfText(pageText(rawText), box, pictures); },
+        [rawText, box = m_box, pictures] {
+            return fitted(pageCardOfText(pageText(rawText), box * 2, pictures), box);
+        },
         [generation](LevelsLoader& loader, const PageCard& card) {
             emit loader.textRead(generation, card);
         });

@@ -20,7 +20,8 @@ class LevelsLoader : public QObject {
 public:
     using Pictures = std::shared_ptr<const GamePictures>;
 
-    explicit LevelsLoader(QObject* parent = nullptr);
+    // box: what every picture fills.
+    explicit LevelsLoader(QSize box, QObject* parent = nullptr);
     // Drops what has not started and waits for what has (a page a thread at most).
     ~LevelsLoader() override;
 
@@ -29,10 +30,12 @@ public:
 
     void list(quint64 generation, const QString& folder);
     void readPictures(quint64 generation, const QString& folder);
-    void readCard(quint64 generation, const FolderPage& page, quint64 stamp, QSize box,
+    // The card's picture fills box, its proportions kept: drawn within twice the box, whole
+    // pixels a cell where the field fits, then scaled down smoothly.
+    void readCard(quint64 generation, const FolderPage& page, quint64 stamp,
                   const Pictures& pictures);
     // rawText: the text area's document as QTextDocument::toRawText() gives it.
-    void readText(quint64 generation, const QString& rawText, QSize box, const Pictures& pictures);
+    void readText(quint64 generation, const QString& rawText, const Pictures& pictures);
 
 signals:
     void listed(quint64 generation, const PageFolder& folder);
@@ -45,5 +48,6 @@ private:
     // object's thread.
     template <typename Work, typename Deliver> void run(int priority, Work work, Deliver deliver);
 
+    QSize m_box;
     QThreadPool m_pool;
 };

@@ -16,18 +16,23 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QTextDocument>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 namespace {
 
 const QString kGeometryKey = QStringLiteral("levels/geometry");
+// The window's width at first: a picture and the longest line beside it.
+constexpr int kWidth = 640;
 
 // «*» is looked at this long after a change, once for a burst of them: the editor's caption
 // looks at once, and a grid in the text is joined to compare.
@@ -43,7 +48,8 @@ QString folderOf(const QString& path)
 } // namespace
 
 LevelsWindow::LevelsWindow(Session& session, QWidget* parent)
-    : QMainWindow(parent), m_session(session), m_loader(new LevelsLoader(this)),
+    : QMainWindow(parent), m_session(session),
+      m_loader(new LevelsLoader(LevelRowDelegate::kPictureBox, this)),
       m_model(new LevelListModel(this)), m_list(new QListView(this)),
       m_watch(new FolderWatch(this)), m_folderLabel(new QLabel(this)), m_count(new QLabel(this))
 {
@@ -60,7 +66,22 @@ LevelsWindow::LevelsWindow(Session& session, QWidget* parent)
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->verticalScrollBar()->setSingleStep(24);
-    setCentralWidget(m_list);
+    // The folder listed, on a line of its own above the list.
+    m_folderLabel->setObjectName(QStringLiteral("LevelsFolderLabel"));
+    m_folderLabel->setTextFormat(Qt::PlainText);
+    m_folderLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_folderLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 4, 0, 0);
+    layout->setSpacing(4);
+    auto* folderLine = new QHBoxLayout;
+    folderLine->setContentsMargins(8, 0, 8, 0);
+    folderLine->addWidget(new QLabel(QStringLiteral("Папка:"), central));
+    folderLine->addWidget(m_folderLabel, 1);
+    layout->addLayout(folderLine);
+    layout->addWidget(m_list, 1);
+    setCentralWidget(central);
     connect(m_list, &QListView::activated, this,
             [this](const QModelIndex& index) { openRow(index.row()); });
     connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, this, &LevelsWindow::rowsShown);
@@ -94,7 +115,7 @@ LevelsWindow::LevelsWindow(Session& session, QWidget* parent)
     connect(&m_statusLook, &QTimer::timeout, this, &LevelsWindow::showStatus);
 
     m_session.addView(*this);
-    resize(760, 760);
+    resize(kWidth, 760);
     pageNamed(page.path());
     showStatus();
 }
@@ -129,12 +150,6 @@ void LevelsWindow::createActions()
     };
     add(QStringLiteral("LevelsFolder"), QStringLiteral("Папка…"),
         QStringLiteral("Показать уровни другой папки"), QString(), [this] { chooseFolder(); });
-    m_folderLabel->setObjectName(QStringLiteral("LevelsFolderLabel"));
-    m_folderLabel->setTextFormat(Qt::PlainText);
-    m_folderLabel->setMinimumWidth(120);
-    m_folderLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    m_folderLabel->setContentsMargins(6, 0, 12, 0);
-    bar->addWidget(m_folderLabel);
     bar->addSeparator();
     m_open = add(QStringLiteral("LevelsOpen"), QStringLiteral("Открыть"),
                  QStringLiteral("Открыть выбранную страницу в редакторе (Enter, двойной щелчок)"),
@@ -156,8 +171,12 @@ void LevelsWindow::createActions()
 
 void LevelsWindow::showEvent(QShowEvent* event)
 {
-    if (!event->spontaneous()) {
-        restoreGeometry(QSettings().value(kGeometryKey).toByteArray());
+    // Where the user left it last time, else down the screen's left edge.
+    if (!event->spontaneous() && !restoreGeometry(QSettings().value(kGeometryKey).toByteArray())) {
+        // Its frame is not known before it is shown: a tenth of the height is left for it.
+        const QRect available = screen()->availableGeometry();
+        resize(std::min(kWidth, available.width()), available.height() * 9 / 10);
+        move(available.topLeft());
     }
     QMainWindow::showEvent(event);
     m_list->setFocus();
@@ -187,6 +206,7 @@ void LevelsWindow::showFolder(const QString& folder)
     const QString shown = QDir::toNativeSeparators(m_folder);
     m_folderLabel->setText(shown);
     m_folderLabel->setToolTip(shown);
+    setWindowTitle(QStringLiteral("Уровни игры — ") + QDir(m_folder).dirName());
     m_watch->watchFolder(m_folder);
     m_loader->readPictures(m_generation, m_folder);
     listAgain();
@@ -267,8 +287,7 @@ void LevelsWindow::readMore()
             break;
         }
         const LevelRow& row = *m_model->rowAt(*next);
-        m_loader->readCard(m_generation, row.page, row.stamp, LevelRowDelegate::kPictureBox,
-                           *m_pictures);
+        m_loader->readCard(m_generation, row.page, row.stamp, *m_pictures);
         ++m_reading;
     }
 }
@@ -343,8 +362,7 @@ void LevelsWindow::drawOpenText()
     }
     m_textBeingRead = true;
     m_textChangedMeanwhile = false;
-    m_loader->readText(++m_textRequests, m_session.textDocument().toRawText(),
-                       LevelRowDelegate::kPictureBox, *m_pictures);
+    m_loader->readText(++m_textRequests, m_session.textDocument().toRawText(), *m_pictures);
 }
 
 void LevelsWindow::openTextRead(quint64 request, const PageCard& card)
