@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest>
 
@@ -557,12 +558,21 @@ private:
         return QTest::qWaitFor([&] { return levels.model().rowCount() == pages; }, 10000);
     }
 
-    // Whether every page listed is read and drawn, in time.
+    // Whether every page listed is read and drawn, in time. Waits in the event loop, which
+    // hands each page read its next at once.
     static bool allRead(LevelsWindow& levels, int milliseconds = 20000)
     {
-        return QTest::qWaitFor(
-            [&] { return levels.model().rowCount() > 0 && levels.model().unreadCount() == 0; },
-            milliseconds);
+        const auto done = [&] {
+            return levels.model().rowCount() > 0 && levels.model().unreadCount() == 0;
+        };
+        QSignalSpy read(&levels, &LevelsWindow::allRead);
+        QElapsedTimer waited;
+        waited.start();
+        while (!done() && waited.elapsed() < milliseconds) {
+            (void)read.wait(
+                static_cast<int>(std::min<qint64>(100, milliseconds - waited.elapsed())));
+        }
+        return done();
     }
 
     static QStringList names(const LevelsWindow& levels)

@@ -200,6 +200,7 @@ void LevelsWindow::showFolder(const QString& folder)
     ++m_generation;
     m_listedOnce = false;
     m_reading = 0;
+    m_allReadTold = false;
     m_pictures.reset();
     m_model->setPages({});
     markOpenPage();
@@ -281,7 +282,9 @@ void LevelsWindow::readMore()
     if (!m_pictures) {
         return;
     }
-    while (m_reading < m_loader->threads()) {
+    // A page waits for each thread, so that none idles while this thread is busy; no more,
+    // so that rows scrolled into view are read next.
+    while (m_reading < 2 * m_loader->threads()) {
         const std::optional<int> next = m_model->takeNextToRead();
         if (!next) {
             break;
@@ -289,6 +292,13 @@ void LevelsWindow::readMore()
         const LevelRow& row = *m_model->rowAt(*next);
         m_loader->readCard(m_generation, row.page, row.stamp, *m_pictures);
         ++m_reading;
+        m_allReadTold = false;
+    }
+    // Nothing is being read only where nothing is left to read.
+    if (m_listedOnce && m_reading == 0 && !m_allReadTold) {
+        m_allReadTold = true;
+        showStatus();
+        emit allRead();
     }
 }
 
@@ -301,11 +311,7 @@ void LevelsWindow::cardRead(quint64 generation, const QString& fileName, quint64
     --m_reading;
     m_model->setCard(fileName, stamp, card);
     readMore();
-    // Nothing is being read only where nothing is left to read.
-    if (m_reading == 0) {
-        showStatus();
-        emit allRead();
-    } else if (!m_statusLook.isActive()) {
+    if (m_reading > 0 && !m_statusLook.isActive()) {
         m_statusLook.start();
     }
 }

@@ -46,7 +46,7 @@ signals:
     // The folder's names, sizes and dates are in the list (after the folder changed, or it
     // changed on disk).
     void listShown();
-    // Every page listed is read and drawn.
+    // Every page listed is read and drawn (or needs no reading).
     void allRead();
 
 protected:
@@ -88,6 +88,7 @@ private:
     quint64 m_listShown = 0;    // the listing shown last
     bool m_listedOnce = false;  // the folder of this generation has been listed
     int m_reading = 0;          // cards of this generation being read
+    bool m_allReadTold = false; // allRead() emitted since the last card was asked for
     std::optional<LevelsLoader::Pictures> m_pictures; // the folder's, once read
     QString m_selectAfterListing;                     // a page written here, selected once listed
     QString m_namedPage;                              // the open page's path, as last named
