@@ -58,6 +58,26 @@ LevelsWindow::LevelsWindow(Session& session, QWidget* parent)
     setWindowFlag(Qt::Window);
     setAttribute(Qt::WA_DeleteOnClose);
 
+    createList();
+    createActions();
+    connect(m_loader, &LevelsLoader::listed, this, &LevelsWindow::listed);
+    connect(m_loader, &LevelsLoader::picturesRead, this, &LevelsWindow::picturesRead);
+    connect(m_loader, &LevelsLoader::cardRead, this, &LevelsWindow::cardRead);
+    connect(m_loader, &LevelsLoader::textRead, this, &LevelsWindow::openTextRead);
+    connect(m_watch, &FolderWatch::touched, this, &LevelsWindow::listAgain);
+    m_statusLook.setSingleShot(true);
+    m_statusLook.setInterval(kStatusLookMs);
+    connect(&m_statusLook, &QTimer::timeout, this, &LevelsWindow::showStatus);
+    followOpenPage();
+
+    m_session.addView(*this);
+    resize(kWidth, 760);
+    pageNamed(m_session.page().path());
+    showStatus();
+}
+
+void LevelsWindow::createList()
+{
     m_list->setObjectName(QStringLiteral("LevelsList"));
     m_list->setAccessibleName(QStringLiteral("Уровни игры"));
     m_list->setModel(m_model);
@@ -66,6 +86,10 @@ LevelsWindow::LevelsWindow(Session& session, QWidget* parent)
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->verticalScrollBar()->setSingleStep(24);
+    connect(m_list, &QListView::activated, this,
+            [this](const QModelIndex& index) { openRow(index.row()); });
+    connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, this, &LevelsWindow::rowsShown);
+
     // The folder listed, on a line of its own above the list.
     m_folderLabel->setObjectName(QStringLiteral("LevelsFolderLabel"));
     m_folderLabel->setTextFormat(Qt::PlainText);
@@ -82,23 +106,14 @@ LevelsWindow::LevelsWindow(Session& session, QWidget* parent)
     layout->addLayout(folderLine);
     layout->addWidget(m_list, 1);
     setCentralWidget(central);
-    connect(m_list, &QListView::activated, this,
-            [this](const QModelIndex& index) { openRow(index.row()); });
-    connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, this, &LevelsWindow::rowsShown);
 
     m_count->setObjectName(QStringLiteral("LevelsCount"));
     statusBar()->addPermanentWidget(m_count, 1);
-    createActions();
+}
 
-    connect(m_loader, &LevelsLoader::listed, this, &LevelsWindow::listed);
-    connect(m_loader, &LevelsLoader::picturesRead, this, &LevelsWindow::picturesRead);
-    connect(m_loader, &LevelsLoader::cardRead, this, &LevelsWindow::cardRead);
-    connect(m_loader, &LevelsLoader::textRead, this, &LevelsWindow::openTextRead);
-    connect(m_watch, &FolderWatch::touched, this, &LevelsWindow::listAgain);
-
-    // The open page: its mark, its «*», and its row drawn from the text being edited.
-    PageActions& page = m_session.page();
-    connect(&page, &PageActions::pageNamed, this, &LevelsWindow::pageNamed);
+void LevelsWindow::followOpenPage()
+{
+    connect(&m_session.page(), &PageActions::pageNamed, this, &LevelsWindow::pageNamed);
     m_textRest.setSingleShot(true);
     m_textRest.setInterval(kTextRestMs);
     connect(&m_textRest, &QTimer::timeout, this, &LevelsWindow::drawOpenText);
@@ -108,16 +123,10 @@ LevelsWindow::LevelsWindow(Session& session, QWidget* parent)
         m_textRest.start();
         m_modifiedLook.start(kModifiedLookMs);
     });
+    // The save joins a grid at the settings' sizes: whether it would write the page again
+    // depends on them too.
     connect(&m_session.field(), &FieldSettings::changed, this,
             [this] { m_modifiedLook.start(kModifiedLookMs); });
-    m_statusLook.setSingleShot(true);
-    m_statusLook.setInterval(kStatusLookMs);
-    connect(&m_statusLook, &QTimer::timeout, this, &LevelsWindow::showStatus);
-
-    m_session.addView(*this);
-    resize(kWidth, 760);
-    pageNamed(page.path());
-    showStatus();
 }
 
 LevelsWindow::~LevelsWindow()
@@ -151,9 +160,9 @@ void LevelsWindow::createActions()
     add(QStringLiteral("LevelsFolder"), QStringLiteral("Папка…"),
         QStringLiteral("Показать уровни другой папки"), QString(), [this] { chooseFolder(); });
     bar->addSeparator();
-    m_open = add(QStringLiteral("LevelsOpen"), QStringLiteral("Открыть"),
-                 QStringLiteral("Открыть выбранную страницу в редакторе (Enter, двойной щелчок)"),
-                 QString(), [this] { openRow(selectedRow()); });
+    add(QStringLiteral("LevelsOpen"), QStringLiteral("Открыть"),
+        QStringLiteral("Открыть выбранную страницу в редакторе (Enter, двойной щелчок)"), QString(),
+        [this] { openRow(selectedRow()); });
     add(QStringLiteral("NewLevel"), QStringLiteral("Новый уровень…"),
         QStringLiteral("Новая страница рядом с выбранной, с пустым уровнем заданного размера"),
         QStringLiteral("Ctrl+N"), [this] { newLevel(true); });
@@ -197,6 +206,7 @@ void LevelsWindow::showFolder(const QString& folder)
         return;
     }
     m_folder = listed;
+    m_folderProblem.clear();
     ++m_generation;
     m_listedOnce = false;
     m_reading = 0;

@@ -8,7 +8,6 @@
 
 class FolderWatch;
 class LevelListModel;
-class QAction;
 class QLabel;
 class QListView;
 class Session;
@@ -54,7 +53,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void createList();
     void createActions();
+    // The open page's mark, its «*», and its row drawn from the text being edited.
+    void followOpenPage();
     void listAgain();
     void listed(quint64 request, const PageFolder& folder);
     void picturesRead(quint64 generation, const LevelsLoader::Pictures& pictures);
@@ -79,7 +81,6 @@ private:
     FolderWatch* m_watch;
     QLabel* m_folderLabel;
     QLabel* m_count;
-    QAction* m_open = nullptr;
 
     QString m_folder;
     QString m_folderProblem;    // why the folder cannot be read, as last listed
