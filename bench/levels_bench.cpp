@@ -6,12 +6,12 @@
 // and a folder of 10,000 small pages listed. Run offscreen:
 //   QT_QPA_PLATFORM=offscreen build/bin/levels_bench
 #include "app/long_text_memory.h"
+#include "bench/levels_folder.h"
 #include "files/page_folder.h"
 #include "picture/page_card.h"
 #include "picture/picture_folder.h"
-#include "testkit/level_texts.h"
-#include "tests/picture/picture_kit.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -22,30 +22,11 @@
 
 namespace {
 
-constexpr int kWidth = 230;
-constexpr int kHeight = 150;
-constexpr int kPages = 100;
-constexpr int kPictures = 40;
+using levels_folder::kPages;
+using levels_folder::kPictures;
+using levels_folder::write;
 constexpr int kThreads = 2;
 const QSize kBox(230, 150); // one pixel a cell
-
-QByteArray gamePage(int number)
-{
-    const std::string page =
-        "<html><head><title>\xCA\xF0\xE8\xEC\xE1\xFB " + std::to_string(number) +
-        "</title></head>\r\n<body><div id=rr></div>\r\n<script>\r\nvar poleLen=230;\r\n"
-        "var poleVs=150;\r\nvar maxbugs=20;\r\n" +
-        testkit::ins1Drawing(kWidth) + "\r\n" +
-        testkit::arrayForm(testkit::fieldCodes(kWidth, kHeight)) +
-        ";\r\nBugs.ReCreateAll(5);\r\n</script></body></html>\r\n";
-    return QByteArray::fromStdString(page);
-}
-
-bool write(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 } // namespace
 
@@ -61,15 +42,7 @@ private slots:
     {
         keepMemoryForLongTexts(); // as the editor does
         QVERIFY(m_folder.isValid());
-        for (int number = 1; number <= kPages; ++number) {
-            QVERIFY(write(m_folder.filePath(QStringLiteral("game%1.htm").arg(number)),
-                          gamePage(number)));
-        }
-        for (int code = 0; code < kPictures; ++code) {
-            QVERIFY(picture_kit::writeBytes(
-                m_folder.filePath(QStringLiteral("%1.gif").arg(code)),
-                picture_kit::solidGif(QColor::fromHsv(code * 9, 200, 200))));
-        }
+        QVERIFY(levels_folder::fill(QDir(m_folder.path())));
         LoadedPictures loaded = loadGamePictures(m_folder.path());
         QCOMPARE(loaded.pictures.count(), kPictures);
         m_pictures = std::make_shared<const GamePictures>(std::move(loaded.pictures));

@@ -74,7 +74,11 @@ Status statusOf(const QString& path, qint64 mostBytes)
     }
     return {.refused = refusalOfStatus(status, mostBytes),
             .size = static_cast<qint64>(status.st_size),
-            .modified = QDateTime::fromSecsSinceEpoch(status.st_mtime)};
+            // To the millisecond: a page written twice within a second, its size kept, is
+            // another version of it to the list of a folder's levels.
+            .modified = QDateTime::fromMSecsSinceEpoch(
+                static_cast<qint64>(status.st_mtim.tv_sec) * 1000 +
+                static_cast<qint64>(status.st_mtim.tv_nsec) / 1'000'000)};
 }
 
 std::variant<QByteArray, Refused> read(const QString& path, qint64 mostBytes)

@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 #include <memory>
+#include <string>
 
 class GamePictures;
 
@@ -22,3 +23,8 @@ struct PageCard {
 // drawn as level_picture::thumbnail draws it, with pictures where given (none: the colours).
 [[nodiscard]] PageCard pageCard(const QString& path, QSize box,
                                 const std::shared_ptr<const GamePictures>& pictures = {});
+
+// The same of a page's text as the editor holds it (UTF-8, LF line breaks), read as
+// level::summarizePage reads it: the card of the page being edited.
+[[nodiscard]] PageCard pageCardOfText(const std::string& text, QSize box,
+                                      const std::shared_ptr<const GamePictures>& pictures = {});

@@ -326,7 +326,7 @@ void TForm1::createControls()
     // The commands every window offers: their keys act here too.
     for (const SessionCommand command :
          {SessionCommand::Save, SessionCommand::SaveAs, SessionCommand::Play,
-          SessionCommand::Versions, SessionCommand::LevelParameters}) {
+          SessionCommand::Versions, SessionCommand::LevelParameters, SessionCommand::Levels}) {
         addAction(&shared.action(command));
     }
     for (const Command& command : std::span(commands).first(kCommandsAboveText)) {
@@ -383,7 +383,7 @@ void TForm1::createControls()
     // would say it twice.
     PageMenuButton->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
     PageMenuButton->setToolTip(
-        QStringLiteral("Сохранить как, версии страницы, играть, параметры уровня"));
+        QStringLiteral("Сохранить как, версии страницы, играть, параметры уровня, уровни игры"));
     PageMenuButton->setCursor(Qt::PointingHandCursor);
     PageMenuButton->setPopupMode(QToolButton::InstantPopup);
     // Out of the described tab order, and a click leaves the focus where the user works, as
@@ -399,6 +399,8 @@ void TForm1::createControls()
     menu->addAction(&shared.action(SessionCommand::ReloadOnSave));
     menu->addSeparator();
     menu->addAction(&shared.action(SessionCommand::LevelParameters));
+    menu->addSeparator();
+    menu->addAction(&shared.action(SessionCommand::Levels));
     PageMenuButton->setMenu(menu);
     layout->addAnchoredWidget(PageMenuButton, design::rect(1048, 556, 236, 28), kBottomRight);
 }

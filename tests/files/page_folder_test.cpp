@@ -5,6 +5,7 @@
 #include "level/check/check_messages.h"
 #include "page/page_messages.h"
 #include "testkit/level_texts.h"
+#include "tests/files/bad_entries.h"
 #include "tests/files/file_kit.h"
 #include "tests/files/permission_kit.h"
 
@@ -18,6 +19,7 @@
 
 namespace {
 
+using bad_entries::Entry;
 using file_kit::write;
 
 constexpr int kWidth = 60;
@@ -58,20 +60,6 @@ template <typename F> std::optional<std::invoke_result_t<F>> within(F f, int sec
     return future.get();
 }
 
-// How a bad entry is made.
-enum class Entry {
-    FiftyMegabytes,
-    Binary,
-    Fifo,
-    LinkLoop,
-    LinkToNothing,
-    Folder,
-    Unreadable,
-    CyrillicAndSpaces,
-    Hidden,
-    CapitalLetters,
-};
-
 } // namespace
 
 class PageFolderTest : public QObject {
@@ -87,12 +75,7 @@ private slots:
     void cleanup()
     {
         // Permissions a row took away, given back so that the folder can go.
-        for (const QString& name : QDir(m_dir->path())
-                                       .entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
-                                                  QDir::Hidden | QDir::System)) {
-            QFile::setPermissions(m_dir->filePath(name),
-                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        }
+        bad_entries::givePermissionsBack(QDir(m_dir->path()));
         m_dir.reset();
     }
 
@@ -237,7 +220,12 @@ private slots:
         QFETCH(QString, listedProblem);
         QFETCH(QString, reason);
         write(path(QStringLiteral("game1.htm")), gamePage(1));
-        make(name, static_cast<Entry>(entry));
+        bad_entries::make(QDir(m_dir->path()), name, static_cast<Entry>(entry),
+                          static_cast<Entry>(entry) == Entry::Unreadable ? gamePage(6)
+                                                                         : gamePage(2));
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         const PermissionsChecked checked;
         if (static_cast<Entry>(entry) == Entry::Unreadable && !checked.holds()) {
             QSKIP("root reads every file, and its capabilities could not be dropped");
@@ -301,50 +289,6 @@ private slots:
 
 private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
-
-    void make(const QString& name, Entry entry)
-    {
-        const QString at = path(name);
-        switch (entry) {
-        case Entry::FiftyMegabytes: {
-            QFile file(at);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            QVERIFY(file.write(gamePage(2)) > 0);
-            QVERIFY(file.resize(50LL * 1024 * 1024));
-            break;
-        }
-        case Entry::Binary: {
-            QByteArray bytes;
-            for (int i = 0; i < 65536; ++i) {
-                bytes += static_cast<char>((i * 7919 + i / 256) % 256);
-            }
-            write(at, bytes);
-            break;
-        }
-        case Entry::Fifo:
-            QCOMPARE(QProcess::execute(QStringLiteral("mkfifo"), {at}), 0);
-            break;
-        case Entry::LinkLoop:
-            QVERIFY(QFile::link(path(QStringLiteral("loop2.link")), at));
-            QVERIFY(QFile::link(at, path(QStringLiteral("loop2.link"))));
-            break;
-        case Entry::LinkToNothing:
-            QVERIFY(QFile::link(path(QStringLiteral("nowhere.htm")), at));
-            break;
-        case Entry::Folder:
-            QVERIFY(QDir(m_dir->path()).mkdir(name));
-            break;
-        case Entry::Unreadable:
-            write(at, gamePage(6));
-            QVERIFY(QFile::setPermissions(at, {}));
-            break;
-        case Entry::CyrillicAndSpaces:
-        case Entry::Hidden:
-        case Entry::CapitalLetters:
-            write(at, gamePage(2));
-            break;
-        }
-    }
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };

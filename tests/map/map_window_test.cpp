@@ -293,7 +293,8 @@ private slots:
               QStringLiteral("Обновлять игру при сохранении | "),
               QStringLiteral("Версии страницы… | "),
               QStringLiteral("Параметры уровня… | "
-                             "Ctrl+Shift+P")}},
+                             "Ctrl+Shift+P"),
+              QStringLiteral("Уровни игры | Ctrl+L")}},
         };
         const QMap<QString, QStringList> menus = shownMenus(map.window());
         QCOMPARE(menus.keys(), (QStringList{QStringLiteral("Вид"), QStringLiteral("Правка"),

@@ -212,7 +212,8 @@ void PageVersionsTest::pageMenuHoldsThePageCommands()
              (QStringList{QStringLiteral("Сохранить как…|Ctrl+Shift+S"),
                           QStringLiteral("Версии страницы…|"), QStringLiteral("Играть|F5"),
                           QStringLiteral("Обновлять игру при сохранении|"), QStringLiteral("|"),
-                          QStringLiteral("Параметры уровня…|Ctrl+Shift+P")}));
+                          QStringLiteral("Параметры уровня…|Ctrl+Shift+P"), QStringLiteral("|"),
+                          QStringLiteral("Уровни игры|Ctrl+L")}));
     QVERIFY(button.menu()->toolTipsVisible());
 
     QAction& versions = action(QStringLiteral("VersionsAction"));

@@ -65,6 +65,8 @@ QString folderTitle(FolderDialogKind kind)
     switch (kind) {
     case FolderDialogKind::Pictures:
         return QStringLiteral("Папка картинок игры");
+    case FolderDialogKind::Levels:
+        return QStringLiteral("Папка уровней игры");
     }
     return {};
 }

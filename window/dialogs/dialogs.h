@@ -26,6 +26,7 @@ enum class FileDialogKind {
 
 enum class FolderDialogKind {
     Pictures, // the game's pictures
+    Levels,   // the game's pages, for «Уровни игры»
 };
 
 namespace dialogs {

@@ -12,6 +12,7 @@
 #include "window/document/memo_text.h"
 #include "window/field_settings.h"
 #include "window/level_parameters/level_parameters_command.h"
+#include "window/levels/levels_window.h"
 #include "window/open_save/page_actions.h"
 #include "window/play/game_in_browser.h"
 #include "window/session/page_pictures.h"
@@ -73,7 +74,11 @@ Session::Session(QObject* parent)
     connect(this, &Session::pageOpenChanged, m_document, &GridDocument::relocate);
 }
 
-Session::~Session() = default;
+Session::~Session()
+{
+    // The window of the levels reads the document and the page: it goes before them.
+    delete m_levels;
+}
 
 void Session::createCommands()
 {
@@ -120,6 +125,13 @@ void Session::createCommands()
                      .tip = QStringLiteral("Число жучков на поле и в начале игры"),
                      .disabledTip = LevelParametersCommand::unavailableTip(),
                      .run = [this] { openLevelParameters(); }});
+    m_commands->add({.command = SessionCommand::Levels,
+                     .name = QStringLiteral("LevelsAction"),
+                     .caption = QStringLiteral("Уровни игры"),
+                     .keys = {QStringLiteral("Ctrl+L")},
+                     .tip = QStringLiteral("Все уровни папки страницы: картинки, размеры, "
+                                           "проверка; новый уровень"),
+                     .run = [this] { openLevels(); }});
 
     QAction& parameters = m_commands->action(SessionCommand::LevelParameters);
     LevelParametersCommand& command = LevelParametersCommand::of(*m_document);
@@ -235,4 +247,21 @@ void Session::openVersions()
 void Session::openLevelParameters()
 {
     LevelParametersCommand::of(*m_document).open(activeView());
+}
+
+void Session::openLevels()
+{
+    if (m_levels == nullptr) {
+        QWidget* over = nullptr;
+        for (const QPointer<QWidget>& view : m_views) {
+            if (view != nullptr) {
+                over = view;
+                break;
+            }
+        }
+        m_levels = new LevelsWindow(*this, over);
+    }
+    m_levels->show();
+    m_levels->raise();
+    m_levels->activateWindow();
 }

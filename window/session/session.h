@@ -14,6 +14,7 @@
 class FieldSettings;
 class GameInBrowser;
 class GridDocument;
+class LevelsWindow;
 class PageActions;
 class PagePictures;
 class QTextDocument;
@@ -98,6 +99,8 @@ private:
     void save(bool underAName);
     void openVersions();
     void openLevelParameters();
+    // «Уровни игры»: its one window, made when first asked for, over the first view.
+    void openLevels();
 
     QTextDocument* m_textDocument;
     GridDocument* m_document;
@@ -109,6 +112,7 @@ private:
     std::optional<level::LevelCodes> m_changesBase;
     QString m_changesAgainst;
     std::vector<QPointer<QWidget>> m_views;
+    QPointer<LevelsWindow> m_levels;
     bool m_pageOpen = false;
     int m_textCursor = 0;
 };

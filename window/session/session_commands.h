@@ -16,6 +16,7 @@ enum class SessionCommand {
     Versions,        // «Версии страницы…»
     LevelParameters, // «Параметры уровня…», Ctrl+Shift+P
     ReloadOnSave,    // «Обновлять игру при сохранении», a setting
+    Levels,          // «Уровни игры», Ctrl+L
 };
 
 // Each command the windows share as one action, made here once: its caption, keys, tooltip,
@@ -51,7 +52,7 @@ signals:
     void aboutToRun();
 
 private:
-    static constexpr std::size_t kCount = 6;
+    static constexpr std::size_t kCount = 7;
     std::array<QAction*, kCount> m_actions{};
     std::array<QStringList, kCount> m_keys{};
 };
