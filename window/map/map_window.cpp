@@ -102,6 +102,8 @@ MapWindow::MapWindow(Session& session, QWidget* parent)
     connect(&m_document, &GridDocument::edgeCellsKept, this, [this] {
         statusBar()->showMessage(QString::fromStdString(level::messages::edgeCellsKept()), 8000);
     });
+    connect(&m_document, &GridDocument::paintRefused, this,
+            [this](const QString& why) { statusBar()->showMessage(why, 8000); });
     connect(m_view, &MapView::splitRequested, this, [this] { m_session.split(this); });
     // With a page open, the empty map's «Разбить» is offered only for the level the game
     // reads, an array outside the page's comments.

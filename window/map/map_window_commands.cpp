@@ -5,6 +5,7 @@
 // there.
 #include "window/document/grid_document.h"
 #include "window/map/map_command.h"
+#include "window/map/map_scatter.h"
 #include "window/map/map_view.h"
 #include "window/map/map_window.h"
 #include "window/map/menu_entry.h"
@@ -15,6 +16,7 @@
 #include "window/session/session_commands.h"
 
 #include <QActionGroup>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -86,6 +88,8 @@ void MapWindow::createCommands()
         return [this, command] { (this->*command)(); };
     };
     SessionCommands& shared = m_session.commands();
+    auto* scatter = new MapScatter(m_document, *m_view, this);
+    connect(scatter, &MapScatter::message, m_regionStatus, &QLabel::setText);
     // In toolbar and menu order. KeyReach::Map keys act while the map has the focus,
     // KeyReach::Window ones anywhere in this window (map_command.h); the menus show both.
     const MapCommand commands[] = {
@@ -221,6 +225,15 @@ void MapWindow::createCommands()
          .bar = CommandBar::Level,
          .menu = CommandMenu::Level,
          .tip = kShadowRule},
+        {.name = QStringLiteral("ScatterAction"),
+         .caption = QStringLiteral("Рассыпать…"),
+         .keys = {QStringLiteral("Ctrl+Shift+K")},
+         .reach = KeyReach::Window,
+         .run = [scatter] { scatter->open(); },
+         .bar = CommandBar::Level,
+         .menu = CommandMenu::Level,
+         .tip = QStringLiteral("Поставить на свободные клетки выделения, а без него всего поля, "
+                               "ровно столько норок, еды, камней…, сколько сказано")},
         {.reach = KeyReach::Window,
          .bar = CommandBar::Level,
          .menu = CommandMenu::Level,

@@ -1,0 +1,107 @@
+#include "window/map/map_scatter.h"
+
+#include "files/text_bridge.h"
+#include "level/field/scatter_messages.h"
+#include "window/document/grid_document.h"
+#include "window/map/map_status.h"
+#include "window/map/map_view.h"
+#include "window/map/scatter_dialog.h"
+
+#include <QStringList>
+
+namespace {
+
+QString whereText(const level::LocatedGrid& grid, const std::optional<level::CellArea>& area)
+{
+    if (area) {
+        return QStringLiteral("По выделению: %1 × %2 клеток")
+            .arg(area->columns())
+            .arg(area->rows());
+    }
+    return QStringLiteral("По всему полю: %1 × %2 клеток").arg(grid.width()).arg(grid.height());
+}
+
+QString reportOf(std::span<const level::ScatterRequest> requests,
+                 const level::ScatterLayout& layout)
+{
+    QStringList lines;
+    for (const std::string& line : level::scatterReport(requests, layout)) {
+        lines.append(fromUtf8(line));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+MapScatter::MapScatter(GridDocument& document, MapView& view, QWidget* window)
+    : QObject(window), m_document(document), m_view(view), m_dialog(new ScatterDialog(window))
+{
+    connect(m_dialog, &ScatterDialog::requestsChanged, this, &MapScatter::refresh);
+    connect(m_dialog, &ScatterDialog::scatterRequested, this, &MapScatter::scatter);
+    connect(m_dialog, &QDialog::finished, this, &MapScatter::closed);
+    connect(&document, &GridDocument::changed, this, &MapScatter::refresh);
+    connect(&view.selection(), &MapSelection::changed, this, &MapScatter::refresh);
+}
+
+void MapScatter::open()
+{
+    m_dialog->show();
+    m_dialog->raise();
+    m_dialog->activateWindow();
+    refresh();
+}
+
+std::optional<level::ScatterLayout> MapScatter::layout()
+{
+    const level::LocatedGrid& grid = m_document.grid();
+    if (grid.empty()) {
+        m_dialog->setWhere(QString());
+        m_dialog->setVerdict(map_status::noGrid(), true);
+        return std::nullopt;
+    }
+    const std::optional<level::CellArea>& area = m_view.selection().area();
+    m_dialog->setWhere(whereText(grid, area));
+    const std::vector<level::ScatterRequest> requests = m_dialog->requests();
+    if (const auto refusal = level::scatterRefusal(grid, area, requests)) {
+        m_dialog->setVerdict(fromUtf8(*refusal), true);
+        return std::nullopt;
+    }
+    const std::optional<std::uint64_t> seed = m_dialog->seed();
+    if (!seed) {
+        m_dialog->setVerdict(fromUtf8(level::scatter_messages::seedNotANumber()), true);
+        return std::nullopt;
+    }
+    level::ScatterLayout laid = level::scatter(grid, m_document.text(), area, requests, *seed);
+    m_dialog->setVerdict(reportOf(requests, laid), false);
+    return laid;
+}
+
+void MapScatter::refresh()
+{
+    if (!m_dialog->isVisible()) {
+        return;
+    }
+    std::optional<level::ScatterLayout> laid = layout();
+    m_view.setPreviewCodes(laid ? std::move(laid->cells) : std::vector<level::PlacedCode>{});
+}
+
+void MapScatter::scatter()
+{
+    const std::optional<std::uint64_t> seed = m_dialog->seed();
+    const std::optional<level::ScatterLayout> laid = layout();
+    if (!laid || !seed) {
+        return;
+    }
+    m_document.apply(laid->edits);
+    emit message(
+        QStringLiteral("Зерно %1. ").arg(*seed) +
+        reportOf(m_dialog->requests(), *laid).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    m_dialog->accept();
+    // The next layout is another one; this seed is in the message, to repeat it.
+    m_dialog->rollSeed();
+}
+
+void MapScatter::closed()
+{
+    m_view.setPreviewCodes({});
+}
