@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <map>
@@ -170,7 +171,7 @@ private slots:
                                           {10, 2},  {30, 5}, {45, 8}};
         std::erase_if(placed, [](const auto& entry) { return entry.second == 0; });
         QCOMPARE(placed, asked);
-        QCOMPARE(m_map->window().findChild<QLabel*>(QStringLiteral("RegionStatus"))->text(),
+        QCOMPARE(m_map->window().statusBar()->currentMessage(),
                  QStringLiteral("Зерно 2026. Код 30: поставлено 5 из 5. Код 45: поставлено 8 из 8. "
                                 "Код 7: поставлено 2 из 2."));
 
@@ -245,12 +246,15 @@ private slots:
         QFETCH(QString, verdict);
         blankLevel();
         ScatterDialog& dialog = openDialog();
+        // Clicked into, then typed to whatever has the focus, as a user types.
         const auto type = [&](const QString& keys) {
             QSpinBox& box = countBox(dialog, 0);
-            box.setFocus();
-            box.selectAll();
-            QTest::keyClicks(&box, keys);
-            QTest::keyClick(&box, Qt::Key_Tab); // leaves the box: what it holds is taken
+            QApplication::setActiveWindow(&dialog);
+            QTest::mouseClick(box.findChild<QLineEdit*>(), Qt::LeftButton);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), keys);
+            // Leaves the box: what it holds is taken.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         };
         switch (input) {
         case Input::CountOverSelection:
@@ -283,7 +287,8 @@ private slots:
         if (refused) {
             QCOMPARE(verdictOf(dialog), verdict);
         } else {
-            QVERIFY(verdictOf(dialog).startsWith(QStringLiteral("Код 30: поставлено 5 из 5.")));
+            QVERIFY(verdictOf(dialog).startsWith(
+                QStringLiteral("Раскладка на карте:\nКод 30: поставлено 5 из 5.")));
         }
         // Nothing is written while refused; otherwise «Рассыпать» lays it.
         const QString before = m_map->editor().text();

@@ -15,6 +15,18 @@ QColor colourOfCode(int code)
     return QColor(cell_image::colourOf(level::classifyCellCode(code)));
 }
 
+// Each code see-through in its kind's colour on its cell.
+void fillCodes(QPainter& painter, const MapGeometry& geometry,
+               std::span<const level::PlacedCode> codes)
+{
+    painter.save();
+    painter.setOpacity(0.7);
+    for (const level::PlacedCode& placed : codes) {
+        painter.fillRect(geometry.rectOf(placed.position), colourOfCode(placed.code));
+    }
+    painter.restore();
+}
+
 QRect cellsOf(level::CellOffset topLeft, std::size_t rows, std::size_t columns)
 {
     return {static_cast<int>(topLeft.columns), static_cast<int>(topLeft.rows),
@@ -74,12 +86,7 @@ void drawCells(QPainter& painter, const MapGeometry& geometry,
 void drawCodes(QPainter& painter, const MapGeometry& geometry,
                std::span<const level::PlacedCode> codes)
 {
-    painter.save();
-    painter.setOpacity(0.7);
-    for (const level::PlacedCode& placed : codes) {
-        painter.fillRect(geometry.rectOf(placed.position), colourOfCode(placed.code));
-    }
-    painter.restore();
+    fillCodes(painter, geometry, codes);
     if (geometry.cellSize >= kFramedFrom) {
         for (const level::PlacedCode& placed : codes) {
             outline(painter, geometry.rectOf(placed.position), 1, QColor(Qt::black));
@@ -91,7 +98,8 @@ void drawPainted(QPainter& painter, const MapGeometry& geometry, const PaintChoi
                  const std::vector<level::CellPosition>& cells)
 {
     if (choice.random) {
-        drawCodes(painter, geometry, randomlyPainted(choice, cells));
+        // Unframed: side by side, frames would hide the colours.
+        fillCodes(painter, geometry, randomlyPainted(choice, cells));
     } else {
         drawCells(painter, geometry, cells);
     }

@@ -30,8 +30,8 @@ void drawCells(QPainter& painter, const MapGeometry& geometry,
 void drawCodes(QPainter& painter, const MapGeometry& geometry,
                std::span<const level::PlacedCode> codes);
 
-// The cells a tool will paint with choice: with random codes, the code each will take (as
-// drawCodes); else darkened, as drawCells.
+// The cells a tool will paint with choice: with random codes, the code each will take
+// see-through, unframed; else darkened, as drawCells.
 void drawPainted(QPainter& painter, const MapGeometry& geometry, const PaintChoice& choice,
                  const std::vector<level::CellPosition>& cells);
 

@@ -7,7 +7,9 @@
 #include "window/map/map_view.h"
 #include "window/map/scatter_dialog.h"
 
+#include <QScreen>
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 
@@ -31,6 +33,26 @@ QString reportOf(std::span<const level::ScatterRequest> requests,
     return lines.join(QLatin1Char('\n'));
 }
 
+// Beside window where the screen has room, else over its right edge (the palette), so that
+// the layout previewed on the map stays in sight.
+void placeBeside(QWidget& dialog, const QWidget& window)
+{
+    const QRect screen = window.screen()->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    const int gap = 8;
+    const int width = dialog.sizeHint().width();
+    int x = frame.right() + 1 + gap;
+    if (x + width > screen.right() + 1) {
+        x = frame.left() - gap - width;
+    }
+    if (x < screen.left()) {
+        x = std::max(screen.left(), frame.right() + 1 - width);
+    }
+    dialog.move(
+        x, std::clamp(frame.top(), screen.top(),
+                      std::max(screen.top(), screen.bottom() + 1 - dialog.sizeHint().height())));
+}
+
 } // namespace
 
 MapScatter::MapScatter(GridDocument& document, MapView& view, QWidget* window)
@@ -45,6 +67,10 @@ MapScatter::MapScatter(GridDocument& document, MapView& view, QWidget* window)
 
 void MapScatter::open()
 {
+    if (!m_placed) {
+        m_placed = true;
+        placeBeside(*m_dialog, *m_dialog->parentWidget());
+    }
     m_dialog->show();
     m_dialog->raise();
     m_dialog->activateWindow();
@@ -72,7 +98,7 @@ std::optional<level::ScatterLayout> MapScatter::layout()
         return std::nullopt;
     }
     level::ScatterLayout laid = level::scatter(grid, m_document.text(), area, requests, *seed);
-    m_dialog->setVerdict(reportOf(requests, laid), false);
+    m_dialog->setVerdict(QStringLiteral("Раскладка на карте:\n") + reportOf(requests, laid), false);
     return laid;
 }
 

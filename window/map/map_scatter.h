@@ -42,4 +42,5 @@ private:
     GridDocument& m_document;
     MapView& m_view;
     ScatterDialog* m_dialog;
+    bool m_placed = false;
 };

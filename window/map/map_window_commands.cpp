@@ -16,9 +16,9 @@
 #include "window/session/session_commands.h"
 
 #include <QActionGroup>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QToolBar>
 
 namespace {
@@ -89,7 +89,9 @@ void MapWindow::createCommands()
     };
     SessionCommands& shared = m_session.commands();
     auto* scatter = new MapScatter(m_document, *m_view, this);
-    connect(scatter, &MapScatter::message, m_regionStatus, &QLabel::setText);
+    // The whole status line: a line a row of the dialog does not fit beside the others.
+    connect(scatter, &MapScatter::message, this,
+            [this](const QString& text) { statusBar()->showMessage(text, 20000); });
     // In toolbar and menu order. KeyReach::Map keys act while the map has the focus,
     // KeyReach::Window ones anywhere in this window (map_command.h); the menus show both.
     const MapCommand commands[] = {

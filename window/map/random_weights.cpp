@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kShownRows = 4;
+constexpr int kShownRows = 3;
 
 } // namespace
 
@@ -18,7 +18,11 @@ RandomWeights::RandomWeights(QWidget* parent) : QTableWidget(0, 2, parent)
     setAccessibleName(QStringLiteral("Коды «Случайно» и их веса"));
     setHorizontalHeaderLabels({QStringLiteral("Код"), QStringLiteral("Вес")});
     horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    // As wide as a spin box of the largest weight: the column has no items to size it by.
+    QSpinBox sample;
+    sample.setRange(1, kMostWeight);
+    horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
+    setColumnWidth(1, sample.sizeHint().width());
     verticalHeader()->hide();
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

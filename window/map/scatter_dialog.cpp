@@ -210,7 +210,7 @@ void ScatterDialog::addRow(const level::ScatterRequest& request)
     connect(spacing, &QSpinBox::valueChanged, this, &ScatterDialog::requestsChanged);
     for (QWidget* widget : {static_cast<QWidget*>(code), static_cast<QWidget*>(count),
                             static_cast<QWidget*>(spacing)}) {
-        widget->installEventFilter(this); // the row of the widget focused is the current one
+        widget->installEventFilter(this); // the row of the widget focused is the one chosen
     }
     m_rows->setCellWidget(row, kCode, code);
     m_rows->setCellWidget(row, kCount, count);
@@ -237,8 +237,7 @@ void ScatterDialog::addNewRow()
         code = *other;
     }
     addRow({.code = code, .count = 1, .spacing = 1});
-    m_rows->selectRow(m_rows->rowCount() - 1);
-    m_rows->cellWidget(m_rows->rowCount() - 1, kCode)->setFocus();
+    m_rows->cellWidget(m_rows->rowCount() - 1, kCode)->setFocus(); // and so the row chosen
     emit requestsChanged();
 }
 
@@ -247,8 +246,8 @@ void ScatterDialog::removeRow()
     if (m_rows->rowCount() == 0) {
         return;
     }
-    const int current = m_rows->currentRow();
-    m_rows->removeRow(current >= 0 ? current : m_rows->rowCount() - 1);
+    const QModelIndexList chosen = m_rows->selectionModel()->selectedRows();
+    m_rows->removeRow(chosen.isEmpty() ? m_rows->rowCount() - 1 : chosen.front().row());
     m_add->setEnabled(true);
     m_remove->setEnabled(m_rows->rowCount() > 0);
     emit requestsChanged();
@@ -271,7 +270,10 @@ bool ScatterDialog::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusIn) {
         const int row = rowOf(static_cast<QWidget*>(watched));
         if (row >= 0) {
-            m_rows->selectRow(row);
+            // Selected, not made current: a current index would take the keys from the box.
+            m_rows->selectionModel()->select(m_rows->model()->index(row, kCode),
+                                             QItemSelectionModel::ClearAndSelect |
+                                                 QItemSelectionModel::Rows);
         }
     }
     return QDialog::eventFilter(watched, event);
