@@ -198,6 +198,10 @@ private slots:
         QCOMPARE(m_map->editor().text(), before);
         QCOMPARE(m_map->window().statusBar()->currentMessage(), why);
 
+        // The eyedropper adds the code it takes.
+        m_map->click(3, 0, Qt::RightButton);
+        QCOMPARE(m_map->view().choice().random->codes, (std::vector<level::WeightedCode>{{2, 1}}));
+
         // Off again, the stamp comes back.
         setRandom(false);
         QVERIFY(!m_map->view().choice().random);

@@ -220,6 +220,11 @@ private slots:
                  QStringLiteral("По выделению: 20 × 10 клеток"));
         press(dialog, QStringLiteral("ScatterClose"));
         QVERIFY(m_map->view().previewCodes().empty());
+        // Open again, it goes with the map.
+        openDialog();
+        m_map->window().close();
+        QVERIFY(!dialog.isVisible());
+        QVERIFY(m_map->view().previewCodes().empty());
     }
 
     void refusesWhatItCannotLay_data()

@@ -7,6 +7,7 @@
 #include "window/map/map_view.h"
 #include "window/map/scatter_dialog.h"
 
+#include <QEvent>
 #include <QScreen>
 #include <QStringList>
 #include <algorithm>
@@ -63,6 +64,17 @@ MapScatter::MapScatter(GridDocument& document, MapView& view, QWidget* window)
     connect(m_dialog, &QDialog::finished, this, &MapScatter::closed);
     connect(&document, &GridDocument::changed, this, &MapScatter::refresh);
     connect(&view.selection(), &MapSelection::changed, this, &MapScatter::refresh);
+    // A window of its own, the dialog would stay open when the map closes.
+    window->installEventFilter(this);
+}
+
+bool MapScatter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_dialog->parent() && event->type() == QEvent::Hide && !event->spontaneous() &&
+        m_dialog->isVisible()) {
+        m_dialog->reject();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void MapScatter::open()

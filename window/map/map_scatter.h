@@ -26,6 +26,9 @@ public:
     void open();
     [[nodiscard]] ScatterDialog& dialog() const { return *m_dialog; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     // What «Рассыпать» placed: the seed, then a line a row.
     void message(const QString& text);
