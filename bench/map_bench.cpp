@@ -4,7 +4,8 @@
 // whole field, a paste of 100 x 100 cells, a 50 x 50 selection dragged and dropped), a resize
 // of the whole field, the game's pictures (a folder of 70) repainted, painted on and zoomed,
 // «Тени стен» and a stroke of the rule wall, «Изменения» with 5,000 cells changed after a key
-// and F8, and «Параметры уровня…» opened and written, each up to the map drawn again. Run
+// and F8, «Параметры уровня…» opened and written, the layout of «Рассыпать…» previewed after
+// a count changes, and a «Случайно» stroke, each up to the map drawn again. Run
 // offscreen:
 //   QT_QPA_PLATFORM=offscreen build/bin/map_bench
 #include "level/changes/level_codes.h"
@@ -19,6 +20,7 @@
 #include "window/map/map_view.h"
 #include "window/map/map_window.h"
 #include "window/map/region_commands.h"
+#include "window/map/scatter_dialog.h"
 #include "window/session/page_pictures.h"
 #include "window/session/session.h"
 
@@ -29,6 +31,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTreeView>
@@ -142,6 +145,22 @@ private:
         QApplication::processEvents();
         QCOMPARE(m_map->findChild<QLabel*>(QStringLiteral("ChangesStatus"))->text(),
                  QStringLiteral("Изменено клеток: 5000"));
+    }
+    // A brush stroke with the choice set, each move across another row of the field.
+    void strokeOf200CellsPerMove()
+    {
+        QTest::mousePress(view().viewport(), Qt::LeftButton, Qt::NoModifier, centreOf(70, 10));
+        bool right = true;
+        int row = 70;
+        QBENCHMARK
+        {
+            // Along a row of free space each time, so that every move paints 200 new cells.
+            moveWithButton(centreOf(row, right ? 210 : 10));
+            right = !right;
+            row = row < 140 ? row + 1 : 10;
+            view().viewport()->repaint();
+        }
+        QTest::mouseRelease(view().viewport(), Qt::LeftButton, Qt::NoModifier, centreOf(70, 10));
     }
     void selectSquare(std::size_t top, std::size_t left, std::size_t side)
     {
@@ -450,18 +469,7 @@ private slots:
     {
         open(true);
         view().setChoice({.code = 6, .stamp = {}, .ruleWall = true});
-        QTest::mousePress(view().viewport(), Qt::LeftButton, Qt::NoModifier, centreOf(70, 10));
-        bool right = true;
-        int row = 70;
-        QBENCHMARK
-        {
-            // Along a row of free space each time, so that every move paints 200 new walls.
-            moveWithButton(centreOf(row, right ? 210 : 10));
-            right = !right;
-            row = row < 140 ? row + 1 : 10;
-            view().viewport()->repaint();
-        }
-        QTest::mouseRelease(view().viewport(), Qt::LeftButton, Qt::NoModifier, centreOf(70, 10));
+        strokeOf200CellsPerMove();
     }
 
     void changedCellsAfterAKey_data()
@@ -541,6 +549,47 @@ private slots:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         QVERIFY(memo().toPlainText().contains(QStringLiteral("maxbugs= %1;").arg(most)));
+    }
+
+    void scatterPreviewAfterACountChanges_data()
+    {
+        QTest::addColumn<bool>("varied");
+        QTest::addColumn<int>("burrows");
+        QTest::newRow("free field, 5 burrows and 8 dead bugs") << false << 5;
+        QTest::newRow("varied field, 5 burrows and 8 dead bugs") << true << 5;
+        QTest::newRow("free field, 1000 burrows and 8 dead bugs") << false << 1000;
+    }
+    // «Рассыпать…» open on the largest level: a row's count changed, the layout laid again
+    // and previewed, up to the map drawn again.
+    void scatterPreviewAfterACountChanges()
+    {
+        QFETCH(bool, varied);
+        QFETCH(int, burrows);
+        open(varied);
+        m_map->findChild<QAction*>(QStringLiteral("ScatterAction"))->trigger();
+        auto* dialog = m_map->findChild<ScatterDialog*>();
+        QVERIFY(dialog != nullptr && dialog->isVisible());
+        auto* count = static_cast<QSpinBox*>(
+            dialog->findChild<QTableWidget*>(QStringLiteral("ScatterRows"))->cellWidget(0, 1));
+        int asked = burrows;
+        QBENCHMARK
+        {
+            count->setValue(asked = asked == burrows ? burrows + 1 : burrows);
+            view().viewport()->repaint();
+        }
+        QVERIFY(view().previewCodes().size() >= static_cast<std::size_t>(burrows + 8));
+    }
+
+    // A brush stroke of «Случайно» with three codes: a move paints 200 new cells of a row of
+    // the varied field, each one's code drawn from the stroke's seed.
+    void randomStrokeOf200CellsPerMove()
+    {
+        open(true);
+        view().setChoice({.code = 24,
+                          .stamp = {},
+                          .ruleWall = false,
+                          .random = RandomCodes{{{24, 1}, {25, 1}, {26, 2}}, 0}});
+        strokeOf200CellsPerMove();
     }
 };
 

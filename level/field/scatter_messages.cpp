@@ -69,6 +69,11 @@ std::string spacingAboveMost(int code, std::size_t spacing, std::size_t most)
            " больше самого широкого поля, можно от 0 до " + std::to_string(most) + ".";
 }
 
+std::string seedNotANumber()
+{
+    return "Зерно - целое число от 0 до 18446744073709551615: с ним раскладка повторяется.";
+}
+
 std::string placedAll(int code, std::size_t placed)
 {
     return placedOf(code, placed, placed) + ".";

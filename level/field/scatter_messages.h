@@ -22,6 +22,9 @@ namespace level::scatter_messages {
                                           bool inSelection);
 [[nodiscard]] std::string spacingAboveMost(int code, std::size_t spacing, std::size_t most);
 
+// The seed «Рассыпать…» was given is no whole number from 0 to 2^64 - 1.
+[[nodiscard]] std::string seedNotANumber();
+
 // What one request placed: «Код 30: поставлено 5 из 5.», and why fewer where it fell short.
 [[nodiscard]] std::string placedAll(int code, std::size_t placed);
 [[nodiscard]] std::string placedNoRoom(int code, std::size_t asked, std::size_t placed);

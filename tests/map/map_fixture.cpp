@@ -22,6 +22,16 @@ std::unique_ptr<MapFixture> MapFixture::focusedOn(const QStringList& rows, const
     return map;
 }
 
+std::unique_ptr<MapFixture> MapFixture::onBlankLevel(int width, int height)
+{
+    auto map = std::make_unique<MapFixture>();
+    map->editor().setSizes(width, height);
+    map->editor().click(QStringLiteral("Button1"));
+    map->editor().click(QStringLiteral("Button2"));
+    map->view().setFocus();
+    return map;
+}
+
 MapWindow& MapFixture::window()
 {
     return *m_window;

@@ -20,6 +20,9 @@ public:
     // painting, region and page tests start.
     [[nodiscard]] static std::unique_ptr<MapFixture>
     focusedOn(const QStringList& rows, const QString& before, const QString& after);
+    // A blank level of width x height made and split as a user would («Сгенерировать пустой»,
+    // «Разбить»), the map's view focused.
+    [[nodiscard]] static std::unique_ptr<MapFixture> onBlankLevel(int width, int height);
 
     [[nodiscard]] WindowFixture& editor() { return m_editor; }
     [[nodiscard]] MapWindow& window();

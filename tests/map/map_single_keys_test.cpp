@@ -2,6 +2,7 @@
 // list hand them to the map, a field that takes text keeps them, and so do the dialogs the map
 // opens.
 #include "tests/map/map_fixture.h"
+#include "window/map/replace_code_dialog.h"
 #include "window/session/session.h"
 
 #include <QDialog>
@@ -145,7 +146,7 @@ private:
         case Place::Dialog: {
             m_map->view().setFocus();
             QTest::keyClick(&m_map->view(), Qt::Key_H, Qt::ControlModifier);
-            auto* dialog = window.findChild<QDialog*>();
+            auto* dialog = window.findChild<ReplaceCodeDialog*>();
             if (dialog == nullptr || !QTest::qWaitForWindowActive(dialog)) {
                 return nullptr;
             }

@@ -289,7 +289,8 @@ private slots:
               QStringLiteral("Рамка | O"), QStringLiteral("Выделение | S"),
               QStringLiteral("Сохранить картинку… | Ctrl+Shift+E"),
               QStringLiteral("Размер поля… | Ctrl+Shift+R"),
-              QStringLiteral("Тени стен | Ctrl+Shift+T"), QStringLiteral("Играть | F5"),
+              QStringLiteral("Тени стен | Ctrl+Shift+T"),
+              QStringLiteral("Рассыпать… | Ctrl+Shift+K"), QStringLiteral("Играть | F5"),
               QStringLiteral("Обновлять игру при сохранении | "),
               QStringLiteral("Версии страницы… | "),
               QStringLiteral("Параметры уровня… | "

@@ -107,6 +107,13 @@ bool GridDocument::paint(const std::vector<level::CellPosition>& cells, const Pa
                          level::CellPosition origin)
 {
     const level::LocatedGrid& located = grid();
+    if (choice.random) {
+        if (const auto refusal = level::randomPaintRefusal(choice.random->codes)) {
+            emit paintRefused(fromUtf8(*refusal));
+            return false;
+        }
+        return edit(level::placeCodes(located, randomlyPainted(choice, cells), text()));
+    }
     if (choice.ruleWall) {
         return edit(level::paintRuleWalls(located, cells, text()));
     }

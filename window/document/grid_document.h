@@ -63,7 +63,9 @@ public:
     //
     // Gives each cell the choice: its code, or the quarter of the stamp that falls on the
     // cell when stamps are laid edge to edge from origin; the rule wall makes the cells walls
-    // and gives them and the walls beside them the rule's shadows, in the same step.
+    // and gives them and the walls beside them the rule's shadows, in the same step; random
+    // codes give each cell the code its seed draws for it, and none where the codes paint
+    // nothing (paintRefused() says why).
     bool paint(const std::vector<level::CellPosition>& cells, const PaintChoice& choice,
                level::CellPosition origin);
     // Paints the region of cells with start's code (start included) with the choice, its
@@ -102,6 +104,8 @@ signals:
     void changed(GridRows rows);
     // An apply dropped the edits that would have overwritten the first or the last cell.
     void edgeCellsKept();
+    // A paint with random codes painted nothing: why (no code chosen, say).
+    void paintRefused(const QString& why);
 
 private:
     explicit GridDocument(QTextDocument* document);

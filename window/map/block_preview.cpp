@@ -7,6 +7,26 @@
 
 namespace {
 
+// From this cell size up (in pixels) each code about to be laid is framed.
+constexpr int kFramedFrom = 6;
+
+QColor colourOfCode(int code)
+{
+    return QColor(cell_image::colourOf(level::classifyCellCode(code)));
+}
+
+// Each code see-through in its kind's colour on its cell.
+void fillCodes(QPainter& painter, const MapGeometry& geometry,
+               std::span<const level::PlacedCode> codes)
+{
+    painter.save();
+    painter.setOpacity(0.7);
+    for (const level::PlacedCode& placed : codes) {
+        painter.fillRect(geometry.rectOf(placed.position), colourOfCode(placed.code));
+    }
+    painter.restore();
+}
+
 QRect cellsOf(level::CellOffset topLeft, std::size_t rows, std::size_t columns)
 {
     return {static_cast<int>(topLeft.columns), static_cast<int>(topLeft.rows),
@@ -32,8 +52,7 @@ void drawBlock(QPainter& painter, const MapGeometry& geometry, const level::Cell
             const int code = block.at(static_cast<std::size_t>(row - topLeft.rows),
                                       static_cast<std::size_t>(column - topLeft.columns));
             if (code != level::kNoCell) {
-                painter.fillRect(geometry.rectOf(QRect(column, row, 1, 1)),
-                                 QColor(cell_image::colourOf(level::classifyCellCode(code))));
+                painter.fillRect(geometry.rectOf(QRect(column, row, 1, 1)), colourOfCode(code));
             }
         }
     }
@@ -61,6 +80,28 @@ void drawCells(QPainter& painter, const MapGeometry& geometry,
     const QColor shade(0, 0, 0, 110);
     for (const level::CellPosition cell : cells) {
         painter.fillRect(geometry.rectOf(cell), shade);
+    }
+}
+
+void drawCodes(QPainter& painter, const MapGeometry& geometry,
+               std::span<const level::PlacedCode> codes)
+{
+    fillCodes(painter, geometry, codes);
+    if (geometry.cellSize >= kFramedFrom) {
+        for (const level::PlacedCode& placed : codes) {
+            outline(painter, geometry.rectOf(placed.position), 1, QColor(Qt::black));
+        }
+    }
+}
+
+void drawPainted(QPainter& painter, const MapGeometry& geometry, const PaintChoice& choice,
+                 const std::vector<level::CellPosition>& cells)
+{
+    if (choice.random) {
+        // Unframed: side by side, frames would hide the colours.
+        fillCodes(painter, geometry, randomlyPainted(choice, cells));
+    } else {
+        drawCells(painter, geometry, cells);
     }
 }
 

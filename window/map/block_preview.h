@@ -3,7 +3,9 @@
 #include "level/region/cell_area.h"
 #include "level/region/cell_block.h"
 #include "picture/map_geometry.h"
+#include "window/document/paint_choice.h"
 
+#include <span>
 #include <vector>
 
 class QPainter;
@@ -22,5 +24,15 @@ void drawSelection(QPainter& painter, const MapGeometry& geometry, const level::
 // The cells a line or frame being dragged will paint, darkened.
 void drawCells(QPainter& painter, const MapGeometry& geometry,
                const std::vector<level::CellPosition>& cells);
+
+// Codes about to be laid, each see-through in its kind's colour on its cell and framed where
+// the cells are large enough: what «Рассыпать…» will place, or «Случайно» will paint.
+void drawCodes(QPainter& painter, const MapGeometry& geometry,
+               std::span<const level::PlacedCode> codes);
+
+// The cells a tool will paint with choice: with random codes, the code each will take
+// see-through, unframed; else darkened, as drawCells.
+void drawPainted(QPainter& painter, const MapGeometry& geometry, const PaintChoice& choice,
+                 const std::vector<level::CellPosition>& cells);
 
 } // namespace block_preview

@@ -1,9 +1,13 @@
 #include "window/map/map_palette.h"
 
+#include "files/text_bridge.h"
 #include "level/cells/cell_codes.h"
+#include "level/field/scatter_codes.h"
 #include "level/field/wall_shadows.h"
 #include "picture/cell_image.h"
+#include "window/map/random_weights.h"
 
+#include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -71,6 +75,8 @@ QString stampText(const StampEntry& entry)
 constexpr int kChoiceRole = Qt::UserRole;
 constexpr int kStampRole = Qt::UserRole + 1; // index into kStamps, or -1
 constexpr int kRuleWallRole = Qt::UserRole + 2;
+// Why «Случайно» does not offer the entry; empty where it does.
+constexpr int kNotRandomRole = Qt::UserRole + 3;
 
 // The rule wall's entry, first under the walls' meaning line.
 const QString kRuleWallText = QStringLiteral("Стена (тень по правилу)");
@@ -92,9 +98,41 @@ bool isChoice(const QListWidgetItem& item)
     return (item.flags() & Qt::ItemIsSelectable) != 0;
 }
 
+// Why «Случайно» does not paint with choice; empty where it does.
+QString notRandomText(const PaintChoice& choice)
+{
+    if (choice.stamp) {
+        return QStringLiteral("Штампы 2 × 2 в режиме «Случайно» не рисуются: снимите «Случайно», "
+                              "чтобы класть их.");
+    }
+    if (choice.ruleWall) {
+        return QStringLiteral("Стена по правилу в режиме «Случайно» не рисуется: выберите коды "
+                              "стен 02–06.");
+    }
+    const std::optional<std::string> refusal = level::randomCodeRefusal(choice.code);
+    return refusal ? fromUtf8(*refusal) : QString();
+}
+
+QString randomText(const RandomCodes& random)
+{
+    if (const auto refusal = level::randomPaintRefusal(random.codes)) {
+        return fromUtf8(*refusal);
+    }
+    QStringList codes;
+    for (const level::WeightedCode& code : random.codes) {
+        codes.append(code.weight == 1
+                         ? codeText(code.code)
+                         : QStringLiteral("%1 (вес %2)").arg(codeText(code.code)).arg(code.weight));
+    }
+    return QStringLiteral("Рисуем случайно: ") + codes.join(QStringLiteral(", "));
+}
+
 // What the label above the list says of choice.
 QString choiceText(const PaintChoice& choice)
 {
+    if (choice.random) {
+        return randomText(*choice.random);
+    }
     if (choice.stamp) {
         for (const StampEntry& entry : kStamps) {
             if (entry.stamp == *choice.stamp) {
@@ -142,7 +180,8 @@ QString fitInLines(const QString& text, const QFont& font, int width, int lines)
 } // namespace
 
 MapPalette::MapPalette(QWidget* parent)
-    : QWidget(parent), m_current(new QLabel(this)), m_list(new QListWidget(this))
+    : QWidget(parent), m_current(new QLabel(this)), m_random(new QCheckBox(this)),
+      m_list(new QListWidget(this)), m_weightsTable(new RandomWeights(this))
 {
     setObjectName(QStringLiteral("MapPalette"));
     m_current->setObjectName(QStringLiteral("CurrentCode"));
@@ -155,15 +194,35 @@ MapPalette::MapPalette(QWidget* parent)
     m_list->setAccessibleName(QStringLiteral("Палитра"));
     m_list->setWordWrap(true);
     m_list->setIconSize(QSize(kSwatch, kSwatch));
+    m_random->setObjectName(QStringLiteral("RandomMode"));
+    m_random->setText(QStringLiteral("Случайно"));
+    m_random->setToolTip(
+        QStringLiteral("Каждая клетка - случайно одним из кодов, выбранных в списке "
+                       "(щелчок с Ctrl добавляет и убирает код), тем чаще, чем больше его вес"));
+    m_weightsTable->hide();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_current);
+    layout->addWidget(m_random);
     layout->addWidget(m_list);
+    layout->addWidget(m_weightsTable);
     fillList();
     connect(m_list, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
-        if (item != nullptr && isChoice(*item)) {
+        if (item != nullptr && isChoice(*item) && !isRandom()) {
             choose(choiceOf(*item));
         }
+    });
+    connect(m_list, &QListWidget::itemSelectionChanged, this, [this] {
+        if (isRandom()) {
+            takeRandomCodes();
+        }
+    });
+    connect(m_random, &QCheckBox::toggled, this, &MapPalette::randomToggled);
+    connect(m_weightsTable, &RandomWeights::weightChanged, this, [this](int code, int weight) {
+        m_weights[code] = weight;
+        PaintChoice choice = m_choice;
+        choice.random->codes = selectedCodes();
+        setChoice(choice);
     });
     m_current->installEventFilter(this);
     showChoice();
@@ -203,6 +262,7 @@ void MapPalette::fillList()
         item->setData(kChoiceRole, choice.code);
         item->setData(kStampRole, stamp);
         item->setData(kRuleWallRole, choice.ruleWall);
+        item->setData(kNotRandomRole, notRandomText(choice));
     };
     std::optional<level::CellKind> kind;
     for (const level::CellCodeRow& row : level::cellCodeTable()) {
@@ -230,6 +290,24 @@ void MapPalette::fillList()
 
 void MapPalette::choose(const PaintChoice& choice)
 {
+    if (!isRandom()) {
+        m_plainChoice = choice;
+        setChoice(choice);
+        return;
+    }
+    // The eyedropper adds the code it took to those painted at random.
+    for (int row = 0; row < m_list->count(); ++row) {
+        QListWidgetItem* item = m_list->item(row);
+        if (isChoice(*item) && item->data(kNotRandomRole).toString().isEmpty() &&
+            choiceOf(*item) == choice) {
+            item->setSelected(true);
+            return;
+        }
+    }
+}
+
+void MapPalette::setChoice(const PaintChoice& choice)
+{
     if (choice == m_choice) {
         return;
     }
@@ -238,9 +316,71 @@ void MapPalette::choose(const PaintChoice& choice)
     emit choiceChanged(m_choice);
 }
 
+bool MapPalette::isRandom() const
+{
+    return m_random->isChecked();
+}
+
+void MapPalette::setRandom(bool on)
+{
+    m_random->setChecked(on);
+}
+
+void MapPalette::randomToggled(bool on)
+{
+    const QSignalBlocker quiet(m_list);
+    m_list->clearSelection();
+    m_list->setSelectionMode(on ? QAbstractItemView::ExtendedSelection
+                                : QAbstractItemView::SingleSelection);
+    for (int row = 0; row < m_list->count(); ++row) {
+        QListWidgetItem* item = m_list->item(row);
+        if (!isChoice(*item)) {
+            continue;
+        }
+        const QString notRandom = item->data(kNotRandomRole).toString();
+        const bool offered = !on || notRandom.isEmpty();
+        item->setFlags(offered ? item->flags() | Qt::ItemIsEnabled
+                               : item->flags() & ~Qt::ItemIsEnabled);
+        item->setToolTip(offered ? QString() : notRandom);
+        // Random painting starts from the code chosen.
+        item->setSelected(on && offered && choiceOf(*item) == m_plainChoice);
+    }
+    m_weightsTable->setVisible(on);
+    if (on) {
+        takeRandomCodes();
+    } else {
+        setChoice(m_plainChoice);
+    }
+}
+
+std::vector<level::WeightedCode> MapPalette::selectedCodes() const
+{
+    std::vector<level::WeightedCode> codes;
+    for (int row = 0; row < m_list->count(); ++row) {
+        const QListWidgetItem* item = m_list->item(row);
+        if (item->isSelected() && isChoice(*item) && (item->flags() & Qt::ItemIsEnabled)) {
+            const int code = choiceOf(*item).code;
+            const auto weight = m_weights.find(code);
+            codes.push_back({code, weight == m_weights.end() ? 1 : weight->second});
+        }
+    }
+    return codes;
+}
+
+void MapPalette::takeRandomCodes()
+{
+    std::vector<level::WeightedCode> codes = selectedCodes();
+    m_weightsTable->showCodes(codes);
+    const int code = codes.empty() ? m_plainChoice.code : codes.front().code;
+    setChoice({.code = code, .stamp = {}, .random = RandomCodes{std::move(codes), 0}});
+}
+
 void MapPalette::showChoice()
 {
     showChoiceText();
+    if (isRandom()) {
+        return; // the list's selection is the choice
+    }
     for (int row = 0; row < m_list->count(); ++row) {
         QListWidgetItem* item = m_list->item(row);
         if (isChoice(*item) && choiceOf(*item) == m_choice) {

@@ -9,6 +9,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <climits>
@@ -33,6 +34,7 @@ int asInt(std::size_t count)
 MapView::MapView(GridDocument& document, RegionCommands& regions, QWidget* parent)
     : QAbstractScrollArea(parent), m_document(document), m_regions(regions),
       m_toolEntry(&mapTools().front()), m_tool(m_toolEntry->make(*this)),
+      m_strokeSeed(QRandomGenerator::global()->generate64()),
       m_empty(new EmptyMap(document, *viewport()))
 {
     connect(m_empty, &EmptyMap::splitRequested, this, [this] {
@@ -79,7 +81,31 @@ void MapView::updateOverlay()
 
 void MapView::setChoice(const PaintChoice& choice)
 {
+    const bool wasRandom = m_choice.random.has_value();
     m_choice = choice;
+    if (m_choice.random) {
+        m_choice.random->seed = m_strokeSeed;
+    }
+    if (wasRandom || m_choice.random) {
+        updateOverlay(); // the cursor's preview
+    }
+}
+
+void MapView::nextStroke()
+{
+    m_strokeSeed = QRandomGenerator::global()->generate64();
+    if (m_choice.random) {
+        m_choice.random->seed = m_strokeSeed;
+        updateOverlay();
+    }
+}
+
+void MapView::setPreviewCodes(std::vector<level::PlacedCode> codes)
+{
+    if (codes != m_previewCodes) {
+        m_previewCodes = std::move(codes);
+        updateOverlay();
+    }
 }
 
 int MapView::fittingCellSize()
@@ -360,6 +386,7 @@ void MapView::focusOutEvent(QFocusEvent* event)
 
 void MapView::drawOverlay(QPainter& painter, const MapGeometry& geometry) const
 {
+    block_preview::drawCodes(painter, geometry, m_previewCodes);
     m_tool->drawOverlay(painter, geometry);
     if (const std::optional<level::CellArea>& area = m_regions.selection().area()) {
         block_preview::drawSelection(painter, geometry, *area);

@@ -10,6 +10,7 @@
 
 #include <QAbstractScrollArea>
 #include <QKeySequence>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -39,7 +40,17 @@ public:
     [[nodiscard]] const MapToolEntry& tool() const noexcept { return *m_toolEntry; }
     void setTool(const MapToolEntry& entry);
     [[nodiscard]] const PaintChoice& choice() const noexcept override { return m_choice; }
+    // Paints with choice from now on; random codes take the seed of the stroke to come, a new
+    // one after each stroke (a drag, a click, a rectangle, a fill, Space).
     void setChoice(const PaintChoice& choice);
+
+    // Codes a command is about to lay (the layout of «Рассыпать…»), drawn see-through over
+    // the cells until set again; none: nothing drawn.
+    void setPreviewCodes(std::vector<level::PlacedCode> codes);
+    [[nodiscard]] const std::vector<level::PlacedCode>& previewCodes() const noexcept
+    {
+        return m_previewCodes;
+    }
 
     [[nodiscard]] int cellSize() const noexcept { return m_cellSize; }
     // Zooms keeping the point anchor of the view (in the viewport's coordinates) on the
@@ -149,6 +160,8 @@ private:
     void giveBackChosenTool();
     void giveBackChosenToolIfDone();
     void drawOverlay(QPainter& painter, const MapGeometry& geometry) const;
+    // A stroke has ended: the next one draws its random codes from a new seed.
+    void nextStroke();
 
     GridDocument& m_document;
     RegionCommands& m_regions;
@@ -160,6 +173,9 @@ private:
     // The tool chosen, while the paste is the current tool.
     std::unique_ptr<MapTool> m_setAside;
     PaintChoice m_choice;
+    // The seed of the stroke to come, for random codes.
+    std::uint64_t m_strokeSeed;
+    std::vector<level::PlacedCode> m_previewCodes;
     int m_cellSize = 8;
     bool m_fitting = true;
 

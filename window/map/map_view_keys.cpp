@@ -164,4 +164,5 @@ void MapView::paintAtCursor()
     } else {
         m_document.paint({m_cursor}, m_choice, m_cursor);
     }
+    nextStroke();
 }

@@ -70,6 +70,7 @@ void MapView::mouseReleaseEvent(QMouseEvent* event)
     }
     const level::CellPosition last = *std::exchange(m_dragCell, std::nullopt);
     m_tool->release({last, event->modifiers()});
+    nextStroke();
 }
 
 void MapView::wheelEvent(QWheelEvent* event)

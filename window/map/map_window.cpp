@@ -105,6 +105,8 @@ MapWindow::MapWindow(Session& session, QWidget* parent)
         m_status->pass(QStringLiteral("Первая клетка 02 и последняя 04 остаются"),
                        QString::fromStdString(level::messages::edgeCellsKept()));
     });
+    connect(&m_document, &GridDocument::paintRefused, this,
+            [this](const QString& why) { m_status->pass(why); });
     connect(m_view, &MapView::splitRequested, this, [this] { m_session.split(this); });
     // When the game's tab was updated: short on the line, said whole as it happens.
     const auto showGame = [this](const QString& text) {

@@ -5,6 +5,8 @@
 // there.
 #include "window/document/grid_document.h"
 #include "window/map/map_command.h"
+#include "window/map/map_scatter.h"
+#include "window/map/map_status_line.h"
 #include "window/map/map_view.h"
 #include "window/map/map_window.h"
 #include "window/map/menu_entry.h"
@@ -17,6 +19,7 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QToolBar>
 
 namespace {
@@ -86,6 +89,12 @@ void MapWindow::createCommands()
         return [this, command] { (this->*command)(); };
     };
     SessionCommands& shared = m_session.commands();
+    auto* scatter = new MapScatter(m_document, *m_view, this);
+    // Brief on the line, a line a row of the dialog in its tooltip.
+    connect(scatter, &MapScatter::message, m_status,
+            [this](const QString& brief, const QString& whole) {
+                m_status->pass(brief, whole, 20000);
+            });
     // In toolbar and menu order. KeyReach::Map keys act while the map has the focus,
     // KeyReach::Window ones anywhere in this window (map_command.h); the menus show both.
     const MapCommand commands[] = {
@@ -221,6 +230,15 @@ void MapWindow::createCommands()
          .bar = CommandBar::Level,
          .menu = CommandMenu::Level,
          .tip = kShadowRule},
+        {.name = QStringLiteral("ScatterAction"),
+         .caption = QStringLiteral("Рассыпать…"),
+         .keys = {QStringLiteral("Ctrl+Shift+K")},
+         .reach = KeyReach::Window,
+         .run = [scatter] { scatter->open(); },
+         .bar = CommandBar::Level,
+         .menu = CommandMenu::Level,
+         .tip = QStringLiteral("Поставить на свободные клетки выделения, а без него всего поля, "
+                               "ровно столько норок, еды, камней…, сколько сказано")},
         {.reach = KeyReach::Window,
          .bar = CommandBar::Level,
          .menu = CommandMenu::Level,

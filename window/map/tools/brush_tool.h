@@ -2,16 +2,16 @@
 
 #include "level/grid/cell_line.h"
 #include "window/document/grid_document.h"
-#include "window/map/tools/map_tool.h"
+#include "window/map/tools/paint_tool.h"
 
 #include <optional>
 
 // «Кисть»: paints the cell pressed and every cell the drag crosses, a whole drag one undo
 // step; a stamp is laid in tiles from the cell pressed. Shift+click draws a line from the
 // last cell painted.
-class BrushTool : public MapTool {
+class BrushTool : public PaintTool {
 public:
-    using MapTool::MapTool;
+    using PaintTool::PaintTool;
 
     void press(const ToolPoint& point) override
     {

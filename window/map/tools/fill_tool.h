@@ -1,12 +1,12 @@
 #pragma once
 
 #include "window/document/grid_document.h"
-#include "window/map/tools/map_tool.h"
+#include "window/map/tools/paint_tool.h"
 
 // «Заливка»: paints the region of cells of the pressed cell's code.
-class FillTool : public MapTool {
+class FillTool : public PaintTool {
 public:
-    using MapTool::MapTool;
+    using PaintTool::PaintTool;
 
     void press(const ToolPoint& point) override
     {

@@ -2,7 +2,7 @@
 
 #include "window/document/grid_document.h"
 #include "window/map/map_painter.h"
-#include "window/map/tools/map_tool.h"
+#include "window/map/tools/paint_tool.h"
 
 #include <QColor>
 #include <algorithm>
@@ -10,10 +10,11 @@
 #include <utility>
 
 // «Прямоугольник»: a drag outlines a rectangle of cells, painted when the button is let
-// go; a stamp is laid in tiles from its top-left cell.
-class RectangleTool : public MapTool {
+// go; a stamp is laid in tiles from its top-left cell. With «Случайно» the rectangle shows
+// the codes its cells will take.
+class RectangleTool : public PaintTool {
 public:
-    using MapTool::MapTool;
+    using PaintTool::PaintTool;
 
     void press(const ToolPoint& point) override
     {
@@ -56,7 +57,14 @@ public:
                                      static_cast<int>(std::min(start.row, end.row))),
                               QPoint(static_cast<int>(std::max(start.column, end.column)),
                                      static_cast<int>(std::max(start.row, end.row))));
+            if (context().choice().random) {
+                block_preview::drawPainted(
+                    painter, geometry, context().choice(),
+                    level::rectangleCells(context().document().grid(), start, end));
+            }
             outline(painter, geometry.rectOf(cells), 2, QColor(Qt::black));
+        } else {
+            PaintTool::drawOverlay(painter, geometry);
         }
     }
 

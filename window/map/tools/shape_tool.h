@@ -2,7 +2,7 @@
 
 #include "window/document/grid_document.h"
 #include "window/map/block_preview.h"
-#include "window/map/tools/map_tool.h"
+#include "window/map/tools/paint_tool.h"
 
 #include <optional>
 #include <utility>
@@ -11,10 +11,10 @@
 // A tool whose drag paints a shape between the cell pressed and the cell let go with the
 // palette's choice, one undo step; a stamp is laid whole on each of the shape's cells, in
 // tiles from the cell pressed, so that no picture is left broken. The cells to be painted
-// are shown darkened while dragged.
-class ShapeTool : public MapTool {
+// are shown darkened while dragged (with «Случайно», in the codes they will take).
+class ShapeTool : public PaintTool {
 public:
-    using MapTool::MapTool;
+    using PaintTool::PaintTool;
 
     void press(const ToolPoint& point) override
     {
@@ -45,7 +45,11 @@ public:
     }
     void drawOverlay(QPainter& painter, const MapGeometry& geometry) const override
     {
-        block_preview::drawCells(painter, geometry, m_cells);
+        if (m_start) {
+            block_preview::drawPainted(painter, geometry, context().choice(), m_cells);
+        } else {
+            PaintTool::drawOverlay(painter, geometry);
+        }
     }
 
 protected:
