@@ -464,8 +464,8 @@ private slots:
     void changedCellsAfterAKey_data()
     {
         QTest::addColumn<bool>("inText");
-        QTest::newRow("Space painting in the map: its row compared") << false;
-        QTest::newRow("a digit typed in the text: every row compared") << true;
+        QTest::newRow("Space painting in the map") << false;
+        QTest::newRow("a digit typed in the text") << true;
     }
     // A key that changes a cell, up to the marks and the count of 5,000 changed cells brought
     // up to date and the map drawn again.

@@ -1,6 +1,8 @@
 // The editor window from a click to the text shown, offscreen: the split and the join of
 // the largest level (230 x 150), the blank level at that size, and the help text appended
-// to 5 MB of text. Each figure is the median of several runs of one click.
+// to 5 MB of text. The yardstick of the first three: the text area given the text each
+// command shows by Qt alone (setPlainText). Each figure is the median of several runs of one
+// click.
 //
 // Run: QT_QPA_PLATFORM=offscreen build/bin/window_bench [-median N]
 #include "testkit/level_texts.h"
@@ -85,6 +87,34 @@ private slots:
     {
         clickAndShow(QStringLiteral("Button2"),
                      pageText(10'000'000) + arrayForm() + pageText(10'000'000));
+    }
+
+    // The yardstick of the split, the join and the blank level: the text area given the text
+    // the command shows, by Qt alone, from the same text before it.
+    void textAreaTakesSameText_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("before");
+        QTest::newRow("the split's text") << QStringLiteral("Button2") << arrayForm();
+        QTest::newRow("the join's text") << QStringLiteral("Button3") << gridForm();
+        QTest::newRow("the blank level's text") << QStringLiteral("Button1") << QString();
+    }
+    void textAreaTakesSameText()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, before);
+        auto* memo = m_form->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+        memo->setPlainText(before);
+        QTest::mouseClick(m_form->findChild<QPushButton*>(button), Qt::LeftButton);
+        const QString shown = memo->toPlainText();
+        memo->setPlainText(before);
+        memo->viewport()->repaint();
+        QBENCHMARK_ONCE
+        {
+            memo->setPlainText(shown);
+            memo->viewport()->repaint();
+        }
+        QCOMPARE(memo->toPlainText(), shown);
     }
 
 private:
