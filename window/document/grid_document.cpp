@@ -4,6 +4,7 @@
 #include "level/cells/cell_digits.h"
 #include "level/field/edge_cells.h"
 #include "level/field/wall_shadows.h"
+#include "level/grid/grid_update.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
@@ -46,10 +47,60 @@ GridDocument& GridDocument::of(QTextDocument* document)
 
 GridDocument::GridDocument(QTextDocument* document) : QObject(document), m_document(document)
 {
-    connect(document, &QTextDocument::contentsChange, this, [this] {
-        m_stale = true;
-        emit changed(m_applying.value_or(GridRows{}));
-    });
+    connect(document, &QTextDocument::contentsChange, this,
+            [this](int position, int removed, int added) {
+                const std::optional<GridRows> rows = follow(position, removed, added);
+                emit changed(rows.value_or(m_applying.value_or(GridRows{})));
+            });
+}
+
+std::optional<GridRows> GridDocument::follow(int position, int removed, int added)
+{
+    if (m_stale) {
+        return std::nullopt;
+    }
+    m_stale = true;
+    // The document counts its last, invisible paragraph end, which the plain text leaves
+    // out, in a change that reaches it.
+    const auto size = static_cast<qsizetype>(m_document->characterCount() - 1);
+    const qsizetype at = position;
+    const qsizetype gone = std::min<qsizetype>(removed, m_text.size() - at);
+    const qsizetype come = std::min<qsizetype>(added, size - at);
+    if (at < 0 || gone < 0 || come < 0 || m_text.size() - gone + come != size) {
+        return std::nullopt;
+    }
+    QTextCursor cursor(m_document);
+    cursor.setPosition(static_cast<int>(at));
+    cursor.setPosition(static_cast<int>(at + come), QTextCursor::KeepAnchor);
+    QString written = cursor.selectedText();
+    if (written.size() != come) {
+        return std::nullopt;
+    }
+    // As toPlainText() gives them.
+    for (QChar& c : written) {
+        switch (c.unicode()) {
+        case QChar::ParagraphSeparator:
+        case QChar::LineSeparator:
+        case 0xFDD0: // a frame's beginning
+        case 0xFDD1: // and end
+            c = u'\n';
+            break;
+        case QChar::Nbsp:
+            c = u' ';
+            break;
+        default:
+            break;
+        }
+    }
+    const QStringView replaced = QStringView(m_text).mid(at, gone);
+    const auto lineBreaks = static_cast<std::size_t>(replaced.count(u'\n'));
+    m_text.replace(at, gone, written);
+    const std::optional<level::RowRange> rows =
+        level::updateGrid(m_grid, textView(m_text),
+                          {static_cast<std::size_t>(at), static_cast<std::size_t>(gone),
+                           static_cast<std::size_t>(come), lineBreaks});
+    m_stale = false;
+    return rows ? GridRows{rows->first, rows->end} : GridRows{};
 }
 
 void GridDocument::locateIfStale()
@@ -179,8 +230,8 @@ bool GridDocument::write(const std::vector<level::CellEdit>& edits, Step step,
             GridRows{rowAt(m_grid, edits.front().offset), rowAt(m_grid, edits.back().offset) + 1};
     }
     // text and m_text stay as they are until the edit block ends: the document tells of its
-    // changes (contentsChange, which marks the grid stale and lets views read it afresh)
-    // only when the outermost edit block ends, after the last use of them below.
+    // changes (contentsChange, which brings them up to date and lets views read them) only
+    // when the outermost edit block ends, after the last use of them below.
     QTextCursor cursor(m_document);
     if (step == Step::SameAsLast && lastStepIsOurs()) {
         cursor.joinPreviousEditBlock();

@@ -14,8 +14,9 @@
 
 class QTextDocument;
 
-// The rows of the grid a change touched: [first, end). A change that came from elsewhere
-// (typing, undo, a command) may have touched any row, moved the grid or resized it.
+// The rows of the grid whose cells a change may have changed: [first, end); none (first ==
+// end) where it changed only text outside the grid's lines, which may have moved the rows.
+// all(): the grid was located afresh, and may have moved or changed its size.
 struct GridRows {
     std::size_t first = 0;
     std::size_t end = static_cast<std::size_t>(-1);
@@ -25,9 +26,10 @@ struct GridRows {
 
 // The grid in a text area's document, as every view of it reads it, and the one editing
 // API of its cells: each edit is one step of the document's own undo stack, or part of the
-// stroke that is open. The grid is located afresh in the document's plain text (whose
-// positions are the document's) when it is first asked for after a change, so that a burst
-// of changes costs one scan.
+// stroke that is open. The document's plain text (whose positions are the document's) and
+// its grid are kept up to date change by change while they are read (a key typed reads the
+// characters it wrote and its line), else read afresh when next asked for, so that a burst
+// of changes nobody reads costs one scan.
 class GridDocument : public QObject {
     Q_OBJECT
 
@@ -91,6 +93,9 @@ signals:
 private:
     explicit GridDocument(QTextDocument* document);
     void locateIfStale();
+    // Brings the text and the grid up to date with a change the document reported; the
+    // rows whose cells it changed, or none where they are left to be read afresh.
+    [[nodiscard]] std::optional<GridRows> follow(int position, int removed, int added);
     [[nodiscard]] bool lastStepIsOurs() const;
     // Applies edits as a step of its own, or as part of the open stroke.
     bool edit(const std::vector<level::CellEdit>& edits);
