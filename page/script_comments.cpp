@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 
 namespace page {
 namespace {
@@ -96,14 +98,43 @@ bool closesScriptAt(std::basic_string_view<Char> text, std::size_t i) noexcept
     return standsAtAnyCase(text, i, "</script") && tagNameEndsAt(text, i + 8);
 }
 
+// Where the ASCII character c next stands at or after from; npos where it does not. UTF-16
+// is searched as bytes by memchr, many times quicker than a loop over its units: a unit
+// holds c where its low byte is c and its high byte 0.
+template <typename Char>
+std::size_t findUnit(std::basic_string_view<Char> text, char c, std::size_t from) noexcept
+{
+    if constexpr (sizeof(Char) == 1 || std::endian::native != std::endian::little) {
+        return text.find(Char(static_cast<unsigned char>(c)), from);
+    } else {
+        if (from >= text.size()) {
+            return std::basic_string_view<Char>::npos;
+        }
+        const auto* const bytes = reinterpret_cast<const unsigned char*>(text.data());
+        const std::size_t size = text.size() * sizeof(Char);
+        for (std::size_t at = from * sizeof(Char); at < size;) {
+            const void* found = std::memchr(bytes + at, c, size - at);
+            if (found == nullptr) {
+                break;
+            }
+            const auto byte =
+                static_cast<std::size_t>(static_cast<const unsigned char*>(found) - bytes);
+            if (byte % sizeof(Char) == 0 && text[byte / sizeof(Char)] == Char(c)) {
+                return byte / sizeof(Char);
+            }
+            at = byte + 1;
+        }
+        return std::basic_string_view<Char>::npos;
+    }
+}
+
 // Where ascii next stands at or after from; npos where it does not.
 template <typename Char>
 std::size_t findAscii(std::basic_string_view<Char> text, std::string_view ascii,
                       std::size_t from) noexcept
 {
-    const Char first = Char(static_cast<unsigned char>(ascii.front()));
-    for (std::size_t at = text.find(first, from); at != std::basic_string_view<Char>::npos;
-         at = text.find(first, at + 1)) {
+    for (std::size_t at = findUnit(text, ascii.front(), from);
+         at != std::basic_string_view<Char>::npos; at = findUnit(text, ascii.front(), at + 1)) {
         if (standsAt(text, at, ascii)) {
             return at;
         }
@@ -113,8 +144,8 @@ std::size_t findAscii(std::basic_string_view<Char> text, std::string_view ascii,
 
 template <typename Char> bool holdsScriptElement(std::basic_string_view<Char> text) noexcept
 {
-    for (std::size_t at = text.find(Char('<')); at != std::basic_string_view<Char>::npos;
-         at = text.find(Char('<'), at + 1)) {
+    for (std::size_t at = findUnit(text, '<', 0); at != std::basic_string_view<Char>::npos;
+         at = findUnit(text, '<', at + 1)) {
         if (opensScriptAt(text, at)) {
             return true;
         }
@@ -137,6 +168,34 @@ constexpr bool expressionMayFollow(unsigned c) noexcept
     return c < 0x80 && kBeforeExpression[c];
 }
 
+// What a character is to the reader in a script: one that may begin a comment, a string, a
+// regular expression, the script's end or a line; a blank; or plain code.
+enum class Role : unsigned char { Plain, Blank, Special };
+
+constexpr std::array<Role, 0x80> kAsciiRoles = [] {
+    std::array<Role, 0x80> roles{};
+    for (const char c : std::string_view("\n\r<-/'\"")) {
+        roles[static_cast<unsigned char>(c)] = Role::Special;
+    }
+    for (const char c : std::string_view(" \t\v\f")) {
+        roles[static_cast<unsigned char>(c)] = Role::Blank;
+    }
+    return roles;
+}();
+
+template <typename Char> constexpr Role roleOf(unsigned c) noexcept
+{
+    if (c < 0x80) {
+        return kAsciiRoles[c];
+    }
+    // The first byte of U+2028 and U+2029 in UTF-8; the line breaks themselves in UTF-16.
+    if constexpr (sizeof(Char) == 1) {
+        return c == 0xE2 ? Role::Special : Role::Plain;
+    } else {
+        return c == 0x2028 || c == 0x2029 ? Role::Special : Role::Plain;
+    }
+}
+
 } // namespace
 
 template <typename Char>
@@ -151,7 +210,7 @@ template <typename Char> std::optional<ScriptSpan> BasicScriptReader<Char>::next
     while (m_at < size) {
         if (!m_inScript) {
             // HTML: only its comments and the beginning of a script element matter.
-            const std::size_t open = m_text.find(Char('<'), m_at);
+            const std::size_t open = findUnit(m_text, '<', m_at);
             if (open == std::basic_string_view<Char>::npos) {
                 m_at = size;
                 break;
@@ -170,6 +229,10 @@ template <typename Char> std::optional<ScriptSpan> BasicScriptReader<Char>::next
             continue;
         }
         const Char c = m_text[m_at];
+        if (roleOf<Char>(unitOf(c)) != Role::Special) {
+            readCodeRun();
+            continue;
+        }
         switch (unitOf(c)) {
         case '\n':
         case '\r':
@@ -331,6 +394,31 @@ template <typename Char> void BasicScriptReader<Char>::skipRegularExpression() n
     m_at = at;
     m_lineStart = false;
     m_expressionMayFollow = false;
+}
+
+template <typename Char> void BasicScriptReader<Char>::readCodeRun() noexcept
+{
+    // Most of a script is code in which nothing begins: read at once, as code() and the
+    // blanks would read it character by character.
+    std::size_t at = m_at;
+    unsigned last = 0;
+    bool code = false;
+    for (const std::size_t size = m_text.size(); at < size; ++at) {
+        const unsigned c = unitOf(m_text[at]);
+        const Role role = roleOf<Char>(c);
+        if (role == Role::Special) {
+            break;
+        }
+        if (role == Role::Plain) {
+            last = c;
+            code = true;
+        }
+    }
+    if (code) {
+        m_lineStart = false;
+        m_expressionMayFollow = expressionMayFollow(last);
+    }
+    m_at = at;
 }
 
 template <typename Char> void BasicScriptReader<Char>::code(Char c) noexcept

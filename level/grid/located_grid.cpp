@@ -4,7 +4,27 @@
 
 namespace level {
 
-LocatedGrid locateGrid(std::u16string_view text)
+namespace {
+
+// Where the line that begins at start ends: at the first of the line breaks.
+template <bool paragraphs>
+std::size_t lineEndOf(std::u16string_view text, std::size_t start) noexcept
+{
+    if constexpr (paragraphs) {
+        const char16_t* const begin = text.data();
+        const char16_t* const end = begin + text.size();
+        for (const char16_t* at = begin + start; at != end; ++at) {
+            if (*at == u'\n' || *at == u'\u2029') {
+                return static_cast<std::size_t>(at - begin);
+            }
+        }
+        return std::u16string_view::npos;
+    } else {
+        return text.find(u'\n', start);
+    }
+}
+
+template <bool paragraphs> LocatedGrid locate(std::u16string_view text)
 {
     LocatedGrid grid;
     std::vector<GridCell> cells;
@@ -12,7 +32,7 @@ LocatedGrid locateGrid(std::u16string_view text)
     std::size_t lineNumber = 0;
     std::size_t cellCount = 0;
     while (lineStart <= text.size() && cellCount < kMostLocatedCells) {
-        std::size_t lineEnd = text.find(u'\n', lineStart);
+        std::size_t lineEnd = lineEndOf<paragraphs>(text, lineStart);
         const bool lastLine = lineEnd == std::u16string_view::npos;
         if (lastLine) {
             lineEnd = text.size();
@@ -36,6 +56,18 @@ LocatedGrid locateGrid(std::u16string_view text)
         ++lineNumber;
     }
     return grid;
+}
+
+} // namespace
+
+LocatedGrid locateGrid(std::u16string_view text)
+{
+    return locate<false>(text);
+}
+
+LocatedGrid locateGridInParagraphs(std::u16string_view text)
+{
+    return locate<true>(text);
 }
 
 std::size_t LocatedGrid::width() const noexcept
