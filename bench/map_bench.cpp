@@ -7,6 +7,7 @@
 // and F8, and «Параметры уровня…» opened and written, each up to the map drawn again. Run
 // offscreen:
 //   QT_QPA_PLATFORM=offscreen build/bin/map_bench
+#include "app/long_text_memory.h"
 #include "level/changes/level_codes.h"
 #include "level/region/cell_area.h"
 #include "tests/picture/picture_kit.h"
@@ -541,5 +542,13 @@ private slots:
     }
 };
 
-QTEST_MAIN(MapBench)
+int main(int argc, char* argv[])
+{
+    keepMemoryForLongTexts(); // as the editor does
+    QApplication application(argc, argv);
+    application.setAttribute(Qt::AA_Use96Dpi, true); // as QTEST_MAIN has it
+    MapBench bench;
+    return QTest::qExec(&bench, argc, argv);
+}
+
 #include "map_bench.moc"

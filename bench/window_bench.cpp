@@ -5,6 +5,7 @@
 // click.
 //
 // Run: QT_QPA_PLATFORM=offscreen build/bin/window_bench [-median N]
+#include "app/long_text_memory.h"
 #include "testkit/level_texts.h"
 #include "window/form1.h"
 
@@ -138,6 +139,7 @@ private:
 
 int main(int argc, char* argv[])
 {
+    keepMemoryForLongTexts(); // as the editor does
     QApplication application(argc, argv);
     WindowBench bench;
     QStringList arguments = QApplication::arguments();

@@ -69,6 +69,11 @@ std::optional<GridRows> GridDocument::follow(int position, int removed, int adde
     if (at < 0 || gone < 0 || come < 0 || m_text.size() - gone + come != size) {
         return std::nullopt;
     }
+    // A text replaced whole (a page opened) is read when next asked for, not at once.
+    constexpr qsizetype kLongChange = 65536;
+    if (come > kLongChange && come > size / 2) {
+        return std::nullopt;
+    }
     QTextCursor cursor(m_document);
     cursor.setPosition(static_cast<int>(at));
     cursor.setPosition(static_cast<int>(at + come), QTextCursor::KeepAnchor);
@@ -167,12 +172,12 @@ void GridDocument::endStroke()
     m_strokeWrote.reset();
 }
 
-bool GridDocument::edit(const std::vector<level::CellEdit>& edits)
+bool GridDocument::edit(std::vector<level::CellEdit> edits)
 {
     if (!m_strokeWrote) {
-        return apply(edits, Step::New);
+        return apply(std::move(edits), Step::New);
     }
-    const bool wrote = apply(edits, *m_strokeWrote ? Step::SameAsLast : Step::New);
+    const bool wrote = apply(std::move(edits), *m_strokeWrote ? Step::SameAsLast : Step::New);
     *m_strokeWrote = *m_strokeWrote || wrote;
     return wrote;
 }
@@ -187,11 +192,20 @@ bool GridDocument::lastStepIsOurs() const
 bool GridDocument::apply(const std::vector<level::CellEdit>& edits, Step step)
 {
     locateIfStale();
-    std::vector<level::CellEdit> kept = edits;
-    if (level::keepEdgeCells(m_grid, kept)) {
+    // Copied only to drop edits: a fill of the whole field lists 34,500 of them.
+    if (!level::breaksEdgeCells(m_grid, edits)) {
+        return write(edits, step);
+    }
+    return apply(std::vector<level::CellEdit>(edits), step);
+}
+
+bool GridDocument::apply(std::vector<level::CellEdit>&& edits, Step step)
+{
+    locateIfStale();
+    if (level::keepEdgeCells(m_grid, edits)) {
         emit edgeCellsKept();
     }
-    return write(kept, step);
+    return write(edits, step);
 }
 
 bool GridDocument::rewriteField(const std::vector<level::CellEdit>& edits,

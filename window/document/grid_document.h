@@ -72,6 +72,8 @@ public:
     // map passes through here. The grid's first cell stays 02 and its last 04: edits that
     // would write anything else there are dropped, and edgeCellsKept() says so.
     bool apply(const std::vector<level::CellEdit>& edits, Step step = Step::New);
+    // The same with edits of its own, not copied where some must be dropped.
+    bool apply(std::vector<level::CellEdit>&& edits, Step step = Step::New);
     // Writes edits that rewrite the whole field (its new size) and the page around it, in
     // text order, as one undo step. Their new field starts with 02 and ends with 04 itself.
     // With sizes, the settings take the new size in that same step, and its undo and redo
@@ -98,7 +100,7 @@ private:
     [[nodiscard]] std::optional<GridRows> follow(int position, int removed, int added);
     [[nodiscard]] bool lastStepIsOurs() const;
     // Applies edits as a step of its own, or as part of the open stroke.
-    bool edit(const std::vector<level::CellEdit>& edits);
+    bool edit(std::vector<level::CellEdit> edits);
     bool write(const std::vector<level::CellEdit>& edits, Step step,
                const std::optional<SizesChange>& sizes = std::nullopt);
 
