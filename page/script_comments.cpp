@@ -5,6 +5,10 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace page {
 namespace {
 
@@ -172,9 +176,13 @@ constexpr bool expressionMayFollow(unsigned c) noexcept
 // regular expression, the script's end or a line; a blank; or plain code.
 enum class Role : unsigned char { Plain, Blank, Special };
 
+// The ASCII characters that may begin something; beyond ASCII only the line breaks U+2028 and
+// U+2029 (0xE2 in UTF-8).
+constexpr std::string_view kSpecialAscii = "\n\r<-/'\"";
+
 constexpr std::array<Role, 0x80> kAsciiRoles = [] {
     std::array<Role, 0x80> roles{};
-    for (const char c : std::string_view("\n\r<-/'\"")) {
+    for (const char c : kSpecialAscii) {
         roles[static_cast<unsigned char>(c)] = Role::Special;
     }
     for (const char c : std::string_view(" \t\v\f")) {
@@ -194,6 +202,50 @@ template <typename Char> constexpr Role roleOf(unsigned c) noexcept
     } else {
         return c == 0x2028 || c == 0x2029 ? Role::Special : Role::Plain;
     }
+}
+
+// How many characters at the start of text are no special ones, in steps of a vector
+// register where the machine has one (the rest is left to the caller): most of a long page's
+// script is read here, many times quicker than a character at a time.
+template <typename Char> std::size_t ordinaryRun(std::basic_string_view<Char> text) noexcept
+{
+    std::size_t at = 0;
+#if defined(__SSE2__)
+    if constexpr (sizeof(Char) == 2) {
+        constexpr std::size_t kStep = sizeof(__m128i) / sizeof(Char);
+        const auto same = [](__m128i units, char16_t unit) {
+            return _mm_cmpeq_epi16(units, _mm_set1_epi16(static_cast<short>(unit)));
+        };
+        for (; text.size() - at >= kStep; at += kStep) {
+            const __m128i units =
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+            __m128i special = _mm_or_si128(same(units, u'\u2028'), same(units, u'\u2029'));
+            for (const char c : kSpecialAscii) {
+                special = _mm_or_si128(special, same(units, static_cast<char16_t>(c)));
+            }
+            if (_mm_movemask_epi8(special) != 0) {
+                break;
+            }
+        }
+    } else {
+        constexpr std::size_t kStep = sizeof(__m128i);
+        const auto same = [](__m128i bytes, unsigned char byte) {
+            return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(byte)));
+        };
+        for (; text.size() - at >= kStep; at += kStep) {
+            const __m128i bytes =
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+            __m128i special = same(bytes, 0xE2);
+            for (const char c : kSpecialAscii) {
+                special = _mm_or_si128(special, same(bytes, static_cast<unsigned char>(c)));
+            }
+            if (_mm_movemask_epi8(special) != 0) {
+                break;
+            }
+        }
+    }
+#endif
+    return at;
 }
 
 } // namespace
@@ -399,24 +451,20 @@ template <typename Char> void BasicScriptReader<Char>::skipRegularExpression() n
 template <typename Char> void BasicScriptReader<Char>::readCodeRun() noexcept
 {
     // Most of a script is code in which nothing begins: read at once, as code() and the
-    // blanks would read it character by character.
-    std::size_t at = m_at;
-    unsigned last = 0;
-    bool code = false;
-    for (const std::size_t size = m_text.size(); at < size; ++at) {
-        const unsigned c = unitOf(m_text[at]);
-        const Role role = roleOf<Char>(c);
-        if (role == Role::Special) {
+    // blanks would read it character by character. Only its last character that is no blank
+    // tells what may follow it.
+    const std::size_t size = m_text.size();
+    std::size_t at = m_at + ordinaryRun(m_text.substr(m_at));
+    while (at < size && roleOf<Char>(unitOf(m_text[at])) != Role::Special) {
+        ++at;
+    }
+    for (std::size_t last = at; last > m_at; --last) {
+        const unsigned c = unitOf(m_text[last - 1]);
+        if (roleOf<Char>(c) == Role::Plain) {
+            m_lineStart = false;
+            m_expressionMayFollow = expressionMayFollow(c);
             break;
         }
-        if (role == Role::Plain) {
-            last = c;
-            code = true;
-        }
-    }
-    if (code) {
-        m_lineStart = false;
-        m_expressionMayFollow = expressionMayFollow(last);
     }
     m_at = at;
 }
