@@ -1,5 +1,7 @@
 #include "page/script_comments.h"
 
+#include "strutil/unit_search.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -102,34 +104,12 @@ bool closesScriptAt(std::basic_string_view<Char> text, std::size_t i) noexcept
     return standsAtAnyCase(text, i, "</script") && tagNameEndsAt(text, i + 8);
 }
 
-// Where the ASCII character c next stands at or after from; npos where it does not. UTF-16
-// is searched as bytes by memchr, many times quicker than a loop over its units: a unit
-// holds c where its low byte is c and its high byte 0.
+// Where the ASCII character c next stands at or after from; npos where it does not.
 template <typename Char>
 std::size_t findUnit(std::basic_string_view<Char> text, char c, std::size_t from) noexcept
 {
-    if constexpr (sizeof(Char) == 1 || std::endian::native != std::endian::little) {
-        return text.find(Char(static_cast<unsigned char>(c)), from);
-    } else {
-        if (from >= text.size()) {
-            return std::basic_string_view<Char>::npos;
-        }
-        const auto* const bytes = reinterpret_cast<const unsigned char*>(text.data());
-        const std::size_t size = text.size() * sizeof(Char);
-        for (std::size_t at = from * sizeof(Char); at < size;) {
-            const void* found = std::memchr(bytes + at, c, size - at);
-            if (found == nullptr) {
-                break;
-            }
-            const auto byte =
-                static_cast<std::size_t>(static_cast<const unsigned char*>(found) - bytes);
-            if (byte % sizeof(Char) == 0 && text[byte / sizeof(Char)] == Char(c)) {
-                return byte / sizeof(Char);
-            }
-            at = byte + 1;
-        }
-        return std::basic_string_view<Char>::npos;
-    }
+    const auto unit = static_cast<Char>(static_cast<unsigned char>(c));
+    return strutil::findUnits(text, std::basic_string_view<Char>(&unit, 1), from);
 }
 
 // Where ascii next stands at or after from; npos where it does not.
