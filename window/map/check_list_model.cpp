@@ -134,25 +134,30 @@ void CheckListModel::replace(std::size_t first, std::size_t removed, const level
     }
     const std::size_t gone = removed - head - tail;
     const std::size_t come = count - head - tail;
-    const std::size_t middle = first + head;
+    // The middle's first rows take the new findings in place: a resized field moves every
+    // finding, and thousands of rows removed and inserted again would lay the view out anew.
+    const std::size_t overwritten = std::min(gone, come);
+    const std::size_t middle = first + head + overwritten;
     const auto at = static_cast<std::ptrdiff_t>(middle);
-    if (gone > 0) {
-        beginRemoveRows({}, static_cast<int>(middle), static_cast<int>(middle + gone - 1));
+    if (gone > overwritten) {
+        beginRemoveRows({}, static_cast<int>(middle),
+                        static_cast<int>(middle + gone - overwritten - 1));
         m_findings.erase(m_findings.begin() + at,
-                         m_findings.begin() + at + static_cast<std::ptrdiff_t>(gone));
+                         m_findings.begin() + at + static_cast<std::ptrdiff_t>(gone - overwritten));
         endRemoveRows();
     }
-    if (come > 0) {
-        beginInsertRows({}, static_cast<int>(middle), static_cast<int>(middle + come - 1));
-        m_findings.insert(m_findings.begin() + at, added + head, added + head + come);
+    if (come > overwritten) {
+        beginInsertRows({}, static_cast<int>(middle),
+                        static_cast<int>(middle + come - overwritten - 1));
+        m_findings.insert(m_findings.begin() + at, added + head + overwritten, added + head + come);
         endInsertRows();
     }
     // The findings that stayed may have a new text or kind ("1 норка" becomes "2 норки").
     std::optional<std::size_t> firstChanged;
     std::size_t lastChanged = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        if (i == head) {
-            i += come; // just written
+        if (i == head + overwritten && come > overwritten) {
+            i += come - overwritten; // just inserted
             if (i >= count) {
                 break;
             }
