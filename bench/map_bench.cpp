@@ -4,9 +4,9 @@
 // whole field, a paste of 100 x 100 cells, a 50 x 50 selection dragged and dropped), a resize
 // of the whole field, the game's pictures (a folder of 70) repainted, painted on and zoomed,
 // «Тени стен» and a stroke of the rule wall, «Изменения» with 5,000 cells changed after a key
-// and F8, and «Параметры уровня…» opened and written, each up to the map drawn again. Run
-// offscreen:
-//   QT_QPA_PLATFORM=offscreen build/bin/map_bench
+// and F8, and «Параметры уровня…» opened and written, each up to the map drawn again. Each
+// figure is the median of three runs. Run offscreen:
+//   QT_QPA_PLATFORM=offscreen build/bin/map_bench [-median N]
 #include "app/long_text_memory.h"
 #include "level/changes/level_codes.h"
 #include "level/region/cell_area.h"
@@ -548,7 +548,12 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     application.setAttribute(Qt::AA_Use96Dpi, true); // as QTEST_MAIN has it
     MapBench bench;
-    return QTest::qExec(&bench, argc, argv);
+    QStringList arguments = QApplication::arguments();
+    // The median of a few runs steadies the figures of a shared machine.
+    if (!arguments.contains(QStringLiteral("-median"))) {
+        arguments << QStringLiteral("-median") << QStringLiteral("3");
+    }
+    return QTest::qExec(&bench, arguments);
 }
 
 #include "map_bench.moc"
