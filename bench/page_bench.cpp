@@ -119,6 +119,19 @@ private slots:
         QCOMPARE(m_form->pageActions().path(), m_path);
     }
 
+    // Beside the open, in the same state of the process.
+    void yardstickTextAreaTakesSameText()
+    {
+        const std::string utf8 = pageText();
+        const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+        QBENCHMARK_ONCE
+        {
+            memo().setPlainText(text);
+            memo().viewport()->repaint();
+        }
+        QVERIFY(!memo().document()->isEmpty());
+    }
+
     void saveFiveMegabytePage()
     {
         QVERIFY(m_form->pageActions().open(m_path));
@@ -342,18 +355,6 @@ private slots:
             copy = QByteArray(m_bytes.constData(), m_bytes.size());
         }
         QCOMPARE(copy.size(), m_bytes.size());
-    }
-
-    void yardstickTextAreaTakesSameText()
-    {
-        const std::string utf8 = pageText();
-        const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-        QBENCHMARK_ONCE
-        {
-            memo().setPlainText(text);
-            memo().viewport()->repaint();
-        }
-        QVERIFY(!memo().document()->isEmpty());
     }
 
 private:

@@ -82,14 +82,6 @@ private slots:
     void splitLargestLevel() { clickAndShow(QStringLiteral("Button2"), arrayForm()); }
     void joinLargestLevel() { clickAndShow(QStringLiteral("Button3"), gridForm()); }
     void blankLargestLevel() { clickAndShow(QStringLiteral("Button1"), QString()); }
-    void helpAfterFiveMegabytes() { clickAndShow(QStringLiteral("Button7"), pageText(5'000'000)); }
-    // Not a target, for scale: the whole text read and the level found in 20 MB.
-    void splitLargestLevelInTwentyMegabytes()
-    {
-        clickAndShow(QStringLiteral("Button2"),
-                     pageText(10'000'000) + arrayForm() + pageText(10'000'000));
-    }
-
     // The yardstick of the split, the join and the blank level: the text area given the text
     // the command shows, by Qt alone, from the same text before it.
     void textAreaTakesSameText_data()
@@ -116,6 +108,14 @@ private slots:
             memo->viewport()->repaint();
         }
         QCOMPARE(memo->toPlainText(), shown);
+    }
+
+    void helpAfterFiveMegabytes() { clickAndShow(QStringLiteral("Button7"), pageText(5'000'000)); }
+    // Not a target, for scale: the whole text read and the level found in 20 MB.
+    void splitLargestLevelInTwentyMegabytes()
+    {
+        clickAndShow(QStringLiteral("Button2"),
+                     pageText(10'000'000) + arrayForm() + pageText(10'000'000));
     }
 
 private:

@@ -226,6 +226,35 @@ void appendUtf8(std::string& output, char32_t value)
     }
 }
 
+// appendParagraphs into Windows-1251: a byte a character, so the bytes are counted first and
+// written straight into their place.
+std::optional<ConversionStop> appendWindows1251(std::string& output, std::u16string_view text,
+                                                std::string_view lineBreak)
+{
+    const Windows1251* const table = Windows1251::table();
+    if (table == nullptr) {
+        return ConversionStop{.offset = 0, .noConverter = true};
+    }
+    const auto breaks = static_cast<std::size_t>(std::count(text.begin(), text.end(), u'\u2029'));
+    const std::size_t start = output.size();
+    output.resize(start + text.size() + breaks * (lineBreak.size() - 1));
+    char* out = output.data() + start;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char16_t unit = text[at];
+        if (unit < 0x80) {
+            *out++ = static_cast<char>(unit);
+        } else if (unit == u'\u2029') {
+            out = std::copy(lineBreak.begin(), lineBreak.end(), out);
+        } else if (const unsigned char byte = table->byteOf(unit); byte != 0) {
+            *out++ = static_cast<char>(byte);
+        } else {
+            output.resize(static_cast<std::size_t>(out - output.data()));
+            return ConversionStop{.offset = at};
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::size_t validUtf8Length(std::string_view bytes) noexcept
@@ -295,24 +324,17 @@ std::optional<ConversionStop> appendParagraphs(std::string& output, Encoding enc
                                                std::u16string_view text, std::string_view lineBreak)
 {
     const bool utf8 = encoding == Encoding::Utf8;
-    const Windows1251* const table = utf8 ? nullptr : Windows1251::table();
-    if (!utf8 && table == nullptr) {
-        return ConversionStop{.offset = 0, .noConverter = true};
+    if (!utf8) {
+        return appendWindows1251(output, text, lineBreak);
     }
     // Reserved, not filled: only what is written is touched.
-    output.reserve(output.size() + text.size() * (utf8 ? 3 : 2));
+    output.reserve(output.size() + text.size() * 3);
     for (std::size_t at = 0; at < text.size(); ++at) {
         const char16_t unit = text[at];
         if (unit < 0x80) {
             output.push_back(static_cast<char>(unit));
         } else if (unit == u'\u2029') {
             output.append(lineBreak);
-        } else if (!utf8) {
-            const unsigned char byte = table->byteOf(unit);
-            if (byte == 0) {
-                return ConversionStop{.offset = at};
-            }
-            output.push_back(static_cast<char>(byte));
         } else if (isHighSurrogate(unit) && at + 1 < text.size() && isLowSurrogate(text[at + 1])) {
             appendUtf8(output, 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) +
                                    (static_cast<char32_t>(text[at + 1]) - 0xDC00));

@@ -3,6 +3,10 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace strutil {
 
 std::size_t findUnits(std::u16string_view text, std::u16string_view pattern,
@@ -36,6 +40,30 @@ std::size_t findUnits(std::u16string_view text, std::u16string_view pattern,
         ++byte;
     }
     return kNone;
+}
+
+std::size_t findEitherUnit(std::u16string_view text, char16_t one, char16_t other,
+                           std::size_t from) noexcept
+{
+    std::size_t at = from;
+#if defined(__SSE2__)
+    constexpr std::size_t kStep = sizeof(__m128i) / sizeof(char16_t);
+    const __m128i ones = _mm_set1_epi16(static_cast<short>(one));
+    const __m128i others = _mm_set1_epi16(static_cast<short>(other));
+    for (; at < text.size() && text.size() - at >= kStep; at += kStep) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+        if (_mm_movemask_epi8(
+                _mm_or_si128(_mm_cmpeq_epi16(units, ones), _mm_cmpeq_epi16(units, others))) != 0) {
+            break;
+        }
+    }
+#endif
+    for (; at < text.size(); ++at) {
+        if (text[at] == one || text[at] == other) {
+            return at;
+        }
+    }
+    return std::u16string_view::npos;
 }
 
 } // namespace strutil

@@ -11,6 +11,12 @@ namespace strutil {
 [[nodiscard]] std::size_t findUnits(std::u16string_view text, std::u16string_view pattern,
                                     std::size_t from = 0) noexcept;
 
+// Where the first of two units stands at or after from (npos where neither does): the line
+// breaks of the text area's own text, '\n' and U+2029, sought eight units at a time where the
+// machine can.
+[[nodiscard]] std::size_t findEitherUnit(std::u16string_view text, char16_t one, char16_t other,
+                                         std::size_t from = 0) noexcept;
+
 // UTF-8 text: find() seeks its first byte by memchr already.
 [[nodiscard]] inline std::size_t findUnits(std::string_view text, std::string_view pattern,
                                            std::size_t from = 0) noexcept

@@ -1,5 +1,7 @@
 #include "level/grid/located_grid.h"
 
+#include "strutil/unit_search.h"
+
 #include <algorithm>
 
 namespace level {
@@ -11,16 +13,9 @@ template <bool paragraphs>
 std::size_t lineEndOf(std::u16string_view text, std::size_t start) noexcept
 {
     if constexpr (paragraphs) {
-        const char16_t* const begin = text.data();
-        const char16_t* const end = begin + text.size();
-        for (const char16_t* at = begin + start; at != end; ++at) {
-            if (*at == u'\n' || *at == u'\u2029') {
-                return static_cast<std::size_t>(at - begin);
-            }
-        }
-        return std::u16string_view::npos;
+        return strutil::findEitherUnit(text, u'\n', u'\u2029', start);
     } else {
-        return text.find(u'\n', start);
+        return strutil::findUnits(text, u"\n", start);
     }
 }
 

@@ -98,3 +98,20 @@ TEST(FindUnits, AnswersAsFindDoes)
         }
     }
 }
+
+// The text area's line breaks found in runs longer and shorter than a step of eight units.
+TEST(FindEitherUnit, FindsTheFirstOfTwoUnits)
+{
+    std::u16string text(40, u'a');
+    text[11] = u'\u2029';
+    text[29] = u'\n';
+    const auto found = [&](std::size_t from) {
+        return strutil::findEitherUnit(text, u'\n', u'\u2029', from);
+    };
+    EXPECT_EQ(found(0), 11U);
+    EXPECT_EQ(found(11), 11U);
+    EXPECT_EQ(found(12), 29U);
+    EXPECT_EQ(found(30), std::u16string_view::npos);
+    EXPECT_EQ(found(40), std::u16string_view::npos);
+    EXPECT_EQ(found(41), std::u16string_view::npos);
+}
