@@ -2,7 +2,8 @@
 # Builds every benchmark of bench/ (the release preset, in build/, with
 # -DKRIMBY_BUILD_BENCHMARKS=ON), runs each once and prints one table: each figure in
 # milliseconds, its yardstick where it has one, the ratio, the budget (bench/budgets.tsv) and
-# MISSED where a figure misses it. Exits 1 when one does. About seven minutes on two cores.
+# MISSED where a figure misses it. Exits 1 when one does. About five minutes on two cores once
+# the benchmarks are built.
 #
 #   bash scripts/bench.sh                 build and run everything
 #   bash scripts/bench.sh map_bench ...   only these benchmarks
