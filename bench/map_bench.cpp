@@ -5,9 +5,10 @@
 // of the whole field, the game's pictures (a folder of 70) repainted, painted on and zoomed,
 // «Тени стен» and a stroke of the rule wall, «Изменения» with 5,000 cells changed after a key
 // and F8, «Параметры уровня…» opened and written, the layout of «Рассыпать…» previewed after
-// a count changes, and a «Случайно» stroke, each up to the map drawn again. Run
-// offscreen:
-//   QT_QPA_PLATFORM=offscreen build/bin/map_bench
+// a count changes, and a «Случайно» stroke, each up to the map drawn again. Each figure is the
+// median of three runs. Run offscreen:
+//   QT_QPA_PLATFORM=offscreen build/bin/map_bench [-median N]
+#include "app/long_text_memory.h"
 #include "level/changes/level_codes.h"
 #include "level/region/cell_area.h"
 #include "tests/picture/picture_kit.h"
@@ -475,8 +476,8 @@ private slots:
     void changedCellsAfterAKey_data()
     {
         QTest::addColumn<bool>("inText");
-        QTest::newRow("Space painting in the map: its row compared") << false;
-        QTest::newRow("a digit typed in the text: every row compared") << true;
+        QTest::newRow("Space painting in the map") << false;
+        QTest::newRow("a digit typed in the text") << true;
     }
     // A key that changes a cell, up to the marks and the count of 5,000 changed cells brought
     // up to date and the map drawn again.
@@ -593,5 +594,18 @@ private slots:
     }
 };
 
-QTEST_MAIN(MapBench)
+int main(int argc, char* argv[])
+{
+    keepMemoryForLongTexts(); // as the editor does
+    QApplication application(argc, argv);
+    application.setAttribute(Qt::AA_Use96Dpi, true); // as QTEST_MAIN has it
+    MapBench bench;
+    QStringList arguments = QApplication::arguments();
+    // The median of a few runs steadies the figures of a shared machine.
+    if (!arguments.contains(QStringLiteral("-median"))) {
+        arguments << QStringLiteral("-median") << QStringLiteral("3");
+    }
+    return QTest::qExec(&bench, arguments);
+}
+
 #include "map_bench.moc"

@@ -2,16 +2,25 @@
 // Windows-1251 with CR LF, from the click to the text shown, and from Ctrl+S to the file
 // written (the first save, which also keeps NAME.bak; and with the page's version kept). For
 // scale, the core's own share: the page decoded and encoded. A keystroke in the page's grid,
-// and the caption's «*» looked at again. Yardsticks for the machine: a plain copy of the
-// page's bytes, and the text area given the same text by Qt alone. Each figure is the median
-// of several runs. And from Ctrl+S to the saved page in a tab that asks for it as the game's
-// tab does, with F5 having opened it: the mean, median and worst of ten saves.
+// and the caption's «*» looked at again. Where an open and a save spend their time: each
+// stage alone, as the window runs it. Yardsticks for the machine: a plain copy of the page's
+// bytes, and the text area given the same text by Qt alone. Each figure is the median of
+// several runs. And from Ctrl+S to the saved page in a tab that asks for it as the game's tab
+// does, with F5 having opened it: the mean, median and worst of ten saves.
 //
 // Run: QT_QPA_PLATFORM=offscreen build/bin/page_bench [-median N]
 #include "app/long_text_memory.h"
 #include "bench/polling_tab.h"
+#include "files/atomic_write.h"
+#include "files/page_file.h"
+#include "files/text_bridge.h"
+#include "level/changes/level_codes.h"
+#include "level/page_level/level_arrays.h"
+#include "level/page_level/save_guard.h"
+#include "level/page_level/save_join.h"
 #include "page/page_codec.h"
 #include "window/dialogs/dialog_answers.h"
+#include "window/document/memo_text.h"
 #include "window/form1.h"
 #include "window/session/session.h"
 #include "window/session/session_commands.h"
@@ -132,6 +141,19 @@ private slots:
             QCoreApplication::processEvents();
         }
         QCOMPARE(m_form->pageActions().path(), m_path);
+    }
+
+    // Beside the open, in the same state of the process.
+    void yardstickTextAreaTakesSameText()
+    {
+        const std::string utf8 = pageText();
+        const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+        QBENCHMARK_ONCE
+        {
+            memo().setPlainText(text);
+            memo().viewport()->repaint();
+        }
+        QVERIFY(!memo().document()->isEmpty());
     }
 
     void saveFiveMegabytePage()
@@ -283,6 +305,99 @@ private slots:
         QVERIFY(!modified);
     }
 
+    // The stages of an open, in turn.
+    void stagesOfOpening_data()
+    {
+        QTest::addColumn<int>("stage");
+        QTest::newRow("1 file read and decoded") << 1;
+        QTest::newRow("2 text into the text area") << 2;
+        QTest::newRow("3 level's array sought") << 3;
+        QTest::newRow("4 base of the changes") << 4;
+    }
+    void stagesOfOpening()
+    {
+        QFETCH(int, stage);
+        const page::OpenedPage page = std::get<PageFile::Opened>(PageFile::open(m_path)).page;
+        const QString raw = memo::asDocumentText(page.text);
+        QBENCHMARK_ONCE
+        {
+            switch (stage) {
+            case 1:
+                QVERIFY(std::holds_alternative<PageFile::Opened>(PageFile::open(m_path)));
+                break;
+            case 2:
+                (void)memo::replaceWholeText(memo(), page.text);
+                memo().viewport()->repaint();
+                break;
+            case 3:
+                QVERIFY(level::levelArrayStart(page.text) != level::kNoArray);
+                break;
+            default:
+                QVERIFY(level::levelCodesOfText(textView(raw), 230, 150));
+                break;
+            }
+        }
+    }
+
+    // The stages of a save of the page as opened but for a line, in turn.
+    void stagesOfSaving_data()
+    {
+        QTest::addColumn<int>("stage");
+        QTest::newRow("1 text read from the text area") << 1;
+        QTest::newRow("2 grid sought to join") << 2;
+        QTest::newRow("3 size and guard") << 3;
+        QTest::newRow("4 encoded") << 4;
+        QTest::newRow("5 written and synced") << 5;
+        QTest::newRow("6 level's array sought") << 6;
+        QTest::newRow("7 base of the changes") << 7;
+        QTest::newRow("8 page read back before") << 8;
+    }
+    void stagesOfSaving()
+    {
+        QFETCH(int, stage);
+        QVERIFY(m_form->pageActions().open(m_path));
+        QTextCursor(memo().document()).insertText(QStringLiteral("<!-- edited -->"));
+        const QString raw = memo().document()->toRawText();
+        const std::string bytes =
+            std::get<std::string>(page::writeParagraphs(textView(raw), kGameFormat));
+        const QString copy = m_dir.filePath(QStringLiteral("copy.htm"));
+        QBENCHMARK_ONCE
+        {
+            switch (stage) {
+            case 1:
+                QCOMPARE(memo().document()->toRawText().size(), raw.size());
+                break;
+            case 2:
+                QVERIFY(level::joinForSave(textView(raw), 230, 150).result ==
+                        level::SaveJoin::Result::NoGrid);
+                break;
+            case 3:
+                QVERIFY(!level::saveQuestion(
+                    {.text = textView(raw), .bytes = page::encodedSize(textView(raw), kGameFormat)},
+                    level::PageOnDisk{.bytes = bytes.size(), .hasLevel = true}));
+                break;
+            case 4:
+                QVERIFY(std::holds_alternative<std::string>(
+                    page::writeParagraphs(textView(raw), kGameFormat)));
+                break;
+            case 5:
+                QVERIFY(!writeAtomically(
+                    copy,
+                    QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()))));
+                break;
+            case 6:
+                QVERIFY(level::levelArrayStart(textView(raw)) != level::kNoArray);
+                break;
+            case 7:
+                QVERIFY(level::levelCodesOfText(textView(raw), 230, 150));
+                break;
+            default:
+                QVERIFY(PageFile(m_path, kGameFormat).stateOnDisk());
+                break;
+            }
+        }
+    }
+
     void decodeFiveMegabytePage()
     {
         page::OpenedPage opened;
@@ -313,18 +428,6 @@ private slots:
             copy = QByteArray(m_bytes.constData(), m_bytes.size());
         }
         QCOMPARE(copy.size(), m_bytes.size());
-    }
-
-    void yardstickTextAreaTakesSameText()
-    {
-        const std::string utf8 = pageText();
-        const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-        QBENCHMARK_ONCE
-        {
-            memo().setPlainText(text);
-            memo().viewport()->repaint();
-        }
-        QVERIFY(!memo().document()->isEmpty());
     }
 
 private:

@@ -1,8 +1,11 @@
 // The editor window from a click to the text shown, offscreen: the split and the join of
 // the largest level (230 x 150), the blank level at that size, and the help text appended
-// to 5 MB of text. Each figure is the median of several runs of one click.
+// to 5 MB of text. The yardstick of the first three: the text area given the text each
+// command shows by Qt alone (setPlainText). Each figure is the median of several runs of one
+// click.
 //
 // Run: QT_QPA_PLATFORM=offscreen build/bin/window_bench [-median N]
+#include "app/long_text_memory.h"
 #include "testkit/level_texts.h"
 #include "window/dialogs/dialog_answers.h"
 #include "window/form1.h"
@@ -84,6 +87,34 @@ private slots:
     void splitLargestLevel() { clickAndShow(QStringLiteral("Button2"), arrayForm()); }
     void joinLargestLevel() { clickAndShow(QStringLiteral("Button3"), gridForm()); }
     void blankLargestLevel() { clickAndShow(QStringLiteral("Button1"), QString()); }
+    // The yardstick of the split, the join and the blank level: the text area given the text
+    // the command shows, by Qt alone, from the same text before it.
+    void textAreaTakesSameText_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("before");
+        QTest::newRow("the split's text") << QStringLiteral("Button2") << arrayForm();
+        QTest::newRow("the join's text") << QStringLiteral("Button3") << gridForm();
+        QTest::newRow("the blank level's text") << QStringLiteral("Button1") << QString();
+    }
+    void textAreaTakesSameText()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, before);
+        auto* memo = m_form->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+        memo->setPlainText(before);
+        QTest::mouseClick(m_form->findChild<QPushButton*>(button), Qt::LeftButton);
+        const QString shown = memo->toPlainText();
+        memo->setPlainText(before);
+        memo->viewport()->repaint();
+        QBENCHMARK_ONCE
+        {
+            memo->setPlainText(shown);
+            memo->viewport()->repaint();
+        }
+        QCOMPARE(memo->toPlainText(), shown);
+    }
+
     void helpAfterFiveMegabytes() { clickAndShow(QStringLiteral("Button7"), pageText(5'000'000)); }
     // Not a target, for scale: the whole text read and the level found in 20 MB.
     void splitLargestLevelInTwentyMegabytes()
@@ -115,6 +146,7 @@ private:
 
 int main(int argc, char* argv[])
 {
+    keepMemoryForLongTexts(); // as the editor does
     QApplication application(argc, argv);
     WindowBench bench;
     QStringList arguments = QApplication::arguments();

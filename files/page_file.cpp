@@ -6,10 +6,16 @@
 #include "files/write_access.h"
 #include "page/page_messages.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHashFunctions>
+#include <cstdio>
+
+#if defined(Q_OS_UNIX)
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -38,6 +44,35 @@ std::variant<QByteArray, page::Failure> readRegularFile(const QString& path)
         return failure(regular_file::messageFor(*refused, shown(path), PageFile::kLargestFile));
     }
     return std::get<QByteArray>(std::move(read));
+}
+
+// Keeps the regular file at path as backupPath without writing its bytes again: a second name
+// for them (a hard link), put in place by a rename, so that whatever stood there is replaced,
+// never written through. The page is then written to a new file renamed over its own name,
+// and the copy keeps the old one. Gives whether it could; elsewhere the bytes are written.
+bool keepAsSecondName(const QString& path, const QString& backupPath)
+{
+#if defined(Q_OS_UNIX)
+    if (!QFileInfo(path).isFile() || QFileInfo(path).isSymLink()) {
+        return false;
+    }
+    const QByteArray from = QFile::encodeName(path);
+    const QByteArray to = QFile::encodeName(backupPath);
+    const QByteArray temporary = QFile::encodeName(
+        backupPath + QStringLiteral(".%1.new").arg(QCoreApplication::applicationPid()));
+    if (::link(from.constData(), temporary.constData()) != 0) {
+        return false;
+    }
+    if (std::rename(temporary.constData(), to.constData()) != 0) {
+        ::unlink(temporary.constData());
+        return false;
+    }
+    return true;
+#else
+    Q_UNUSED(path);
+    Q_UNUSED(backupPath);
+    return false;
+#endif
 }
 
 } // namespace
@@ -128,6 +163,8 @@ std::optional<page::Failure> PageFile::write(const QString& path, const QString&
         // first. Where it cannot, the page is still saved, without the copy.
         if (QFileInfo(backupPath).isSymLink() && !QFile::remove(backupPath)) {
             m_saveNote = page::messages::noBackupKept(shown(backupPath));
+        } else if (stateOnDisk() == stateOf(*m_asOpened) && keepAsSecondName(path, backupPath)) {
+            // The page on disk is still the page as opened: 5 MB not written and synced again.
         } else if (const auto reason = writeAtomically(backupPath, *m_asOpened)) {
             return failure(page::messages::backupFailed(
                 shown(backupPath), withCause(backupPath, m_asOpened->size(), *reason)));

@@ -7,7 +7,9 @@
 #include <bit>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <iconv.h>
+#include <optional>
 
 namespace page {
 namespace {
@@ -51,6 +53,24 @@ std::size_t validSequenceLength(std::string_view bytes, std::size_t offset) noex
         }
     }
     return length;
+}
+
+// How many bytes from offset on are ASCII: eight at a time, as a text of megabytes mostly is.
+std::size_t asciiRun(std::string_view bytes, std::size_t offset) noexcept
+{
+    constexpr std::uint64_t kHighBits = 0x8080808080808080U;
+    std::size_t at = offset;
+    for (; bytes.size() - at >= sizeof(std::uint64_t); at += sizeof(std::uint64_t)) {
+        std::uint64_t eight = 0;
+        std::memcpy(&eight, bytes.data() + at, sizeof eight);
+        if ((eight & kHighBits) != 0) {
+            break;
+        }
+    }
+    while (at < bytes.size() && static_cast<unsigned char>(bytes[at]) < 0x80) {
+        ++at;
+    }
+    return at - offset;
 }
 
 // An iconv conversion, closed when it goes.
@@ -117,6 +137,58 @@ std::variant<std::string, ConversionStop> convert(const char* to, const char* fr
     return output;
 }
 
+constexpr auto kUtf16 = std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE";
+
+// Windows-1251 as the system's iconv has it, asked once, byte by byte: the character of each
+// byte from 0x80 (none for a byte it leaves undefined) and the byte of each such character.
+// A page of megabytes is then converted a character at a time without iconv, which took
+// most of the time of reading and writing one.
+class Windows1251 {
+public:
+    // None where the system has no converter for the code page.
+    [[nodiscard]] static const Windows1251* table()
+    {
+        static const std::optional<Windows1251> table = make();
+        return table ? &*table : nullptr;
+    }
+    // 0 for a byte the code page leaves undefined.
+    [[nodiscard]] char16_t character(unsigned char byte) const noexcept
+    {
+        return byte < 0x80 ? byte : m_upper[byte - 0x80U];
+    }
+    // 0 for a character of none of the bytes from 0x80.
+    [[nodiscard]] unsigned char byteOf(char16_t character) const noexcept
+    {
+        return m_bytes[character];
+    }
+
+private:
+    static std::optional<Windows1251> make()
+    {
+        Converter converter(kUtf16, "CP1251");
+        if (!converter.isOpen()) {
+            return std::nullopt;
+        }
+        Windows1251 table;
+        for (unsigned byte = 0x80; byte <= 0xFF; ++byte) {
+            const char one = static_cast<char>(byte);
+            const char* in = &one;
+            std::size_t inLeft = 1;
+            std::string unit;
+            if (converter.append(in, inLeft, unit) && unit.size() == sizeof(char16_t)) {
+                char16_t character = 0;
+                std::memcpy(&character, unit.data(), sizeof character);
+                table.m_upper[byte - 0x80] = character;
+                table.m_bytes[character] = static_cast<unsigned char>(byte);
+            }
+        }
+        return table;
+    }
+
+    std::array<char16_t, 0x80> m_upper{};
+    std::array<unsigned char, 0x10000> m_bytes{};
+};
+
 constexpr bool isSurrogate(char16_t unit) noexcept
 {
     return unit >= 0xD800 && unit <= 0xDFFF;
@@ -154,12 +226,45 @@ void appendUtf8(std::string& output, char32_t value)
     }
 }
 
+// appendParagraphs into Windows-1251: a byte a character, so the bytes are counted first and
+// written straight into their place.
+std::optional<ConversionStop> appendWindows1251(std::string& output, std::u16string_view text,
+                                                std::string_view lineBreak)
+{
+    const Windows1251* const table = Windows1251::table();
+    if (table == nullptr) {
+        return ConversionStop{.offset = 0, .noConverter = true};
+    }
+    const auto breaks = static_cast<std::size_t>(std::count(text.begin(), text.end(), u'\u2029'));
+    const std::size_t start = output.size();
+    output.resize(start + text.size() + breaks * (lineBreak.size() - 1));
+    char* out = output.data() + start;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char16_t unit = text[at];
+        if (unit < 0x80) {
+            *out++ = static_cast<char>(unit);
+        } else if (unit == u'\u2029') {
+            out = std::copy(lineBreak.begin(), lineBreak.end(), out);
+        } else if (const unsigned char byte = table->byteOf(unit); byte != 0) {
+            *out++ = static_cast<char>(byte);
+        } else {
+            output.resize(static_cast<std::size_t>(out - output.data()));
+            return ConversionStop{.offset = at};
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::size_t validUtf8Length(std::string_view bytes) noexcept
 {
     std::size_t offset = 0;
     while (offset < bytes.size()) {
+        offset += asciiRun(bytes, offset);
+        if (offset == bytes.size()) {
+            break;
+        }
         const std::size_t length = validSequenceLength(bytes, offset);
         if (length == 0) {
             break;
@@ -179,9 +284,7 @@ DetectedEncoding detectEncoding(std::string_view bytes) noexcept
     if (bytes.starts_with(kUtf8ByteOrderMark)) {
         return {Encoding::Utf8, true};
     }
-    const bool ascii = std::all_of(bytes.begin(), bytes.end(),
-                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii) {
+    if (asciiRun(bytes, 0) == bytes.size()) {
         return {declaredEncoding(bytes).value_or(Encoding::Utf8), false};
     }
     return {isValidUtf8(bytes) ? Encoding::Utf8 : Encoding::Windows1251, false};
@@ -189,8 +292,27 @@ DetectedEncoding detectEncoding(std::string_view bytes) noexcept
 
 std::variant<std::string, ConversionStop> windows1251ToUtf8(std::string_view bytes)
 {
-    // No Windows-1251 character takes more than three bytes in UTF-8.
-    return convert("UTF-8", "CP1251", bytes, 3);
+    const Windows1251* const table = Windows1251::table();
+    if (table == nullptr) {
+        return ConversionStop{.offset = 0, .noConverter = true};
+    }
+    std::string text;
+    text.reserve(bytes.size() + bytes.size() / 2);
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t ascii = asciiRun(bytes, at);
+        text.append(bytes.substr(at, ascii));
+        at += ascii;
+        if (at == bytes.size()) {
+            break;
+        }
+        const char16_t character = table->character(static_cast<unsigned char>(bytes[at]));
+        if (character == 0) {
+            return ConversionStop{.offset = at};
+        }
+        appendUtf8(text, character);
+        ++at;
+    }
+    return text;
 }
 
 std::variant<std::string, ConversionStop> utf8ToWindows1251(std::string_view text)
@@ -202,37 +324,28 @@ std::optional<ConversionStop> appendParagraphs(std::string& output, Encoding enc
                                                std::u16string_view text, std::string_view lineBreak)
 {
     const bool utf8 = encoding == Encoding::Utf8;
-    Converter converter(utf8 ? "UTF-8" : "CP1251",
-                        std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE");
-    if (!converter.isOpen()) {
-        return ConversionStop{.offset = 0, .noConverter = true};
+    if (!utf8) {
+        return appendWindows1251(output, text, lineBreak);
     }
     // Reserved, not filled: only what is written is touched.
-    output.reserve(output.size() + text.size() * (utf8 ? 3 : 2));
-    // A paragraph at a time, so that each separator becomes the line break between them.
-    for (std::size_t start = 0;;) {
-        const std::size_t separator = text.find(u'\u2029', start);
-        const std::size_t end = separator == std::u16string_view::npos ? text.size() : separator;
-        for (std::size_t at = start; at < end;) {
-            const char* in = reinterpret_cast<const char*>(text.data() + at);
-            std::size_t inLeft = (end - at) * sizeof(char16_t);
-            const bool whole = converter.append(in, inLeft, output);
-            at = end - inLeft / sizeof(char16_t);
-            if (whole) {
-                break;
-            }
-            if (!utf8 || !isSurrogate(text[at])) {
-                return ConversionStop{.offset = at};
-            }
-            output.append(kReplacementCharacter);
+    output.reserve(output.size() + text.size() * 3);
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char16_t unit = text[at];
+        if (unit < 0x80) {
+            output.push_back(static_cast<char>(unit));
+        } else if (unit == u'\u2029') {
+            output.append(lineBreak);
+        } else if (isHighSurrogate(unit) && at + 1 < text.size() && isLowSurrogate(text[at + 1])) {
+            appendUtf8(output, 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) +
+                                   (static_cast<char32_t>(text[at + 1]) - 0xDC00));
             ++at;
+        } else if (isSurrogate(unit)) {
+            output.append(kReplacementCharacter);
+        } else {
+            appendUtf8(output, unit);
         }
-        if (separator == std::u16string_view::npos) {
-            return std::nullopt;
-        }
-        output.append(lineBreak);
-        start = separator + 1;
     }
+    return std::nullopt;
 }
 
 std::string utf16CharacterAt(std::u16string_view text, std::size_t offset)

@@ -110,12 +110,17 @@ std::size_t encodedSize(std::u16string_view paragraphs, const PageFormat& format
     const std::size_t lineBreak = format.lineBreak == LineBreak::CrLf ? 2 : 1;
     std::size_t size = format.byteOrderMark ? kUtf8ByteOrderMark.size() : 0;
     const bool utf8 = format.encoding == Encoding::Utf8;
+    if (!utf8) {
+        // A Windows-1251 character is one byte, whatever the code page makes of it.
+        const auto breaks =
+            static_cast<std::size_t>(std::count(paragraphs.begin(), paragraphs.end(), u'\u2029'));
+        return size + paragraphs.size() + breaks * (lineBreak - 1);
+    }
     for (std::size_t at = 0; at < paragraphs.size(); ++at) {
         const char16_t unit = paragraphs[at];
         if (unit == u'\u2029') {
             size += lineBreak;
-        } else if (!utf8 || unit < 0x80) {
-            // A Windows-1251 character is one byte, whatever the code page makes of it.
+        } else if (unit < 0x80) {
             size += 1;
         } else if (unit < 0x800) {
             size += 2;

@@ -2,6 +2,7 @@
 
 #include "page/page_messages.h"
 #include "strutil/strutil.h"
+#include "strutil/unit_search.h"
 
 #include <charconv>
 
@@ -75,8 +76,8 @@ std::optional<std::basic_string_view<Char>>
 firstAssignedWholeNumber(std::basic_string_view<Char> text,
                          std::basic_string_view<Char> name) noexcept
 {
-    for (std::size_t at = text.find(name); at != std::basic_string_view<Char>::npos;
-         at = text.find(name, at + 1)) {
+    for (std::size_t at = strutil::findUnits(text, name); at != std::basic_string_view<Char>::npos;
+         at = strutil::findUnits(text, name, at + 1)) {
         if (at > 0 && isNameCharacter(text[at - 1])) {
             continue;
         }

@@ -1,7 +1,15 @@
 #include "page/script_comments.h"
 
+#include "strutil/unit_search.h"
+
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace page {
 namespace {
@@ -96,14 +104,21 @@ bool closesScriptAt(std::basic_string_view<Char> text, std::size_t i) noexcept
     return standsAtAnyCase(text, i, "</script") && tagNameEndsAt(text, i + 8);
 }
 
+// Where the ASCII character c next stands at or after from; npos where it does not.
+template <typename Char>
+std::size_t findUnit(std::basic_string_view<Char> text, char c, std::size_t from) noexcept
+{
+    const auto unit = static_cast<Char>(static_cast<unsigned char>(c));
+    return strutil::findUnits(text, std::basic_string_view<Char>(&unit, 1), from);
+}
+
 // Where ascii next stands at or after from; npos where it does not.
 template <typename Char>
 std::size_t findAscii(std::basic_string_view<Char> text, std::string_view ascii,
                       std::size_t from) noexcept
 {
-    const Char first = Char(static_cast<unsigned char>(ascii.front()));
-    for (std::size_t at = text.find(first, from); at != std::basic_string_view<Char>::npos;
-         at = text.find(first, at + 1)) {
+    for (std::size_t at = findUnit(text, ascii.front(), from);
+         at != std::basic_string_view<Char>::npos; at = findUnit(text, ascii.front(), at + 1)) {
         if (standsAt(text, at, ascii)) {
             return at;
         }
@@ -113,8 +128,8 @@ std::size_t findAscii(std::basic_string_view<Char> text, std::string_view ascii,
 
 template <typename Char> bool holdsScriptElement(std::basic_string_view<Char> text) noexcept
 {
-    for (std::size_t at = text.find(Char('<')); at != std::basic_string_view<Char>::npos;
-         at = text.find(Char('<'), at + 1)) {
+    for (std::size_t at = findUnit(text, '<', 0); at != std::basic_string_view<Char>::npos;
+         at = findUnit(text, '<', at + 1)) {
         if (opensScriptAt(text, at)) {
             return true;
         }
@@ -137,6 +152,82 @@ constexpr bool expressionMayFollow(unsigned c) noexcept
     return c < 0x80 && kBeforeExpression[c];
 }
 
+// What a character is to the reader in a script: one that may begin a comment, a string, a
+// regular expression, the script's end or a line; a blank; or plain code.
+enum class Role : unsigned char { Plain, Blank, Special };
+
+// The ASCII characters that may begin something; beyond ASCII only the line breaks U+2028 and
+// U+2029 (0xE2 in UTF-8).
+constexpr std::string_view kSpecialAscii = "\n\r<-/'\"";
+
+constexpr std::array<Role, 0x80> kAsciiRoles = [] {
+    std::array<Role, 0x80> roles{};
+    for (const char c : kSpecialAscii) {
+        roles[static_cast<unsigned char>(c)] = Role::Special;
+    }
+    for (const char c : std::string_view(" \t\v\f")) {
+        roles[static_cast<unsigned char>(c)] = Role::Blank;
+    }
+    return roles;
+}();
+
+template <typename Char> constexpr Role roleOf(unsigned c) noexcept
+{
+    if (c < 0x80) {
+        return kAsciiRoles[c];
+    }
+    // The first byte of U+2028 and U+2029 in UTF-8; the line breaks themselves in UTF-16.
+    if constexpr (sizeof(Char) == 1) {
+        return c == 0xE2 ? Role::Special : Role::Plain;
+    } else {
+        return c == 0x2028 || c == 0x2029 ? Role::Special : Role::Plain;
+    }
+}
+
+// How many characters at the start of text are no special ones, in steps of a vector
+// register where the machine has one (the rest is left to the caller): most of a long page's
+// script is read here, many times quicker than a character at a time.
+template <typename Char> std::size_t ordinaryRun(std::basic_string_view<Char> text) noexcept
+{
+    std::size_t at = 0;
+#if defined(__SSE2__)
+    if constexpr (sizeof(Char) == 2) {
+        constexpr std::size_t kStep = sizeof(__m128i) / sizeof(Char);
+        const auto same = [](__m128i units, char16_t unit) {
+            return _mm_cmpeq_epi16(units, _mm_set1_epi16(static_cast<short>(unit)));
+        };
+        for (; text.size() - at >= kStep; at += kStep) {
+            const __m128i units =
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+            __m128i special = _mm_or_si128(same(units, u'\u2028'), same(units, u'\u2029'));
+            for (const char c : kSpecialAscii) {
+                special = _mm_or_si128(special, same(units, static_cast<char16_t>(c)));
+            }
+            if (_mm_movemask_epi8(special) != 0) {
+                break;
+            }
+        }
+    } else {
+        constexpr std::size_t kStep = sizeof(__m128i);
+        const auto same = [](__m128i bytes, unsigned char byte) {
+            return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(byte)));
+        };
+        for (; text.size() - at >= kStep; at += kStep) {
+            const __m128i bytes =
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+            __m128i special = same(bytes, 0xE2);
+            for (const char c : kSpecialAscii) {
+                special = _mm_or_si128(special, same(bytes, static_cast<unsigned char>(c)));
+            }
+            if (_mm_movemask_epi8(special) != 0) {
+                break;
+            }
+        }
+    }
+#endif
+    return at;
+}
+
 } // namespace
 
 template <typename Char>
@@ -151,7 +242,7 @@ template <typename Char> std::optional<ScriptSpan> BasicScriptReader<Char>::next
     while (m_at < size) {
         if (!m_inScript) {
             // HTML: only its comments and the beginning of a script element matter.
-            const std::size_t open = m_text.find(Char('<'), m_at);
+            const std::size_t open = findUnit(m_text, '<', m_at);
             if (open == std::basic_string_view<Char>::npos) {
                 m_at = size;
                 break;
@@ -170,6 +261,10 @@ template <typename Char> std::optional<ScriptSpan> BasicScriptReader<Char>::next
             continue;
         }
         const Char c = m_text[m_at];
+        if (roleOf<Char>(unitOf(c)) != Role::Special) {
+            readCodeRun();
+            continue;
+        }
         switch (unitOf(c)) {
         case '\n':
         case '\r':
@@ -331,6 +426,27 @@ template <typename Char> void BasicScriptReader<Char>::skipRegularExpression() n
     m_at = at;
     m_lineStart = false;
     m_expressionMayFollow = false;
+}
+
+template <typename Char> void BasicScriptReader<Char>::readCodeRun() noexcept
+{
+    // Most of a script is code in which nothing begins: read at once, as code() and the
+    // blanks would read it character by character. Only its last character that is no blank
+    // tells what may follow it.
+    const std::size_t size = m_text.size();
+    std::size_t at = m_at + ordinaryRun(m_text.substr(m_at));
+    while (at < size && roleOf<Char>(unitOf(m_text[at])) != Role::Special) {
+        ++at;
+    }
+    for (std::size_t last = at; last > m_at; --last) {
+        const unsigned c = unitOf(m_text[last - 1]);
+        if (roleOf<Char>(c) == Role::Plain) {
+            m_lineStart = false;
+            m_expressionMayFollow = expressionMayFollow(c);
+            break;
+        }
+    }
+    m_at = at;
 }
 
 template <typename Char> void BasicScriptReader<Char>::code(Char c) noexcept

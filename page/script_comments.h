@@ -59,6 +59,7 @@ private:
     ScriptSpan blockComment(std::size_t start) noexcept;
     ScriptSpan stringLiteral(std::size_t start) noexcept;
     void skipRegularExpression() noexcept;
+    void readCodeRun() noexcept;
     void code(Char c) noexcept;
 
     std::basic_string_view<Char> m_text;

@@ -79,11 +79,9 @@ LevelCodes levelCodes(const LocatedGrid& grid, std::u16string_view text)
 
 std::optional<LevelCodes> levelCodesOfText(std::u16string_view text, int width, int height)
 {
-    std::u16string lines(text);
-    std::replace(lines.begin(), lines.end(), u'\u2029', u'\n');
-    const LocatedGrid grid = locateGrid(lines);
+    const LocatedGrid grid = locateGridInParagraphs(text);
     if (!grid.empty()) {
-        return levelCodes(grid, lines);
+        return levelCodes(grid, text);
     }
     const std::u16string_view array = levelArray(text);
     if (array.empty()) {

@@ -20,18 +20,41 @@ std::optional<CellPosition> lastCellOf(const LocatedGrid& grid) noexcept
     return CellPosition{grid.rows.size() - 1, grid.rows.back().cells.size() - 1};
 }
 
+namespace {
+
+// Whether an edit writes anything but "02" into the first cell or "04" into the last.
+class MarkerBreak {
+public:
+    explicit MarkerBreak(const LocatedGrid& grid)
+        : m_first(offsetOf(grid, firstCellOf(grid))), m_last(offsetOf(grid, lastCellOf(grid)))
+    {
+    }
+    bool operator()(const CellEdit& edit) const
+    {
+        return (edit.offset == m_first && edit.after != kFirstCellDigits) ||
+               (edit.offset == m_last && edit.after != kLastCellDigits);
+    }
+
+private:
+    static std::size_t offsetOf(const LocatedGrid& grid, std::optional<CellPosition> cell)
+    {
+        return cell ? textOffset(grid, *cell) : kNoOffset;
+    }
+
+    std::size_t m_first;
+    std::size_t m_last;
+};
+
+} // namespace
+
+bool breaksEdgeCells(const LocatedGrid& grid, const std::vector<CellEdit>& edits)
+{
+    return std::any_of(edits.begin(), edits.end(), MarkerBreak(grid));
+}
+
 bool keepEdgeCells(const LocatedGrid& grid, std::vector<CellEdit>& edits)
 {
-    const auto offsetOf = [&grid](std::optional<CellPosition> cell) {
-        return cell ? textOffset(grid, *cell) : kNoOffset;
-    };
-    const std::size_t first = offsetOf(firstCellOf(grid));
-    const std::size_t last = offsetOf(lastCellOf(grid));
-    const auto breaksMarker = [first, last](const CellEdit& edit) {
-        return (edit.offset == first && edit.after != kFirstCellDigits) ||
-               (edit.offset == last && edit.after != kLastCellDigits);
-    };
-    const auto kept = std::remove_if(edits.begin(), edits.end(), breaksMarker);
+    const auto kept = std::remove_if(edits.begin(), edits.end(), MarkerBreak(grid));
     const bool dropped = kept != edits.end();
     edits.erase(kept, edits.end());
     return dropped;

@@ -23,5 +23,7 @@ inline constexpr std::string_view kLastCellDigits = "04";
 // "02", or into its last anything but "04"; true when it dropped any (then the status
 // line says why: messages::edgeCellsKept()). The other edits stay, in their order.
 [[nodiscard]] bool keepEdgeCells(const LocatedGrid& grid, std::vector<CellEdit>& edits);
+// Whether keepEdgeCells would drop any of edits.
+[[nodiscard]] bool breaksEdgeCells(const LocatedGrid& grid, const std::vector<CellEdit>& edits);
 
 } // namespace level

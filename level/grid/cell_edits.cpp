@@ -140,34 +140,41 @@ std::vector<CellPosition> floodRegion(const LocatedGrid& grid, CellPosition star
             marks[firstOfRow[r] + c] = same ? kSame : kOther;
         }
     }
-    auto take = [&](CellPosition p, std::vector<CellPosition>& pending) {
-        if (p.row >= grid.rows.size() || p.column >= grid.rows[p.row].cells.size()) {
-            return;
-        }
-        Mark& mark = marks[firstOfRow[p.row] + p.column];
-        if (mark != kSame) {
-            return;
-        }
-        mark = kReached;
-        pending.push_back(p);
-    };
-
-    std::vector<CellPosition> pending;
-    take(start, pending);
+    // Row by row: a cell taken takes the run of same cells about it in its row, and each run
+    // of same cells touching that run in the rows above and below is to be taken next.
+    const auto width = [&grid](std::size_t r) { return grid.rows[r].cells.size(); };
+    std::vector<CellPosition> pending{start};
     while (!pending.empty()) {
         const CellPosition p = pending.back();
         pending.pop_back();
-        take({p.row, p.column + 1}, pending);
-        take({p.row + 1, p.column}, pending);
-        if (p.column > 0) {
-            take({p.row, p.column - 1}, pending);
+        Mark* const row = marks.data() + firstOfRow[p.row];
+        if (row[p.column] != kSame) {
+            continue;
         }
-        if (p.row > 0) {
-            take({p.row - 1, p.column}, pending);
+        std::size_t left = p.column;
+        while (left > 0 && row[left - 1] == kSame) {
+            --left;
+        }
+        std::size_t right = p.column;
+        while (right + 1 < width(p.row) && row[right + 1] == kSame) {
+            ++right;
+        }
+        std::fill(row + left, row + right + 1, kReached);
+        for (const std::size_t next : {p.row - 1, p.row + 1}) {
+            if (next >= grid.rows.size()) {
+                continue; // above the first row, or below the last
+            }
+            const Mark* const beside = marks.data() + firstOfRow[next];
+            for (std::size_t c = left; c <= right && c < width(next); ++c) {
+                if (beside[c] == kSame && (c == left || beside[c - 1] != kSame)) {
+                    pending.push_back({next, c});
+                }
+            }
         }
     }
 
     std::vector<CellPosition> region;
+    region.reserve(static_cast<std::size_t>(std::count(marks.begin(), marks.end(), kReached)));
     for (std::size_t r = 0; r < grid.rows.size(); ++r) {
         for (std::size_t c = 0; c < grid.rows[r].cells.size(); ++c) {
             if (marks[firstOfRow[r] + c] == kReached) {

@@ -1,10 +1,25 @@
 #include "level/grid/located_grid.h"
 
+#include "strutil/unit_search.h"
+
 #include <algorithm>
 
 namespace level {
 
-LocatedGrid locateGrid(std::u16string_view text)
+namespace {
+
+// Where the line that begins at start ends: at the first of the line breaks.
+template <bool paragraphs>
+std::size_t lineEndOf(std::u16string_view text, std::size_t start) noexcept
+{
+    if constexpr (paragraphs) {
+        return strutil::findEitherUnit(text, u'\n', u'\u2029', start);
+    } else {
+        return strutil::findUnits(text, u"\n", start);
+    }
+}
+
+template <bool paragraphs> LocatedGrid locate(std::u16string_view text)
 {
     LocatedGrid grid;
     std::vector<GridCell> cells;
@@ -12,7 +27,7 @@ LocatedGrid locateGrid(std::u16string_view text)
     std::size_t lineNumber = 0;
     std::size_t cellCount = 0;
     while (lineStart <= text.size() && cellCount < kMostLocatedCells) {
-        std::size_t lineEnd = text.find(u'\n', lineStart);
+        std::size_t lineEnd = lineEndOf<paragraphs>(text, lineStart);
         const bool lastLine = lineEnd == std::u16string_view::npos;
         if (lastLine) {
             lineEnd = text.size();
@@ -39,6 +54,18 @@ LocatedGrid locateGrid(std::u16string_view text)
         ++lineNumber;
     }
     return grid;
+}
+
+} // namespace
+
+LocatedGrid locateGrid(std::u16string_view text)
+{
+    return locate<false>(text);
+}
+
+LocatedGrid locateGridInParagraphs(std::u16string_view text)
+{
+    return locate<true>(text);
 }
 
 std::size_t LocatedGrid::width() const noexcept

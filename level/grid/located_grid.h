@@ -65,6 +65,9 @@ inline constexpr std::size_t kMostLocatedCells = 100000;
 // Linear in the text up to the end of the first run of rows.
 // text is UTF-16, as the text area holds it; offsets count its code units.
 [[nodiscard]] LocatedGrid locateGrid(std::u16string_view text);
+// The same in the text area's document text, whose lines end in '\n' or U+2029 (the
+// document's own line break), without a copy of a long text to read it.
+[[nodiscard]] LocatedGrid locateGridInParagraphs(std::u16string_view text);
 
 // The cell at position, when its row holds that many cells.
 [[nodiscard]] const GridCell* cellAt(const LocatedGrid& grid, CellPosition position) noexcept;

@@ -3,6 +3,7 @@
 #include "level/text_lines.h"
 #include "page/script_comments.h"
 #include "strutil/strutil.h"
+#include "strutil/unit_search.h"
 
 #include <algorithm>
 
@@ -141,17 +142,18 @@ public:
     NamingFinder(std::u16string_view text, const SettingForm& form) noexcept
         : m_text(text), m_form(form)
     {
-        advance(m_text.find(m_form.name));
+        advance(strutil::findUnits(m_text, m_form.name));
     }
 
     [[nodiscard]] const std::optional<Naming>& current() const noexcept { return m_current; }
-    void next() { advance(m_text.find(m_form.name, m_current->name.offset + 1)); }
+    void next() { advance(strutil::findUnits(m_text, m_form.name, m_current->name.offset + 1)); }
 
 private:
     void advance(std::size_t at)
     {
         m_current.reset();
-        for (; at != std::u16string_view::npos; at = m_text.find(m_form.name, at + 1)) {
+        for (; at != std::u16string_view::npos;
+             at = strutil::findUnits(m_text, m_form.name, at + 1)) {
             m_current = namingAt(m_text, at, m_form);
             if (m_current) {
                 return;

@@ -3,6 +3,7 @@
 #include "level/markers.h"
 #include "level/text_lines.h"
 #include "page/script_comments.h"
+#include "strutil/unit_search.h"
 
 #include <string>
 
@@ -18,8 +19,8 @@ template <typename Char> std::size_t firstStart(std::basic_string_view<Char> tex
 {
     const std::basic_string<Char> start = widened<Char>(markers::kArrayStart);
     page::BasicScriptPlaces<Char> places(text);
-    for (std::size_t at = text.find(start); at != std::basic_string_view<Char>::npos;
-         at = text.find(start, at + 1)) {
+    for (std::size_t at = strutil::findUnits(text, start); at != std::basic_string_view<Char>::npos;
+         at = strutil::findUnits(text, start, at + 1)) {
         if (places.at(at) != page::ScriptPlace::Comment) {
             return at;
         }
@@ -34,8 +35,8 @@ template <typename Char> PageArrays allArrays(std::basic_string_view<Char> text)
     page::BasicScriptPlaces<Char> places(text);
     LineCounter<Char> lines(text);
     PageArrays arrays;
-    for (std::size_t at = text.find(name); at != std::basic_string_view<Char>::npos;
-         at = text.find(name, at + 1)) {
+    for (std::size_t at = strutil::findUnits(text, name); at != std::basic_string_view<Char>::npos;
+         at = strutil::findUnits(text, name, at + 1)) {
         const bool inComment = places.at(at) == page::ScriptPlace::Comment;
         const std::size_t line = lines.lineOf(at);
         if (arrays.start == kNoArray && !inComment && text.substr(at).starts_with(start)) {

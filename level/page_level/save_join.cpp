@@ -19,13 +19,9 @@ std::u16string widened(std::string_view ascii)
     return {ascii.begin(), ascii.end()};
 }
 
-// The locator reads lines ended by '\n'; the document ends them by U+2029. The copy keeps
-// every offset.
 bool holdsGrid(std::u16string_view text)
 {
-    std::u16string lines(text);
-    std::replace(lines.begin(), lines.end(), kParagraphSeparator, u'\n');
-    return !locateGrid(lines).empty();
+    return !locateGridInParagraphs(text).empty();
 }
 
 // The 1-based line of offset.

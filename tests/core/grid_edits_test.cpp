@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -266,6 +267,55 @@ INSTANTIATE_TEST_SUITE_P(
         FloodCase{"StartOutsideTheGrid", "01,01,\n01,\n", {1, 1}, {}},
         FloodCase{"NoGrid", "prose", {0, 0}, {}}),
     caseName);
+
+// Random fields of two codes and rows of any length, against a search that steps from cell to
+// cell: the same cells, in row order.
+TEST(FloodRegion, ReachesWhatAStepByStepSearchReaches)
+{
+    std::mt19937 random(3);
+    for (int round = 0; round < 300; ++round) {
+        std::vector<std::vector<int>> codes(1 + random() % 9);
+        std::string text;
+        for (std::vector<int>& row : codes) {
+            row.resize(1 + random() % 9);
+            for (int& code : row) {
+                code = random() % 3 == 0 ? 2 : 1;
+                text += "0" + std::to_string(code) + ",";
+            }
+            text += "\n";
+        }
+        const std::u16string field = utf16(text);
+        const CellPosition start{random() % codes.size(), 0};
+        std::vector<std::vector<bool>> reached(codes.size());
+        for (std::size_t r = 0; r < codes.size(); ++r) {
+            reached[r].assign(codes[r].size(), false);
+        }
+        std::vector<CellPosition> pending{start};
+        while (!pending.empty()) {
+            const CellPosition p = pending.back();
+            pending.pop_back();
+            if (p.row >= codes.size() || p.column >= codes[p.row].size() ||
+                reached[p.row][p.column] ||
+                codes[p.row][p.column] != codes[start.row][start.column]) {
+                continue;
+            }
+            reached[p.row][p.column] = true;
+            pending.insert(pending.end(), {{p.row + 1, p.column},
+                                           {p.row - 1, p.column},
+                                           {p.row, p.column + 1},
+                                           {p.row, p.column - 1}});
+        }
+        std::vector<CellPosition> expected;
+        for (std::size_t r = 0; r < codes.size(); ++r) {
+            for (std::size_t c = 0; c < codes[r].size(); ++c) {
+                if (reached[r][c]) {
+                    expected.push_back({r, c});
+                }
+            }
+        }
+        ASSERT_EQ(level::floodRegion(locateGrid(field), start, field), expected) << text;
+    }
+}
 
 TEST(FloodRegion, TheLargestFieldIsOneRegion)
 {

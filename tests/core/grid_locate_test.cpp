@@ -94,6 +94,21 @@ TEST_P(LocateGridTest, FindsTheSameInUtf16)
     }
 }
 
+// The text area's own text ends its lines in U+2029: the same grid is found there, or with
+// its breaks mixed.
+TEST_P(LocateGridTest, FindsTheSameInTheDocumentsParagraphs)
+{
+    const std::u16string lines = widened(GetParam().text);
+    std::u16string paragraphs = lines;
+    bool mixed = false;
+    for (char16_t& c : paragraphs) {
+        if (c == u'\n' && (mixed = !mixed)) {
+            c = u'\u2029';
+        }
+    }
+    EXPECT_EQ(level::locateGridInParagraphs(paragraphs), locateGrid(lines));
+}
+
 TEST_P(LocateGridTest, EveryCellOffsetPointsAtItsDigits)
 {
     const LocateCase& c = GetParam();

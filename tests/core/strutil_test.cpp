@@ -1,4 +1,5 @@
 #include "strutil/strutil.h"
+#include "strutil/unit_search.h"
 #include "tests/core/case_name.h"
 
 #include <gtest/gtest.h>
@@ -81,3 +82,36 @@ INSTANTIATE_TEST_SUITE_P(
     caseName);
 
 } // namespace
+
+// findUnits gives what std::u16string_view::find gives, its first unit sought among the
+// text's bytes: units whose high byte is the sought low byte, odd byte offsets, the last
+// place, and places from which nothing can be found.
+TEST(FindUnits, AnswersAsFindDoes)
+{
+    const std::u16string text = u"a\u6161\u0161aab\u2029ab\u6100ba";
+    for (const std::u16string_view pattern :
+         {u"a", u"ab", u"ba", u"\u2029a", u"b\u6100", u"x", u""}) {
+        for (std::size_t from = 0; from <= text.size() + 1; ++from) {
+            EXPECT_EQ(strutil::findUnits(text, pattern, from),
+                      std::u16string_view(text).find(pattern, from))
+                << "from " << from;
+        }
+    }
+}
+
+// The text area's line breaks found in runs longer and shorter than a step of eight units.
+TEST(FindEitherUnit, FindsTheFirstOfTwoUnits)
+{
+    std::u16string text(40, u'a');
+    text[11] = u'\u2029';
+    text[29] = u'\n';
+    const auto found = [&](std::size_t from) {
+        return strutil::findEitherUnit(text, u'\n', u'\u2029', from);
+    };
+    EXPECT_EQ(found(0), 11U);
+    EXPECT_EQ(found(11), 11U);
+    EXPECT_EQ(found(12), 29U);
+    EXPECT_EQ(found(30), std::u16string_view::npos);
+    EXPECT_EQ(found(40), std::u16string_view::npos);
+    EXPECT_EQ(found(41), std::u16string_view::npos);
+}

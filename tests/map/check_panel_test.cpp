@@ -14,6 +14,7 @@
 #include <QTextBlock>
 #include <QTextDocumentFragment>
 #include <QTreeView>
+#include <random>
 
 namespace {
 
@@ -296,6 +297,47 @@ private slots:
         m_map->editor().memo().document()->undo();
         QTRY_COMPARE(summary(), QStringLiteral("Замечаний нет"));
         QVERIFY(cornerColour(4, 4) != kErrorMark);
+    }
+
+    // Keys typed anywhere in a level with findings of every kind: after each the list is the
+    // whole check's, though only what a key can change was checked again.
+    void keysTypedLeaveTheListAsTheWholeCheckFindsIt()
+    {
+        setGrid(withCells(soundField(), {{3, 3, "49"},
+                                         {5, 5, "07"},
+                                         {5, 6, "08"},
+                                         {6, 5, "09"},
+                                         {8, 8, "03"},
+                                         {9, 9, "37"},
+                                         {10, 10, "77"}}));
+        QPlainTextEdit& memo = m_map->editor().memo();
+        QTextCursor end(memo.document());
+        end.movePosition(QTextCursor::End);
+        end.insertText(QStringLiteral(";\nvar poleLen=60; var maxbugs=0; // urr=array (2,"));
+        memo.setFocus();
+        std::mt19937 random(11);
+        const QString keys = QStringLiteral("0123456789,,,01");
+        for (int key = 0; key < 300; ++key) {
+            QTextCursor cursor = memo.textCursor();
+            const int size = memo.document()->characterCount() - 1;
+            cursor.setPosition(std::uniform_int_distribution<int>(0, size)(random));
+            memo.setTextCursor(cursor);
+            const int which = std::uniform_int_distribution<int>(0, 20)(random);
+            if (which == 0) {
+                QTest::keyClick(&memo, Qt::Key_Backspace);
+            } else if (which == 1) {
+                QTest::keyClick(&memo, Qt::Key_Return);
+            } else {
+                QTest::keyClicks(&memo, keys.mid(which % keys.size(), 1));
+            }
+            panel().refresh();
+            const std::u16string text = memo.toPlainText().toStdU16String();
+            const level::LocatedGrid grid = level::locateGrid(text);
+            QVERIFY(panel().findings() == level::checkLevel(grid, text, {kWidth, kHeight},
+                                                            level::pageFieldSizes(text), 0,
+                                                            page::kSettingRanges));
+            QCOMPARE(list().model()->rowCount(), static_cast<int>(panel().findings().size()));
+        }
     }
 
     void keepsTheSelectedFindingWhileItStays_data()

@@ -275,6 +275,11 @@ void PageSaveTest::fileChangedOnDiskAsksBeforeOverwriting()
             QStringLiteral("[Объединить/Перезаписать/Перечитать/Отмена]")));
     }
     QCOMPARE(contents(filePath), expected);
+    // The copy holds the page as it was opened, not what stood on disk at the save.
+    if (expected == contents(filePath) && contents(filePath).startsWith("mine")) {
+        QCOMPARE(contents(filePath + QStringLiteral(".bak")),
+                 QByteArray("urr=array (2,4,999)\r\n"));
+    }
 }
 
 void PageSaveTest::linkNamedBakIsReplacedNotWrittenThrough_data()

@@ -5,6 +5,7 @@
 #include "level/field/edge_cells.h"
 #include "level/field/wall_shadows.h"
 #include "level/grid/array_level.h"
+#include "level/grid/grid_update.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
@@ -47,10 +48,73 @@ GridDocument& GridDocument::of(QTextDocument* document)
 
 GridDocument::GridDocument(QTextDocument* document) : QObject(document), m_document(document)
 {
-    connect(document, &QTextDocument::contentsChange, this, [this] {
-        m_stale = true;
-        emit changed(m_applying.value_or(GridRows{}));
-    });
+    connect(document, &QTextDocument::contentsChange, this,
+            [this](int position, int removed, int added) {
+                const std::optional<GridRows> rows = follow(position, removed, added);
+                emit changed(rows.value_or(m_applying.value_or(GridRows{})));
+            });
+}
+
+std::optional<GridRows> GridDocument::follow(int position, int removed, int added)
+{
+    if (m_stale) {
+        return std::nullopt;
+    }
+    m_stale = true;
+    // A level in array form is one line: read afresh.
+    if (m_grid.arrayForm) {
+        return std::nullopt;
+    }
+    // The document counts its last, invisible paragraph end, which the plain text leaves
+    // out, in a change that reaches it.
+    const auto size = static_cast<qsizetype>(m_document->characterCount() - 1);
+    const qsizetype at = position;
+    const qsizetype gone = std::min<qsizetype>(removed, m_text.size() - at);
+    const qsizetype come = std::min<qsizetype>(added, size - at);
+    if (at < 0 || gone < 0 || come < 0 || m_text.size() - gone + come != size) {
+        return std::nullopt;
+    }
+    // A text replaced whole (a page opened) is read when next asked for, not at once.
+    constexpr qsizetype kLongChange = 65536;
+    if (come > kLongChange && come > size / 2) {
+        return std::nullopt;
+    }
+    QTextCursor cursor(m_document);
+    cursor.setPosition(static_cast<int>(at));
+    cursor.setPosition(static_cast<int>(at + come), QTextCursor::KeepAnchor);
+    QString written = cursor.selectedText();
+    if (written.size() != come) {
+        return std::nullopt;
+    }
+    // As toPlainText() gives them.
+    for (QChar& c : written) {
+        switch (c.unicode()) {
+        case QChar::ParagraphSeparator:
+        case QChar::LineSeparator:
+        case 0xFDD0: // a frame's beginning
+        case 0xFDD1: // and end
+            c = u'\n';
+            break;
+        case QChar::Nbsp:
+            c = u' ';
+            break;
+        default:
+            break;
+        }
+    }
+    const QStringView replaced = QStringView(m_text).mid(at, gone);
+    const auto lineBreaks = static_cast<std::size_t>(replaced.count(u'\n'));
+    m_text.replace(at, gone, written);
+    const std::optional<level::RowRange> rows =
+        level::updateGrid(m_grid, textView(m_text),
+                          {static_cast<std::size_t>(at), static_cast<std::size_t>(gone),
+                           static_cast<std::size_t>(come), lineBreaks});
+    // The text may hold the level's array now that it holds no grid: read afresh.
+    if (m_grid.empty() && m_findArray) {
+        return std::nullopt;
+    }
+    m_stale = false;
+    return rows ? GridRows{rows->first, rows->end} : GridRows{};
 }
 
 void GridDocument::locateIfStale()
@@ -141,12 +205,12 @@ void GridDocument::endStroke()
     m_strokeWrote.reset();
 }
 
-bool GridDocument::edit(const std::vector<level::CellEdit>& edits)
+bool GridDocument::edit(std::vector<level::CellEdit> edits)
 {
     if (!m_strokeWrote) {
-        return apply(edits, Step::New);
+        return apply(std::move(edits), Step::New);
     }
-    const bool wrote = apply(edits, *m_strokeWrote ? Step::SameAsLast : Step::New);
+    const bool wrote = apply(std::move(edits), *m_strokeWrote ? Step::SameAsLast : Step::New);
     *m_strokeWrote = *m_strokeWrote || wrote;
     return wrote;
 }
@@ -161,11 +225,20 @@ bool GridDocument::lastStepIsOurs() const
 bool GridDocument::apply(const std::vector<level::CellEdit>& edits, Step step)
 {
     locateIfStale();
-    std::vector<level::CellEdit> kept = edits;
-    if (level::keepEdgeCells(m_grid, kept)) {
+    // Copied only to drop edits: a fill of the whole field lists 34,500 of them.
+    if (!level::breaksEdgeCells(m_grid, edits)) {
+        return write(edits, step);
+    }
+    return apply(std::vector<level::CellEdit>(edits), step);
+}
+
+bool GridDocument::apply(std::vector<level::CellEdit>&& edits, Step step)
+{
+    locateIfStale();
+    if (level::keepEdgeCells(m_grid, edits)) {
         emit edgeCellsKept();
     }
-    return write(kept, step);
+    return write(edits, step);
 }
 
 bool GridDocument::rewriteField(const std::vector<level::CellEdit>& edits,
@@ -204,8 +277,8 @@ bool GridDocument::write(const std::vector<level::CellEdit>& edits, Step step,
             GridRows{rowAt(m_grid, edits.front().offset), rowAt(m_grid, edits.back().offset) + 1};
     }
     // text and m_text stay as they are until the edit block ends: the document tells of its
-    // changes (contentsChange, which marks the grid stale and lets views read it afresh)
-    // only when the outermost edit block ends, after the last use of them below.
+    // changes (contentsChange, which brings them up to date and lets views read them) only
+    // when the outermost edit block ends, after the last use of them below.
     QTextCursor cursor(m_document);
     if (step == Step::SameAsLast && lastStepIsOurs()) {
         cursor.joinPreviousEditBlock();

@@ -16,8 +16,9 @@
 
 class QTextDocument;
 
-// The rows of the grid a change touched: [first, end). A change that came from elsewhere
-// (typing, undo, a command) may have touched any row, moved the grid or resized it.
+// The rows of the grid whose cells a change may have changed: [first, end); none (first ==
+// end) where it changed only text outside the grid's lines, which may have moved the rows.
+// all(): the grid was located afresh, and may have moved or changed its size.
 struct GridRows {
     std::size_t first = 0;
     std::size_t end = static_cast<std::size_t>(-1);
@@ -27,10 +28,11 @@ struct GridRows {
 
 // The grid in a text area's document, as every view of it reads it, and the one editing
 // API of its cells: each edit is one step of the document's own undo stack, or part of the
-// stroke that is open. The grid is located afresh in the document's plain text (whose
-// positions are the document's) when it is first asked for after a change, so that a burst
-// of changes costs one scan. Where the text holds no grid but the level's array, the array is
-// the grid (level/grid/array_level.h): shown, checked and edited in place.
+// stroke that is open. The document's plain text (whose positions are the document's) and
+// its grid are kept up to date change by change while they are read (a key typed reads the
+// characters it wrote and its line), else read afresh when next asked for, so that a burst
+// of changes nobody reads costs one scan. Where the text holds no grid but the level's array,
+// the array is the grid (level/grid/array_level.h): shown, checked and edited in place.
 class GridDocument : public QObject {
     Q_OBJECT
 
@@ -87,6 +89,8 @@ public:
     // map passes through here. The grid's first cell stays 02 and its last 04: edits that
     // would write anything else there are dropped, and edgeCellsKept() says so.
     bool apply(const std::vector<level::CellEdit>& edits, Step step = Step::New);
+    // The same with edits of its own, not copied where some must be dropped.
+    bool apply(std::vector<level::CellEdit>&& edits, Step step = Step::New);
     // Writes edits that rewrite the whole field (its new size) and the page around it, in
     // text order, as one undo step. Their new field starts with 02 and ends with 04 itself.
     // With sizes, the settings take the new size in that same step, and its undo and redo
@@ -110,9 +114,12 @@ signals:
 private:
     explicit GridDocument(QTextDocument* document);
     void locateIfStale();
+    // Brings the text and the grid up to date with a change the document reported; the
+    // rows whose cells it changed, or none where they are left to be read afresh.
+    [[nodiscard]] std::optional<GridRows> follow(int position, int removed, int added);
     [[nodiscard]] bool lastStepIsOurs() const;
     // Applies edits as a step of its own, or as part of the open stroke.
-    bool edit(const std::vector<level::CellEdit>& edits);
+    bool edit(std::vector<level::CellEdit> edits);
     bool write(const std::vector<level::CellEdit>& edits, Step step,
                const std::optional<SizesChange>& sizes = std::nullopt);
 

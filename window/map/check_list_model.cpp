@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QStyle>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -111,52 +112,69 @@ QVariant CheckListModel::headerData(int section, Qt::Orientation orientation, in
     }
 }
 
-void CheckListModel::setFindings(std::vector<level::Finding> findings)
+void CheckListModel::update(const std::vector<level::Finding>& findings,
+                            const std::vector<level::FindingsSplice>& splices)
+{
+    for (const level::FindingsSplice& splice : splices) {
+        replace(splice.first, splice.removed, findings.data() + splice.first, splice.added);
+    }
+}
+
+void CheckListModel::replace(std::size_t first, std::size_t removed, const level::Finding* added,
+                             std::size_t count)
 {
     // Typing changes the findings of a few cells: the rows before and after them stay.
-    const std::size_t shorter = std::min(m_findings.size(), findings.size());
+    const auto was = m_findings.begin() + static_cast<std::ptrdiff_t>(first);
+    const std::size_t shorter = std::min(removed, count);
     std::size_t head = 0;
-    while (head < shorter && sameFinding(m_findings[head], findings[head])) {
+    while (head < shorter && sameFinding(was[static_cast<std::ptrdiff_t>(head)], added[head])) {
         ++head;
     }
     std::size_t tail = 0;
-    while (tail < shorter - head && sameFinding(m_findings[m_findings.size() - 1 - tail],
-                                                findings[findings.size() - 1 - tail])) {
+    while (tail < shorter - head &&
+           sameFinding(was[static_cast<std::ptrdiff_t>(removed - 1 - tail)],
+                       added[count - 1 - tail])) {
         ++tail;
     }
-    const std::size_t gone = m_findings.size() - head - tail;
-    const std::size_t come = findings.size() - head - tail;
-    const auto first = static_cast<std::ptrdiff_t>(head);
-    if (gone > 0) {
-        beginRemoveRows({}, static_cast<int>(head), static_cast<int>(head + gone - 1));
-        m_findings.erase(m_findings.begin() + first,
-                         m_findings.begin() + first + static_cast<std::ptrdiff_t>(gone));
+    const std::size_t gone = removed - head - tail;
+    const std::size_t come = count - head - tail;
+    // The middle's first rows take the new findings in place: a resized field moves every
+    // finding, and thousands of rows removed and inserted again would lay the view out anew.
+    const std::size_t overwritten = std::min(gone, come);
+    const std::size_t middle = first + head + overwritten;
+    const auto at = static_cast<std::ptrdiff_t>(middle);
+    if (gone > overwritten) {
+        beginRemoveRows({}, static_cast<int>(middle),
+                        static_cast<int>(middle + gone - overwritten - 1));
+        m_findings.erase(m_findings.begin() + at,
+                         m_findings.begin() + at + static_cast<std::ptrdiff_t>(gone - overwritten));
         endRemoveRows();
     }
-    if (come > 0) {
-        beginInsertRows({}, static_cast<int>(head), static_cast<int>(head + come - 1));
-        m_findings.insert(m_findings.begin() + first, findings.begin() + first,
-                          findings.begin() + first + static_cast<std::ptrdiff_t>(come));
+    if (come > overwritten) {
+        beginInsertRows({}, static_cast<int>(middle),
+                        static_cast<int>(middle + come - overwritten - 1));
+        m_findings.insert(m_findings.begin() + at, added + head + overwritten, added + head + come);
         endInsertRows();
     }
     // The findings that stayed may have a new text or kind ("1 норка" becomes "2 норки").
-    std::ptrdiff_t firstChanged = -1;
-    std::ptrdiff_t lastChanged = -1;
-    for (std::size_t row = 0; row < findings.size(); ++row) {
-        if (row == head) {
-            row += come; // just copied
-            if (row >= findings.size()) {
+    std::optional<std::size_t> firstChanged;
+    std::size_t lastChanged = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i == head + overwritten && come > overwritten) {
+            i += come - overwritten; // just inserted
+            if (i >= count) {
                 break;
             }
         }
-        if (m_findings[row] != findings[row]) {
-            firstChanged = firstChanged < 0 ? static_cast<std::ptrdiff_t>(row) : firstChanged;
-            lastChanged = static_cast<std::ptrdiff_t>(row);
+        level::Finding& row = m_findings[first + i];
+        if (row != added[i]) {
+            row = added[i];
+            firstChanged = firstChanged.value_or(first + i);
+            lastChanged = first + i;
         }
     }
-    m_findings = std::move(findings);
-    if (firstChanged >= 0) {
-        emit dataChanged(index(static_cast<int>(firstChanged), 0),
+    if (firstChanged) {
+        emit dataChanged(index(static_cast<int>(*firstChanged), 0),
                          index(static_cast<int>(lastChanged), ColumnCount - 1));
     }
 }

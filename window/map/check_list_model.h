@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/check/incremental_check.h"
 #include "level/check/level_check.h"
 
 #include <QAbstractTableModel>
@@ -8,9 +9,9 @@
 #include <vector>
 
 // The level check's findings as rows: the kind's icon and the text (whole in its tooltip), the
-// row, the column.
-// A new list of findings replaces the old one in place: the findings that stay (same rule,
-// row and column) keep their rows, so the view neither flickers nor loses its place.
+// row, the column. The list is changed in place, stretch by stretch as the check changed it:
+// the findings that stay (same rule, row and column) keep their rows, so the view neither
+// flickers nor loses its place, and a key typed in a long list touches only its few rows.
 class CheckListModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -34,9 +35,15 @@ public:
     // The row of the finding about the same rule and cell as finding; -1 where none.
     [[nodiscard]] int rowOf(const level::Finding& finding) const noexcept;
 
-    void setFindings(std::vector<level::Finding> findings);
+    // The list as findings holds it now, after splices of the list the model holds.
+    void update(const std::vector<level::Finding>& findings,
+                const std::vector<level::FindingsSplice>& splices);
 
 private:
+    // Replaces the model's rows [first, first + removed) with added findings.
+    void replace(std::size_t first, std::size_t removed, const level::Finding* added,
+                 std::size_t count);
+
     std::vector<level::Finding> m_findings;
     std::array<QIcon, 3> m_icons; // by severity
 };

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "level/check/incremental_check.h"
 #include "level/check/level_check.h"
+#include "level/grid/grid_update.h"
 #include "level/grid/located_grid.h"
 
 #include <QTimer>
@@ -11,6 +13,7 @@
 class CheckListModel;
 class FieldSettings;
 class GridDocument;
+struct GridRows;
 class QLabel;
 class QModelIndex;
 class QPushButton;
@@ -31,7 +34,8 @@ public:
     [[nodiscard]] QTreeView& list() const { return *m_list; }
     [[nodiscard]] const std::vector<level::Finding>& findings() const;
 
-    // Checks the level now, rather than once the events of a burst of changes are handled.
+    // Checks the level now, rather than once the events of a burst of changes are handled:
+    // what the changes since the last check can have changed.
     void refresh();
 
 signals:
@@ -49,6 +53,8 @@ protected:
 private:
     void choose(const QModelIndex& index);
     void showDetail();
+    void documentChanged(GridRows rows);
+    void checkAllLater();
 
     GridDocument& m_document;
     const FieldSettings& m_field;
@@ -62,4 +68,10 @@ private:
     std::optional<level::Finding> m_chosen;
     bool m_refreshing = false;
     QTimer m_pending;
+    level::IncrementalCheck m_check;
+    // What changed since the last check: the rows of the cells changed, text outside the
+    // grid's lines, or anything (the grid moved or was resized, the settings changed).
+    level::RowRange m_changedRows;
+    bool m_outsideChanged = false;
+    bool m_anythingChanged = true;
 };
