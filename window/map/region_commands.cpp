@@ -87,10 +87,10 @@ std::optional<level::CellArea> RegionCommands::selectionOrField()
 void RegionCommands::mirror(level::MirrorAxis axis)
 {
     if (const std::optional<level::CellArea> area = selectionOrField()) {
-        const level::MirrorEdits mirrored =
+        level::MirrorEdits mirrored =
             level::mirrorArea(m_document.grid(), *area, axis, m_document.text());
         if (mirrored.refusal.empty()) {
-            m_document.apply(mirrored.edits);
+            m_document.apply(std::move(mirrored.edits));
         } else {
             emit message(fromUtf8(mirrored.refusal));
         }
@@ -100,10 +100,11 @@ void RegionCommands::mirror(level::MirrorAxis axis)
 void RegionCommands::replaceCode(int from, int to)
 {
     if (const std::optional<level::CellArea> area = selectionOrField()) {
-        const std::vector<level::CellEdit> edits =
+        std::vector<level::CellEdit> edits =
             level::replaceCode(m_document.grid(), *area, from, to, m_document.text());
-        m_document.apply(edits);
-        emit message(fromUtf8(level::replacedText(edits.size())));
+        const std::size_t replaced = edits.size();
+        m_document.apply(std::move(edits));
+        emit message(fromUtf8(level::replacedText(replaced)));
     }
 }
 
@@ -113,8 +114,9 @@ void RegionCommands::setWallShadows()
         return;
     }
     // The selection alone, the neighbours read from the whole field; no selection: the field.
-    const std::vector<level::CellEdit> edits =
+    std::vector<level::CellEdit> edits =
         level::setWallShadows(m_document.grid(), m_selection.area(), m_document.text());
-    m_document.apply(edits);
-    emit message(fromUtf8(level::messages::shadowsSet(edits.size())));
+    const std::size_t set = edits.size();
+    m_document.apply(std::move(edits));
+    emit message(fromUtf8(level::messages::shadowsSet(set)));
 }
