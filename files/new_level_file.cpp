@@ -13,16 +13,6 @@
 
 namespace {
 
-page::Failure failure(std::string message)
-{
-    return page::Failure{std::move(message)};
-}
-
-std::string shown(const QString& path)
-{
-    return utf8(QDir::toNativeSeparators(path));
-}
-
 bool isPlainPageName(const QString& name)
 {
     return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
@@ -36,9 +26,10 @@ std::optional<page::Failure> writeNew(const QString& path, const std::string& by
     // O_CREAT | O_EXCL: fails where anything stands under the name, a link to nowhere too.
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         if (QFileInfo(path).exists() || QFileInfo(path).isSymLink()) {
-            return failure(page::messages::fileExists(shown(path)));
+            return page::Failure{page::messages::fileExists(shownPath(path))};
         }
-        return failure(page::messages::newPageNotWritten(shown(path), utf8(file.errorString())));
+        return page::Failure{
+            page::messages::newPageNotWritten(shownPath(path), utf8(file.errorString()))};
     }
     const auto size = static_cast<qint64>(bytes.size());
     if (file.write(bytes.data(), size) != size || !file.flush()) {
@@ -46,7 +37,7 @@ std::optional<page::Failure> writeNew(const QString& path, const std::string& by
         file.close();
         // The file is this call's own: it was made above.
         QFile::remove(path);
-        return failure(page::messages::newPageNotWritten(shown(path), utf8(reason)));
+        return page::Failure{page::messages::newPageNotWritten(shownPath(path), utf8(reason))};
     }
     file.close();
     return std::nullopt;
@@ -59,18 +50,18 @@ std::variant<NewLevelFile, page::Failure> writeNewLevelFile(const QString& sourc
                                                             std::optional<page::FieldSizes> blank)
 {
     if (!isPlainPageName(fileName)) {
-        return failure(page::messages::notAFileName(utf8(fileName)));
+        return page::Failure{page::messages::notAFileName(utf8(fileName))};
     }
     auto source = regular_file::read(sourcePath, PageFile::kLargestFile);
     if (const auto* refused = std::get_if<regular_file::Refused>(&source)) {
-        return failure(
-            regular_file::messageFor(*refused, shown(sourcePath), PageFile::kLargestFile));
+        return page::Failure{
+            regular_file::messageFor(*refused, shownPath(sourcePath), PageFile::kLargestFile)};
     }
     const QByteArray& bytes = std::get<QByteArray>(source);
     auto made = level::newLevelPage(
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), blank);
     if (const auto* message = std::get_if<level::Message>(&made)) {
-        return failure(message->text);
+        return page::Failure{message->text};
     }
     const auto& page = std::get<level::NewLevelPage>(made);
     const QString path = QFileInfo(sourcePath).dir().filePath(fileName);

@@ -19,16 +19,6 @@
 
 namespace {
 
-page::Failure failure(std::string message)
-{
-    return page::Failure{std::move(message)};
-}
-
-std::string shown(const QString& path)
-{
-    return utf8(QDir::toNativeSeparators(path));
-}
-
 // The system's reason for a failed write of bytes to path, after the common cause in words.
 std::string withCause(const QString& path, qint64 bytes, const QString& systemText)
 {
@@ -41,7 +31,8 @@ std::variant<QByteArray, page::Failure> readRegularFile(const QString& path)
 {
     auto read = regular_file::read(path, PageFile::kLargestFile);
     if (const auto* refused = std::get_if<regular_file::Refused>(&read)) {
-        return failure(regular_file::messageFor(*refused, shown(path), PageFile::kLargestFile));
+        return page::Failure{
+            regular_file::messageFor(*refused, shownPath(path), PageFile::kLargestFile)};
     }
     return std::get<QByteArray>(std::move(read));
 }
@@ -87,7 +78,7 @@ std::variant<PageFile::Opened, page::Failure> PageFile::open(const QString& path
     auto decoded =
         page::readPage(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (auto* failed = std::get_if<page::Failure>(&decoded)) {
-        return failure(page::messages::notOpened(shown(path), failed->message));
+        return page::Failure{page::messages::notOpened(shownPath(path), failed->message)};
     }
     page::OpenedPage& opened = std::get<page::OpenedPage>(decoded);
     PageFile file(path, opened.format);
@@ -162,20 +153,20 @@ std::optional<page::Failure> PageFile::write(const QString& path, const QString&
         // The atomic write would write through a link to wherever it points: the link goes
         // first. Where it cannot, the page is still saved, without the copy.
         if (QFileInfo(backupPath).isSymLink() && !QFile::remove(backupPath)) {
-            m_saveNote = page::messages::noBackupKept(shown(backupPath));
+            m_saveNote = page::messages::noBackupKept(shownPath(backupPath));
         } else if (stateOnDisk() == stateOf(*m_asOpened) && keepAsSecondName(path, backupPath)) {
             // The page on disk is still the page as opened: 5 MB not written and synced again.
         } else if (const auto reason = writeAtomically(backupPath, *m_asOpened)) {
-            return failure(page::messages::backupFailed(
-                shown(backupPath), withCause(backupPath, m_asOpened->size(), *reason)));
+            return page::Failure{page::messages::backupFailed(
+                shownPath(backupPath), withCause(backupPath, m_asOpened->size(), *reason))};
         }
     }
     if (overwriting) {
         overwriting(path, data);
     }
     if (const auto reason = writeAtomically(path, data)) {
-        return failure(
-            page::messages::writeFailed(shown(path), withCause(path, data.size(), *reason)));
+        return page::Failure{
+            page::messages::writeFailed(shownPath(path), withCause(path, data.size(), *reason))};
     }
     m_asOpened.reset();
     m_onDisk = stateOf(data);

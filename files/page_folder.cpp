@@ -21,11 +21,6 @@
 
 namespace {
 
-std::string shown(const QString& path)
-{
-    return utf8(QDir::toNativeSeparators(path));
-}
-
 struct Names {
     std::vector<QString> names;
     QString problem;
@@ -45,8 +40,8 @@ Names pageNames(const QString& folder)
     Names found;
     DIR* directory = ::opendir(QFile::encodeName(folder).constData());
     if (directory == nullptr) {
-        found.problem = fromUtf8(
-            page::messages::folderNotRead(shown(folder), std::generic_category().message(errno)));
+        found.problem = fromUtf8(page::messages::folderNotRead(
+            shownPath(folder), std::generic_category().message(errno)));
         return found;
     }
     errno = 0;
@@ -58,8 +53,8 @@ Names pageNames(const QString& folder)
         errno = 0;
     }
     if (errno != 0) {
-        found.problem = fromUtf8(
-            page::messages::folderNotRead(shown(folder), std::generic_category().message(errno)));
+        found.problem = fromUtf8(page::messages::folderNotRead(
+            shownPath(folder), std::generic_category().message(errno)));
     }
     ::closedir(directory);
     return found;
@@ -86,10 +81,10 @@ QString folderProblem(const QString& folder)
 {
     const QFileInfo info(folder);
     if (!info.exists()) {
-        return fromUtf8(page::messages::folderNotFound(shown(folder)));
+        return fromUtf8(page::messages::folderNotFound(shownPath(folder)));
     }
     if (!info.isDir()) {
-        return fromUtf8(page::messages::notAFolder(shown(folder)));
+        return fromUtf8(page::messages::notAFolder(shownPath(folder)));
     }
     return {};
 }

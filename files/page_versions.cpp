@@ -30,16 +30,6 @@ const QRegularExpression
 // The longest a page folder's "page" file may be: one path.
 constexpr qint64 kLongestPath = 64 * 1024;
 
-page::Failure failure(std::string message)
-{
-    return page::Failure{std::move(message)};
-}
-
-std::string shown(const QString& path)
-{
-    return utf8(QDir::toNativeSeparators(path));
-}
-
 // The page's full path, its links resolved where it exists: one page, one history, whatever
 // link it was opened through.
 QString pageKey(const QString& pagePath)
@@ -225,7 +215,7 @@ std::optional<page::Failure> PageVersions::keep(const QString& pagePath, QByteAr
     }
     const QString folder = folderOf(pagePath);
     const auto notKept = [&folder](const std::string& reason) {
-        return failure(page::messages::versionNotKept(shown(folder), reason));
+        return page::Failure{page::messages::versionNotKept(shownPath(folder), reason)};
     };
     const auto read = readPlainFile(pagePath, PageFile::kLargestFile);
     if (const auto* reason = std::get_if<std::string>(&read)) {
@@ -237,7 +227,7 @@ std::optional<page::Failure> PageVersions::keep(const QString& pagePath, QByteAr
     }
     for (const QString& made : {m_folder, folder}) {
         if (const auto reason = makeOwnFolder(made)) {
-            return failure(page::messages::versionNotKept(shown(made), *reason));
+            return page::Failure{page::messages::versionNotKept(shownPath(made), *reason)};
         }
     }
     if (const auto reason = claimFolder(folder, pageKey(pagePath))) {
@@ -281,12 +271,12 @@ std::vector<PageVersions::Version> PageVersions::versionsOf(const QString& pageP
 std::variant<QByteArray, page::Failure> PageVersions::read(const Version& version)
 {
     if (QFileInfo(version.file).isSymLink()) {
-        return failure(page::messages::readFailed(shown(version.file),
-                                                  page::messages::versionsFolderIsALink()));
+        return page::Failure{page::messages::readFailed(shownPath(version.file),
+                                                        page::messages::versionsFolderIsALink())};
     }
     auto read = readPlainFile(version.file, PageFile::kLargestFile);
     if (auto* reason = std::get_if<std::string>(&read)) {
-        return failure(page::messages::readFailed(shown(version.file), *reason));
+        return page::Failure{page::messages::readFailed(shownPath(version.file), *reason)};
     }
     return std::get<QByteArray>(std::move(read));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDir>
 #include <QString>
 #include <cstddef>
 #include <string>
@@ -25,4 +26,10 @@
 [[nodiscard]] inline std::string utf8(const QString& text)
 {
     return text.toStdString();
+}
+
+// A path as the core's messages name it: the system's separators, UTF-8.
+[[nodiscard]] inline std::string shownPath(const QString& path)
+{
+    return utf8(QDir::toNativeSeparators(path));
 }

@@ -37,7 +37,7 @@ constexpr bool isNameCharacter(char c) noexcept
     return (l >= 'a' && l <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
 }
 
-constexpr bool isBlank(char c) noexcept
+constexpr bool isAttributeBlank(char c) noexcept
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
 }
@@ -58,22 +58,22 @@ constexpr std::array<KnownCharset, 3> kKnownCharsets = {{
 std::optional<std::string_view> charsetValue(std::string_view tag, std::size_t at) noexcept
 {
     std::size_t i = at + std::string_view("charset").size();
-    while (i < tag.size() && isBlank(tag[i])) {
+    while (i < tag.size() && isAttributeBlank(tag[i])) {
         ++i;
     }
     if (i == tag.size() || tag[i] != '=') {
         return std::nullopt;
     }
     ++i;
-    while (i < tag.size() && isBlank(tag[i])) {
+    while (i < tag.size() && isAttributeBlank(tag[i])) {
         ++i;
     }
     if (i < tag.size() && (tag[i] == '"' || tag[i] == '\'')) {
         ++i;
     }
     const std::size_t start = i;
-    while (i < tag.size() && !isBlank(tag[i]) && tag[i] != ';' && tag[i] != '"' && tag[i] != '\'' &&
-           tag[i] != '/') {
+    while (i < tag.size() && !isAttributeBlank(tag[i]) && tag[i] != ';' && tag[i] != '"' &&
+           tag[i] != '\'' && tag[i] != '/') {
         ++i;
     }
     return tag.substr(start, i - start);
@@ -112,7 +112,7 @@ std::optional<Encoding> declaredEncoding(std::string_view bytes) noexcept
             continue;
         }
         const bool meta = startsWithAnyCase(rest, kMeta) && rest.size() > kMeta.size() &&
-                          (isBlank(rest[kMeta.size()]) || rest[kMeta.size()] == '/');
+                          (isAttributeBlank(rest[kMeta.size()]) || rest[kMeta.size()] == '/');
         if (meta) {
             const std::size_t end = bytes.find('>', at);
             if (end == std::string_view::npos) {

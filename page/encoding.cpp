@@ -206,26 +206,6 @@ constexpr bool isLowSurrogate(char16_t unit) noexcept
 
 constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
 
-void appendUtf8(std::string& output, char32_t value)
-{
-    const auto byte = [&](char32_t bits) { output.push_back(static_cast<char>(bits)); };
-    if (value < 0x80) {
-        byte(value);
-    } else if (value < 0x800) {
-        byte(0xC0 | (value >> 6));
-        byte(0x80 | (value & 0x3F));
-    } else if (value < 0x10000) {
-        byte(0xE0 | (value >> 12));
-        byte(0x80 | ((value >> 6) & 0x3F));
-        byte(0x80 | (value & 0x3F));
-    } else {
-        byte(0xF0 | (value >> 18));
-        byte(0x80 | ((value >> 12) & 0x3F));
-        byte(0x80 | ((value >> 6) & 0x3F));
-        byte(0x80 | (value & 0x3F));
-    }
-}
-
 // appendParagraphs into Windows-1251: a byte a character, so the bytes are counted first and
 // written straight into their place.
 std::optional<ConversionStop> appendWindows1251(std::string& output, std::u16string_view text,
@@ -256,6 +236,26 @@ std::optional<ConversionStop> appendWindows1251(std::string& output, std::u16str
 }
 
 } // namespace
+
+void appendUtf8(std::string& output, char32_t value)
+{
+    const auto byte = [&](char32_t bits) { output.push_back(static_cast<char>(bits)); };
+    if (value < 0x80) {
+        byte(value);
+    } else if (value < 0x800) {
+        byte(0xC0 | (value >> 6));
+        byte(0x80 | (value & 0x3F));
+    } else if (value < 0x10000) {
+        byte(0xE0 | (value >> 12));
+        byte(0x80 | ((value >> 6) & 0x3F));
+        byte(0x80 | (value & 0x3F));
+    } else {
+        byte(0xF0 | (value >> 18));
+        byte(0x80 | ((value >> 12) & 0x3F));
+        byte(0x80 | ((value >> 6) & 0x3F));
+        byte(0x80 | (value & 0x3F));
+    }
+}
 
 std::size_t validUtf8Length(std::string_view bytes) noexcept
 {

@@ -20,6 +20,9 @@ struct DetectedEncoding {
     friend bool operator==(const DetectedEncoding&, const DetectedEncoding&) = default;
 };
 
+// Appends the UTF-8 form of a code point (no surrogate, at most U+10FFFF).
+void appendUtf8(std::string& output, char32_t value);
+
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
 [[nodiscard]] bool isValidUtf8(std::string_view bytes) noexcept;
 

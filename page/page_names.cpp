@@ -1,5 +1,7 @@
 #include "page/page_names.h"
 
+#include "page/ascii.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -14,17 +16,12 @@ bool isDigit(char c) noexcept
     return c >= '0' && c <= '9';
 }
 
-char lowerAscii(char c) noexcept
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool endsWithFolded(std::string_view name, std::string_view lowerSuffix) noexcept
 {
     return name.size() >= lowerSuffix.size() &&
            std::equal(lowerSuffix.begin(), lowerSuffix.end(),
                       name.end() - static_cast<std::ptrdiff_t>(lowerSuffix.size()),
-                      [](char wanted, char c) { return lowerAscii(c) == wanted; });
+                      [](char wanted, char c) { return ascii::lower(c) == wanted; });
 }
 
 // The code point at at, moving at past it; a byte that begins no valid UTF-8 character
@@ -129,7 +126,7 @@ std::optional<std::uint64_t> gamePageNumber(std::string_view name) noexcept
     constexpr std::string_view prefix = "game";
     if (name.size() <= prefix.size() ||
         !std::equal(prefix.begin(), prefix.end(), name.begin(),
-                    [](char wanted, char c) { return lowerAscii(c) == wanted; })) {
+                    [](char wanted, char c) { return ascii::lower(c) == wanted; })) {
         return std::nullopt;
     }
     const std::size_t end = digitRunEnd(name, prefix.size());

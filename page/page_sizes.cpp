@@ -1,5 +1,6 @@
 #include "page/page_sizes.h"
 
+#include "page/ascii.h"
 #include "page/page_messages.h"
 #include "strutil/strutil.h"
 #include "strutil/unit_search.h"
@@ -8,12 +9,6 @@
 
 namespace page {
 namespace {
-
-template <typename Char> constexpr bool isNameCharacter(Char c) noexcept
-{
-    return (c >= Char('a') && c <= Char('z')) || (c >= Char('A') && c <= Char('Z')) ||
-           strutil::isDigit(c) || c == Char('_') || c == Char('$');
-}
 
 template <typename Char> constexpr bool isBlank(Char c) noexcept
 {
@@ -78,11 +73,11 @@ firstAssignedWholeNumber(std::basic_string_view<Char> text,
 {
     for (std::size_t at = strutil::findUnits(text, name); at != std::basic_string_view<Char>::npos;
          at = strutil::findUnits(text, name, at + 1)) {
-        if (at > 0 && isNameCharacter(text[at - 1])) {
+        if (at > 0 && ascii::isScriptNameCharacter(text[at - 1])) {
             continue;
         }
         std::size_t next = at + name.size();
-        if (next < text.size() && isNameCharacter(text[next])) {
+        if (next < text.size() && ascii::isScriptNameCharacter(text[next])) {
             continue;
         }
         next = skipBlanks(text, next);
@@ -96,8 +91,8 @@ firstAssignedWholeNumber(std::basic_string_view<Char> text,
         while (end < text.size() && strutil::isDigit(text[end])) {
             ++end;
         }
-        if (end == start ||
-            (end < text.size() && (isNameCharacter(text[end]) || text[end] == Char('.')))) {
+        if (end == start || (end < text.size() &&
+                             (ascii::isScriptNameCharacter(text[end]) || text[end] == Char('.')))) {
             return std::nullopt;
         }
         return text.substr(start, end - start);

@@ -1,5 +1,8 @@
 #include "page/page_title.h"
 
+#include "page/ascii.h"
+#include "page/encoding.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -10,44 +13,20 @@
 namespace page {
 namespace {
 
-char lowerAscii(char c) noexcept
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 // Where lowerName first stands in text from from on, in any case; npos where it does not.
 std::size_t findFolded(std::string_view text, std::string_view lowerName, std::size_t from)
 {
     const auto at =
         std::search(text.begin() + static_cast<std::ptrdiff_t>(std::min(from, text.size())),
                     text.end(), lowerName.begin(), lowerName.end(),
-                    [](char c, char wanted) { return lowerAscii(c) == wanted; });
+                    [](char c, char wanted) { return ascii::lower(c) == wanted; });
     return at == text.end() ? std::string_view::npos : static_cast<std::size_t>(at - text.begin());
 }
 
 // A blank, a line break or another control character: the title is one line.
-bool isBlank(char32_t c) noexcept
+bool isTitleBlank(char32_t c) noexcept
 {
     return c <= U' ' || c == 0x7F;
-}
-
-void appendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 // The character a reference stands for ("amp", "#1049", "#x419"); none where it is not
@@ -106,7 +85,7 @@ std::string pageTitle(std::string_view text)
     std::size_t open = findFolded(text, "<title", 0);
     // "<titles>" is another element.
     while (open != std::string_view::npos && open + 6 < text.size() && text[open + 6] != '>' &&
-           !isBlank(static_cast<unsigned char>(text[open + 6]))) {
+           !isTitleBlank(static_cast<unsigned char>(text[open + 6]))) {
         open = findFolded(text, "<title", open + 1);
     }
     if (open == std::string_view::npos) {
@@ -123,7 +102,7 @@ std::string pageTitle(std::string_view text)
     // Read no further than the title shown.
     for (std::size_t at = 0; at < inner.size() && title.size() <= kLongestTitle; ++at) {
         const char c = inner[at];
-        if (isBlank(static_cast<unsigned char>(c))) {
+        if (isTitleBlank(static_cast<unsigned char>(c))) {
             blank = true;
             continue;
         }
@@ -139,7 +118,7 @@ std::string pageTitle(std::string_view text)
             title += c;
             continue;
         }
-        if (isBlank(*character)) {
+        if (isTitleBlank(*character)) {
             blank = true;
         } else {
             appendUtf8(title, *character);

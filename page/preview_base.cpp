@@ -1,5 +1,6 @@
 #include "page/preview_base.h"
 
+#include "page/ascii.h"
 #include "page/encoding.h"
 
 #include <algorithm>
@@ -7,16 +8,11 @@
 namespace page {
 namespace {
 
-constexpr char16_t lowerAscii(char16_t c) noexcept
-{
-    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
-}
-
 bool standsAtIgnoringCase(std::u16string_view text, std::size_t at, std::u16string_view lower)
 {
     return at <= text.size() && text.size() - at >= lower.size() &&
            std::equal(lower.begin(), lower.end(), text.begin() + static_cast<std::ptrdiff_t>(at),
-                      [](char16_t l, char16_t c) { return l == lowerAscii(c); });
+                      [](char16_t l, char16_t c) { return l == ascii::lower(c); });
 }
 
 constexpr bool endsTagName(char16_t c) noexcept

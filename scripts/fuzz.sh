@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets (clang, AddressSanitizer and UndefinedBehaviorSanitizer) in
-# build-fuzz/ and runs each for the given number of seconds (default 60), starting from the
-# seed corpus in fuzz/corpus/; inputs it finds go to fuzz-corpus-work/, a failing input to
+# Builds the libFuzzer targets (clang, AddressSanitizer and UndefinedBehaviorSanitizer) in the
+# sanitizer build, build-asan/, and runs each for the given number of seconds (default 60),
+# starting from the seed corpus in fuzz/corpus/; inputs it finds go to fuzz-corpus-work/, a failing input to
 # fuzz-corpus-work/artifacts/. Targets run side by side, as many at once as KRIMBY_JOBS (2).
 # Exits non-zero on any finding.
 #
@@ -28,8 +28,8 @@ fi
 jobs=${KRIMBY_JOBS:-2}
 
 if [ "$step" != run ]; then
-    cmake --preset fuzz >/dev/null
-    cmake --build --preset fuzz --parallel "$jobs"
+    cmake --preset asan >/dev/null
+    cmake --build --preset asan --parallel "$jobs" --target "${targets[@]/%/_fuzz}"
 fi
 if [ "$step" = build ]; then
     exit 0
@@ -41,7 +41,7 @@ fuzzOne() {
     local work=fuzz-corpus-work/$target log=fuzz-corpus-work/$target.log
     mkdir -p "$work"
     # -timeout: one input taking 10 s counts as a hang.
-    if build-fuzz/bin/"${target}_fuzz" -max_total_time="$seconds" -timeout=10 \
+    if build-asan/bin/"${target}_fuzz" -max_total_time="$seconds" -timeout=10 \
         -artifact_prefix=fuzz-corpus-work/artifacts/"$target"- -print_final_stats=1 \
         "$work" fuzz/corpus/"$target" >"$log" 2>&1; then
         local runs

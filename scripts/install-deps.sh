@@ -21,6 +21,7 @@ tests=(
     # the package's check validates its .desktop entry, AppStream file and manual page
     desktop-file-utils appstream groff-base man-db
     chromium # opens the preview F5 writes, headless
+    python3  # the check of the unity builds' names, the benchmarks' table
 )
 
 case "${1:-all}" in

@@ -11,7 +11,7 @@
 namespace {
 
 // After the last change: as long as the pause between two keys.
-constexpr int kLookAfterMs = 300;
+constexpr int kSizesLookAfterMs = 300;
 
 } // namespace
 
@@ -20,7 +20,7 @@ PageSizesLine::PageSizesLine(QLabel& label, GridDocument& document, FieldSetting
     : QObject(parent), m_label(label), m_document(document), m_field(field)
 {
     m_pending.setSingleShot(true);
-    m_pending.setInterval(kLookAfterMs);
+    m_pending.setInterval(kSizesLookAfterMs);
     connect(&m_pending, &QTimer::timeout, this, &PageSizesLine::lookAgain);
     const auto later = [this] {
         if (m_fromPage) {

@@ -6,7 +6,7 @@ namespace {
 
 // Wider than this, the note's text goes on a second line.
 constexpr int kWidest = 420;
-constexpr int kGap = 2;
+constexpr int kAboveGap = 2;
 
 } // namespace
 
@@ -43,6 +43,6 @@ void PassingNote::place()
     // Its right edge on the anchor's, its bottom just above it, inside the window.
     const QRect anchor(m_anchor.mapTo(&window, QPoint(0, 0)), m_anchor.size());
     const int x = std::clamp(anchor.right() + 1 - width, 0, std::max(0, window.width() - width));
-    const int y = std::max(0, anchor.top() - kGap - height);
+    const int y = std::max(0, anchor.top() - kAboveGap - height);
     setGeometry(x, y, width, height);
 }

@@ -6,6 +6,7 @@
 #include "level/grid/cell_edits.h"
 #include "level/page_level/page_size_edits.h"
 #include "page/page_sizes.h"
+#include "strutil/utf16.h"
 
 #include <algorithm>
 #include <array>
@@ -16,12 +17,12 @@
 namespace level {
 namespace {
 
-constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-constexpr char16_t kParagraphSeparator = u'\u2029';
+constexpr std::size_t kNoLine = static_cast<std::size_t>(-1);
+constexpr char16_t kMergedParagraphEnd = u'\u2029';
 
 constexpr bool isLineBreak(char16_t c) noexcept
 {
-    return c == u'\n' || c == kParagraphSeparator;
+    return c == u'\n' || c == kMergedParagraphEnd;
 }
 
 // One of the texts with its level, where it holds one the editor reads.
@@ -48,8 +49,8 @@ struct Line {
 struct SideLines {
     std::vector<Line> lines;
     std::vector<int> ids;
-    std::size_t levelIndex = kNone; // the level's line
-    std::size_t levelLines = 1;     // the text's lines the level spans
+    std::size_t levelIndex = kNoLine; // the level's line
+    std::size_t levelLines = 1;       // the text's lines the level spans
 };
 
 class LineIds {
@@ -70,8 +71,8 @@ private:
 };
 
 // The lines of text; its last one ends with lastBreak.
-void appendLines(std::u16string_view text, std::vector<Line>& lines,
-                 std::u16string_view lastBreak = {})
+void appendMergedLines(std::u16string_view text, std::vector<Line>& lines,
+                       std::u16string_view lastBreak = {})
 {
     std::size_t start = 0;
     for (std::size_t at = 0; at < text.size(); ++at) {
@@ -91,7 +92,7 @@ SideLines linesOf(const SideText& side, bool withLevel, LineIds& ids)
     result.lines.reserve(
         1 + static_cast<std::size_t>(std::count_if(text.begin(), text.end(), isLineBreak)));
     if (!withLevel) {
-        appendLines(text, result.lines);
+        appendMergedLines(text, result.lines);
     } else {
         const TextSpan span = side.level->span;
         const std::size_t end = span.offset + span.length;
@@ -104,7 +105,8 @@ SideLines linesOf(const SideText& side, bool withLevel, LineIds& ids)
             ++lineEnd;
         }
         if (lineStart > 0) {
-            appendLines(text.substr(0, lineStart - 1), result.lines, text.substr(lineStart - 1, 1));
+            appendMergedLines(text.substr(0, lineStart - 1), result.lines,
+                              text.substr(lineStart - 1, 1));
         }
         result.levelIndex = result.lines.size();
         result.lines.push_back({text.substr(lineStart, span.offset - lineStart),
@@ -113,7 +115,7 @@ SideLines linesOf(const SideText& side, bool withLevel, LineIds& ids)
             std::count_if(text.begin() + static_cast<std::ptrdiff_t>(lineStart),
                           text.begin() + static_cast<std::ptrdiff_t>(lineEnd), isLineBreak));
         if (lineEnd < text.size()) {
-            appendLines(text.substr(lineEnd + 1), result.lines);
+            appendMergedLines(text.substr(lineEnd + 1), result.lines);
         }
     }
     result.ids.reserve(result.lines.size());
@@ -126,7 +128,7 @@ SideLines linesOf(const SideText& side, bool withLevel, LineIds& ids)
 // The 1-based line of side's text where lines[index] begins (index may be past the last).
 std::size_t textLine(const SideLines& side, std::size_t index)
 {
-    const bool afterLevel = side.levelIndex != kNone && index > side.levelIndex;
+    const bool afterLevel = side.levelIndex != kNoLine && index > side.levelIndex;
     return index + 1 + (afterLevel ? side.levelLines - 1 : 0);
 }
 
@@ -241,20 +243,10 @@ std::vector<Pick> mergedLines(const SideLines& base, const SideLines& mine, cons
     return picks;
 }
 
-std::string ascii(std::u16string_view digits)
-{
-    std::string text;
-    text.reserve(digits.size());
-    for (const char16_t c : digits) {
-        text.push_back(static_cast<char>(c)); // a cell's digits are ASCII
-    }
-    return text;
-}
-
 // A cell's digits as the grid writes them: two at least.
 std::string gridCode(std::u16string_view digits)
 {
-    return (digits.size() == 1 ? "0" : "") + ascii(digits);
+    return (digits.size() == 1 ? "0" : "") + strutil::asciiText(digits);
 }
 
 // The merged level's cells: mine and theirs of one size, cell by cell against base.
@@ -287,9 +279,9 @@ std::vector<std::u16string> mergedCells(const PlacedLevel& base, const PlacedLev
 
 // The merged level written in mine's form: mine's or theirs' own text where it is theirs
 // alone, mine's grid with the digits of the cells that differ, or written anew.
-std::u16string levelText(const SideText& mine, const SideText& theirs,
-                         const std::vector<std::u16string>& cells, std::size_t width,
-                         std::u16string_view rowBreak)
+std::u16string mergedLevelText(const SideText& mine, const SideText& theirs,
+                               const std::vector<std::u16string>& cells, std::size_t width,
+                               std::u16string_view rowBreak)
 {
     const PlacedLevel& mineLevel = *mine.level;
     const PlacedLevel& theirsLevel = *theirs.level;
@@ -317,7 +309,7 @@ std::u16string levelText(const SideText& mine, const SideText& theirs,
                 break;
             }
             edits.push_back({digits.offset - mineLevel.span.offset,
-                             ascii(mine.text.substr(digits.offset, digits.length)),
+                             strutil::asciiText(mine.text.substr(digits.offset, digits.length)),
                              gridCode(cells[i])});
         }
         if (inPlace) {
@@ -379,7 +371,7 @@ std::pair<std::u16string, std::u16string> lineBreaks(const MergeTexts& texts)
             return {lineBreak, crLf ? std::u16string(u"\r\n") : lineBreak};
         }
     }
-    return {std::u16string(1, kParagraphSeparator), std::u16string(1, kParagraphSeparator)};
+    return {std::u16string(1, kMergedParagraphEnd), std::u16string(1, kMergedParagraphEnd)};
 }
 
 // The merge of the three texts; withLevel: the level cell by cell and the lines around it.
@@ -412,7 +404,7 @@ std::optional<PageMerge> merged(const MergeTexts& texts, const std::array<SideTe
     LevelTaken taken;
     if (withLevel) {
         taken = takenLevel(sides, onConflict, merge);
-        level = levelText(mine, theirs, taken.cells, taken.sizeFrom->level->width, rowBreak);
+        level = mergedLevelText(mine, theirs, taken.cells, taken.sizeFrom->level->width, rowBreak);
     }
 
     for (std::size_t i = 0; i < picks.size(); ++i) {

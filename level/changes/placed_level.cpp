@@ -10,7 +10,7 @@
 namespace level {
 namespace {
 
-std::u16string significant(std::u16string_view digits)
+std::u16string withoutZerosBefore(std::u16string_view digits)
 {
     const std::size_t first = digits.find_first_not_of(u'0');
     if (first == std::u16string_view::npos) {
@@ -38,7 +38,7 @@ void readCells(const LocatedGrid& grid, std::u16string_view text, PlacedLevel& l
         for (std::size_t c = 0; c < row.cells.size(); ++c) {
             const std::size_t index = r * level.width + c;
             level.digits[index] = {row.lineOffset + row.cells[c].offset, row.cells[c].length};
-            level.cells[index] = significant(cellDigits(grid, {r, c}, text));
+            level.cells[index] = withoutZerosBefore(cellDigits(grid, {r, c}, text));
         }
     }
 }

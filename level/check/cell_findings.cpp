@@ -13,7 +13,7 @@ namespace {
 
 namespace text = check_messages;
 
-constexpr int kFreeSpace = 1;
+constexpr int kFreeCellCode = 1;
 constexpr std::size_t kBigBugSide = 3;
 
 struct Picture {
@@ -21,7 +21,7 @@ struct Picture {
     std::string_view name;
 };
 
-constexpr std::array<Picture, 3> kPictures = {{
+constexpr std::array<Picture, 3> kCheckedPictures = {{
     {kBigStone, text::kBigStone},
     {kBigPuddleOne, text::kBigPuddleOne},
     {kBigPuddleTwo, text::kBigPuddleTwo},
@@ -44,7 +44,7 @@ std::optional<std::string> bigBugFault(const FieldCodes& field, std::size_t r, s
             if (other == kOffTheField) {
                 return text::bigBugOffTheField(code);
             }
-            free = free && ((dr == 0 && dc == 0) || other == kFreeSpace);
+            free = free && ((dr == 0 && dc == 0) || other == kFreeCellCode);
         }
     }
     if (!free) {
@@ -58,7 +58,7 @@ std::optional<std::string> bigBugFault(const FieldCodes& field, std::size_t r, s
 std::optional<std::string> pictureFault(const FieldCodes& field, std::size_t r, std::size_t c,
                                         int code)
 {
-    for (const Picture& picture : kPictures) {
+    for (const Picture& picture : kCheckedPictures) {
         const auto& codes = picture.stamp.codes;
         for (std::size_t qr = 0; qr < 2; ++qr) {
             for (std::size_t qc = 0; qc < 2; ++qc) {

@@ -69,7 +69,7 @@ void checkArrays(std::u16string_view text, const LocatedGrid& grid, LineNaming l
     }
 }
 
-constexpr bool isBlank(char16_t c) noexcept
+constexpr bool isBlankAroundGrid(char16_t c) noexcept
 {
     return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\u2029';
 }
@@ -83,14 +83,14 @@ bool opensGrid(std::u16string_view text, const ArrayMention& array, const Locate
         return false;
     }
     std::size_t at = array.offset + markers::kArrayName.size();
-    while (at < first && isBlank(text[at])) {
+    while (at < first && isBlankAroundGrid(text[at])) {
         ++at;
     }
     if (at >= first || text[at] != u'(') {
         return false;
     }
     ++at;
-    while (at < first && isBlank(text[at])) {
+    while (at < first && isBlankAroundGrid(text[at])) {
         ++at;
     }
     return at == first;

@@ -11,7 +11,7 @@
 namespace level {
 namespace {
 
-constexpr std::string_view kFreeSpace = "01";
+constexpr std::string_view kFreeDigits = "01";
 
 // How far the old field's first row or column moves: 0 at the start, the whole difference
 // at the end, half of it (rounded towards zero) in the centre.
@@ -109,7 +109,7 @@ std::optional<CellEdit> resizeGrid(const LocatedGrid& grid, std::u16string_view 
             } else if (r == height - 1 && c == width - 1) {
                 rows.append(written(kLastCellDigits));
             } else if (digits.empty()) {
-                rows.append(written(kFreeSpace));
+                rows.append(written(kFreeDigits));
             } else {
                 char* write = rows.room(digits.size() + 1);
                 if (digits.size() == 1 && !grid.arrayForm) {

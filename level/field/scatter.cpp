@@ -15,7 +15,7 @@ namespace {
 
 namespace text = scatter_messages;
 
-constexpr int kFreeSpace = 1;
+constexpr int kFreeToScatter = 1;
 
 // The cells of area (the whole field when none) that the grid has.
 std::size_t cellsOf(const LocatedGrid& grid, const std::optional<CellArea>& area)
@@ -63,7 +63,7 @@ public:
              row <= std::min(bounds.bottomRight.row, m_height - 1); ++row) {
             for (std::size_t column = bounds.topLeft.column;
                  column <= std::min(bounds.bottomRight.column, m_width - 1); ++column) {
-                m_free[indexOf(row, column)] = codes.at({row, column}) == kFreeSpace ? 1 : 0;
+                m_free[indexOf(row, column)] = codes.at({row, column}) == kFreeToScatter ? 1 : 0;
             }
         }
         for (std::size_t index = 0; index < codes.cells.size(); ++index) {

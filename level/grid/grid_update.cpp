@@ -8,13 +8,13 @@
 namespace level {
 namespace {
 
-constexpr auto kNone = std::u16string_view::npos;
+constexpr auto kNoBreak = std::u16string_view::npos;
 
 // The line of text that begins at start, without its line break.
 std::u16string_view lineAt(std::u16string_view text, std::size_t start)
 {
     const std::size_t end = text.find(u'\n', start);
-    return text.substr(start, (end == kNone ? text.size() : end) - start);
+    return text.substr(start, (end == kNoBreak ? text.size() : end) - start);
 }
 
 // Whether the line is a grid row as locateGrid takes it, with its cells.
@@ -26,8 +26,8 @@ bool isRow(std::u16string_view line, std::vector<GridCell>& cells)
 // Whether any line from the one that holds from to the one that holds to is a grid row.
 bool holdsRow(std::u16string_view text, std::size_t from, std::size_t to)
 {
-    const std::size_t before = from == 0 ? kNone : text.rfind(u'\n', from - 1);
-    std::size_t start = before == kNone ? 0 : before + 1;
+    const std::size_t before = from == 0 ? kNoBreak : text.rfind(u'\n', from - 1);
+    std::size_t start = before == kNoBreak ? 0 : before + 1;
     std::vector<GridCell> cells;
     for (;;) {
         const std::u16string_view line = lineAt(text, start);
@@ -128,7 +128,7 @@ std::optional<RowRange> updateGrid(LocatedGrid& grid, std::u16string_view text,
 
     // After the last row's line break: the grid stays, unless the line after it became a row.
     const std::size_t lastBreak = text.find(u'\n', grid.rows.back().lineOffset);
-    if (lastBreak != kNone && lastBreak < change.offset) {
+    if (lastBreak != kNoBreak && lastBreak < change.offset) {
         std::vector<GridCell> cells;
         if (isRow(lineAt(text, lastBreak + 1), cells)) {
             return locatedAfresh(grid, text);

@@ -12,7 +12,7 @@
 namespace level {
 namespace {
 
-std::optional<TextSpan> levelText(std::u16string_view text)
+std::optional<TextSpan> levelSpan(std::u16string_view text)
 {
     const LocatedGrid grid = locateGrid(text);
     if (!grid.empty()) {
@@ -33,7 +33,7 @@ bool isAscii(std::u16string_view text) noexcept
 std::variant<PageSizeEdits, Message> blankLevelInPage(std::u16string_view text, int width,
                                                       int height)
 {
-    const std::optional<TextSpan> level = levelText(text);
+    const std::optional<TextSpan> level = levelSpan(text);
     // An edit replaces ASCII only; what lies between an array's markers is ASCII wherever the
     // split could read it.
     if (!level || !isAscii(text.substr(level->offset, level->length))) {

@@ -1,9 +1,11 @@
 #include "level/page_level/bug_settings.h"
 
 #include "level/text_lines.h"
+#include "page/ascii.h"
 #include "page/script_comments.h"
 #include "strutil/strutil.h"
 #include "strutil/unit_search.h"
+#include "strutil/utf16.h"
 
 #include <algorithm>
 
@@ -13,20 +15,14 @@ namespace {
 constexpr std::size_t kLongestShownDigits = 12;
 constexpr std::size_t kDigitsOfMostBugs = 4;
 
-constexpr bool isNameCharacter(char16_t c) noexcept
-{
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || strutil::isDigit(c) ||
-           c == u'_' || c == u'$';
-}
-
-constexpr bool isBlank(char16_t c) noexcept
+constexpr bool isSettingBlank(char16_t c) noexcept
 {
     return c == u' ' || c == u'\t';
 }
 
 std::size_t skipBlanks(std::u16string_view text, std::size_t at) noexcept
 {
-    while (at < text.size() && isBlank(text[at])) {
+    while (at < text.size() && isSettingBlank(text[at])) {
         ++at;
     }
     return at;
@@ -38,11 +34,6 @@ std::size_t skipDigits(std::u16string_view text, std::size_t at) noexcept
         ++at;
     }
     return at;
-}
-
-std::string ascii(std::u16string_view digits)
-{
-    return {digits.begin(), digits.end()}; // digits are ASCII: one code unit each
 }
 
 // How a setting is written: its name, and the mark that follows it (blanks between).
@@ -65,11 +56,11 @@ struct Naming {
 // The naming at at, where the setting's name stands there in its form.
 std::optional<Naming> namingAt(std::u16string_view text, std::size_t at, const SettingForm& form)
 {
-    if (at > 0 && isNameCharacter(text[at - 1])) {
+    if (at > 0 && page::ascii::isScriptNameCharacter(text[at - 1])) {
         return std::nullopt;
     }
     std::size_t next = at + form.name.size();
-    if (next < text.size() && isNameCharacter(text[next])) {
+    if (next < text.size() && page::ascii::isScriptNameCharacter(text[next])) {
         return std::nullopt;
     }
     next = skipBlanks(text, next);
@@ -85,7 +76,8 @@ std::optional<Naming> namingAt(std::u16string_view text, std::size_t at, const S
     const std::size_t end = skipDigits(text, start);
     const std::size_t after = skipBlanks(text, end);
     const bool closed =
-        form.closing == 0 ? end >= text.size() || !(isNameCharacter(text[end]) || text[end] == u'.')
+        form.closing == 0 ? end >= text.size() || !(page::ascii::isScriptNameCharacter(text[end]) ||
+                                                    text[end] == u'.')
                           : after < text.size() && text[after] == form.closing;
     if (end == start) {
         // Nothing, or only blanks, up to the end of the statement or the call.
@@ -124,9 +116,9 @@ std::optional<int> settingValue(std::u16string_view digits) noexcept
 std::string shownDigits(std::u16string_view digits)
 {
     if (digits.size() <= kLongestShownDigits) {
-        return ascii(digits);
+        return strutil::asciiText(digits);
     }
-    return ascii(digits.substr(0, kLongestShownDigits)) + "…";
+    return strutil::asciiText(digits.substr(0, kLongestShownDigits)) + "…";
 }
 
 void addNote(BugSettingRead& read, BugNote note)
@@ -196,13 +188,14 @@ void take(BugSettingRead& read, const Naming& naming, page::ScriptPlace place, s
     }
 }
 
-void addNumberEdit(std::vector<CellEdit>& edits, std::u16string_view text,
-                   const BugSettingRead& read, std::optional<int> wanted)
+void addBugNumberEdit(std::vector<CellEdit>& edits, std::u16string_view text,
+                      const BugSettingRead& read, std::optional<int> wanted)
 {
     if (!read.value || !wanted || *wanted < 0 || *wanted > kMostBugs || *wanted == *read.value) {
         return;
     }
-    edits.push_back({read.digits.offset, ascii(text.substr(read.digits.offset, read.digits.length)),
+    edits.push_back({read.digits.offset,
+                     strutil::asciiText(text.substr(read.digits.offset, read.digits.length)),
                      std::to_string(*wanted)});
 }
 
@@ -233,8 +226,8 @@ std::vector<CellEdit> bugSettingEdits(std::u16string_view text, BugNumbers wante
 {
     const BugSettings settings = readBugSettings(text);
     std::vector<CellEdit> edits;
-    addNumberEdit(edits, text, settings.mostOnField, wanted.mostOnField);
-    addNumberEdit(edits, text, settings.atStart, wanted.atStart);
+    addBugNumberEdit(edits, text, settings.mostOnField, wanted.mostOnField);
+    addBugNumberEdit(edits, text, settings.atStart, wanted.atStart);
     std::sort(edits.begin(), edits.end(),
               [](const CellEdit& a, const CellEdit& b) { return a.offset < b.offset; });
     return edits;

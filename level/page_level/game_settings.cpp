@@ -1,5 +1,6 @@
 #include "level/page_level/game_settings.h"
 
+#include "page/ascii.h"
 #include "page/script_comments.h"
 
 #include <algorithm>
@@ -11,7 +12,7 @@ namespace {
 
 // How a setting is written in the script: an optional keyword, the name, then its mark
 // (blanks between each).
-struct SettingForm {
+struct GameSettingForm {
     std::string_view shown;
     std::string_view keyword; // empty: none
     std::string_view name;
@@ -19,7 +20,7 @@ struct SettingForm {
 };
 
 // The one table of the game's settings.
-constexpr std::array<SettingForm, kGameSettingCount> kSettings{{
+constexpr std::array<GameSettingForm, kGameSettingCount> kSettings{{
     {"poleLen=", {}, "poleLen", '='},
     {"poleVs=", {}, "poleVs", '='},
     {"maxbugs=", {}, "maxbugs", '='},
@@ -27,13 +28,7 @@ constexpr std::array<SettingForm, kGameSettingCount> kSettings{{
     {"function ins1(", "function", "ins1", '('},
 }};
 
-template <typename Char> constexpr bool isNameCharacter(Char c) noexcept
-{
-    return (c >= Char('a') && c <= Char('z')) || (c >= Char('A') && c <= Char('Z')) ||
-           (c >= Char('0') && c <= Char('9')) || c == Char('_') || c == Char('$');
-}
-
-template <typename Char> constexpr bool isBlank(Char c) noexcept
+template <typename Char> constexpr bool isSpaceOrTab(Char c) noexcept
 {
     return c == Char(' ') || c == Char('\t');
 }
@@ -49,13 +44,13 @@ bool endsWith(std::basic_string_view<Char> text, std::size_t end, std::string_vi
 
 // Whether the setting's name found at at is the setting as form writes it.
 template <typename Char>
-bool formAt(std::basic_string_view<Char> text, std::size_t at, const SettingForm& form) noexcept
+bool formAt(std::basic_string_view<Char> text, std::size_t at, const GameSettingForm& form) noexcept
 {
     std::size_t next = at + form.name.size();
-    if (next < text.size() && isNameCharacter(text[next])) {
+    if (next < text.size() && page::ascii::isScriptNameCharacter(text[next])) {
         return false;
     }
-    while (next < text.size() && isBlank(text[next])) {
+    while (next < text.size() && isSpaceOrTab(text[next])) {
         ++next;
     }
     if (next >= text.size() || text[next] != Char(form.mark)) {
@@ -66,7 +61,7 @@ bool formAt(std::basic_string_view<Char> text, std::size_t at, const SettingForm
     }
     std::size_t before = at;
     if (!form.keyword.empty()) {
-        while (before > 0 && isBlank(text[before - 1])) {
+        while (before > 0 && isSpaceOrTab(text[before - 1])) {
             --before;
         }
         if (before == at || !endsWith(text, before, form.keyword)) {
@@ -74,10 +69,10 @@ bool formAt(std::basic_string_view<Char> text, std::size_t at, const SettingForm
         }
         before -= form.keyword.size();
     }
-    return before == 0 || !isNameCharacter(text[before - 1]);
+    return before == 0 || !page::ascii::isScriptNameCharacter(text[before - 1]);
 }
 
-template <typename Char> bool holds(std::basic_string_view<Char> text, const SettingForm& form)
+template <typename Char> bool holds(std::basic_string_view<Char> text, const GameSettingForm& form)
 {
     const std::basic_string<Char> name(form.name.begin(), form.name.end());
     page::BasicScriptPlaces<Char> places(text);

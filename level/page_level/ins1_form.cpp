@@ -1,6 +1,7 @@
 #include "level/page_level/ins1_form.h"
 
 #include "level/commands/image_row.h"
+#include "page/ascii.h"
 
 #include <algorithm>
 #include <string>
@@ -8,13 +9,7 @@
 namespace level {
 namespace {
 
-template <typename Char> constexpr bool isNameCharacter(Char c) noexcept
-{
-    return (c >= Char('a') && c <= Char('z')) || (c >= Char('A') && c <= Char('Z')) ||
-           (c >= Char('0') && c <= Char('9')) || c == Char('_') || c == Char('$');
-}
-
-template <typename Char> constexpr bool isBlank(Char c) noexcept
+template <typename Char> constexpr bool isBlankOrBreak(Char c) noexcept
 {
     return c == Char(' ') || c == Char('\t') || c == Char('\r') || c == Char('\n');
 }
@@ -34,14 +29,15 @@ std::size_t functionKeywordBefore(std::basic_string_view<Char> text, std::size_t
 {
     constexpr std::string_view keyword = "function";
     std::size_t end = nameAt;
-    while (end > 0 && isBlank(text[end - 1])) {
+    while (end > 0 && isBlankOrBreak(text[end - 1])) {
         --end;
     }
     if (end == nameAt || end < keyword.size()) {
         return std::basic_string_view<Char>::npos;
     }
     const std::size_t start = end - keyword.size();
-    if (!standsAt(text, start, keyword) || (start > 0 && isNameCharacter(text[start - 1]))) {
+    if (!standsAt(text, start, keyword) ||
+        (start > 0 && page::ascii::isScriptNameCharacter(text[start - 1]))) {
         return std::basic_string_view<Char>::npos;
     }
     return start;
@@ -54,7 +50,7 @@ template <typename Char> Ins1Definition find(std::basic_string_view<Char> text)
     for (std::size_t at = text.find(wanted); at != std::basic_string_view<Char>::npos;
          at = text.find(wanted, at + 1)) {
         std::size_t next = at + name.size();
-        while (next < text.size() && isBlank(text[next])) {
+        while (next < text.size() && isBlankOrBreak(text[next])) {
             ++next;
         }
         if (next >= text.size() || text[next] != Char('(')) {

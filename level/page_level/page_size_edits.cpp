@@ -3,6 +3,7 @@
 #include "level/commands/image_row.h"
 #include "level/page_level/ins1_form.h"
 #include "page/page_sizes.h"
+#include "strutil/utf16.h"
 
 #include <algorithm>
 #include <string>
@@ -10,23 +11,18 @@
 namespace level {
 namespace {
 
-template <typename Char> std::string ascii(std::basic_string_view<Char> digits)
-{
-    return {digits.begin(), digits.end()}; // digits are ASCII: one code unit each
-}
-
 // The edit that writes value over the number assigned to name, where it differs.
 template <typename Char>
-void addNumberEdit(std::vector<CellEdit>& edits, std::basic_string_view<Char> text,
-                   std::basic_string_view<Char> name, int value)
+void addSizeNumberEdit(std::vector<CellEdit>& edits, std::basic_string_view<Char> text,
+                       std::basic_string_view<Char> name, int value)
 {
     const auto digits = page::assignedWholeNumber(text, name);
     std::string after = std::to_string(value);
-    if (!digits || ascii(*digits) == after) {
+    if (!digits || strutil::asciiText(*digits) == after) {
         return;
     }
-    edits.push_back(
-        {static_cast<std::size_t>(digits->data() - text.data()), ascii(*digits), std::move(after)});
+    edits.push_back({static_cast<std::size_t>(digits->data() - text.data()),
+                     strutil::asciiText(*digits), std::move(after)});
 }
 
 template <typename Char>
@@ -36,13 +32,13 @@ PageSizeEdits sizeEdits(std::basic_string_view<Char> text, int width, int height
         return std::basic_string<Char>(ascii.begin(), ascii.end());
     };
     PageSizeEdits result;
-    addNumberEdit<Char>(result.edits, text, name("poleLen"), width);
-    addNumberEdit<Char>(result.edits, text, name("poleVs"), height);
+    addSizeNumberEdit<Char>(result.edits, text, name("poleLen"), width);
+    addSizeNumberEdit<Char>(result.edits, text, name("poleVs"), height);
     const Ins1Definition ins1 = findIns1(text);
     result.ins1 = ins1.form;
     if (ins1.form == Ins1Form::ImageRow) {
         std::string script = imageRowScript(width);
-        std::string present = ascii(text.substr(ins1.offset, ins1.length));
+        std::string present = strutil::asciiText(text.substr(ins1.offset, ins1.length));
         if (present != script) {
             result.edits.push_back({ins1.offset, std::move(present), std::move(script)});
         }

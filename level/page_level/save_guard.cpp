@@ -14,7 +14,7 @@ namespace {
 // A cell quoted in a message is cut here: a missing comma may make one of a whole paragraph.
 constexpr std::size_t kLongestQuotedCell = 40;
 
-constexpr bool isBlank(char16_t c) noexcept
+constexpr bool isGuardBlank(char16_t c) noexcept
 {
     return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\f' || c == u'\v' ||
            c == u'\u2028' || c == u'\u2029';
@@ -22,10 +22,10 @@ constexpr bool isBlank(char16_t c) noexcept
 
 std::u16string_view trimmed(std::u16string_view cell) noexcept
 {
-    while (!cell.empty() && isBlank(cell.front())) {
+    while (!cell.empty() && isGuardBlank(cell.front())) {
         cell.remove_prefix(1);
     }
-    while (!cell.empty() && isBlank(cell.back())) {
+    while (!cell.empty() && isGuardBlank(cell.back())) {
         cell.remove_suffix(1);
     }
     return cell;
@@ -38,7 +38,7 @@ bool allDigits(std::u16string_view cell) noexcept
 }
 
 // The digits without their leading zeros ("0" stays).
-std::u16string_view significant(std::u16string_view digits) noexcept
+std::u16string_view significantDigits(std::u16string_view digits) noexcept
 {
     while (digits.size() > 1 && digits.front() == u'0') {
         digits.remove_prefix(1);
@@ -56,7 +56,7 @@ std::string quoted(std::u16string_view cell)
     return cut ? text + "…" : text;
 }
 
-bool isEndOfField(std::u16string_view cell) noexcept
+bool endsTheField(std::u16string_view cell) noexcept
 {
     return cell == u"999";
 }
@@ -76,7 +76,7 @@ std::optional<Message> unreadableArray(std::u16string_view text, std::size_t sta
         }
         const std::u16string_view cell = trimmed(text.substr(at, separator - at));
         const bool closes = text[separator] == u')';
-        if (isEndOfField(cell) && !closes) {
+        if (endsTheField(cell) && !closes) {
             // The field ends before the array does: the count tells more than the end.
             if (sizes && count != std::int64_t{sizes->width} * sizes->height) {
                 return messages::wrongCellCount(sizes->width, sizes->height, count).message();
@@ -84,7 +84,7 @@ std::optional<Message> unreadableArray(std::u16string_view text, std::size_t sta
             return messages::noArrayEnd().message();
         }
         if (closes) {
-            if (!isEndOfField(cell) || lastCode.empty() || lastCode.back() != u'4') {
+            if (!endsTheField(cell) || lastCode.empty() || lastCode.back() != u'4') {
                 return messages::noArrayEnd().message();
             }
             break;
@@ -95,7 +95,7 @@ std::optional<Message> unreadableArray(std::u16string_view text, std::size_t sta
         if (!allDigits(cell)) {
             return messages::notANumber(quoted(cell)).message();
         }
-        const std::u16string_view digits = significant(cell);
+        const std::u16string_view digits = significantDigits(cell);
         if (digits.size() > 2) {
             return messages::numberOutOfRange(quoted(cell)).message();
         }

@@ -12,9 +12,9 @@
 namespace level {
 namespace {
 
-constexpr char16_t kParagraphSeparator = u'\u2029';
+constexpr char16_t kDocumentParagraphEnd = u'\u2029';
 
-std::u16string widened(std::string_view ascii)
+std::u16string widenedAscii(std::string_view ascii)
 {
     return {ascii.begin(), ascii.end()};
 }
@@ -29,7 +29,7 @@ std::int64_t lineOf(std::u16string_view text, std::size_t offset)
 {
     const auto head = text.substr(0, offset);
     return 1 + std::count_if(head.begin(), head.end(),
-                             [](char16_t c) { return c == u'\n' || c == kParagraphSeparator; });
+                             [](char16_t c) { return c == u'\n' || c == kDocumentParagraphEnd; });
 }
 
 SaveJoin refused(const Outcome& outcome)
@@ -46,8 +46,8 @@ SaveJoin joinForSave(std::u16string_view text, int width, int height)
     }
     // The join's own markers, sought as the join seeks them: the level runs from the first
     // grid start through the first grid end after its first character.
-    static const std::u16string gridStart = widened(markers::kGridStart);
-    static const std::u16string gridEnd = widened(markers::kGridEnd);
+    static const std::u16string gridStart = widenedAscii(markers::kGridStart);
+    static const std::u16string gridEnd = widenedAscii(markers::kGridEnd);
     const std::size_t start = text.find(gridStart);
     if (start == std::u16string_view::npos) {
         return refused(messages::noGridStart());

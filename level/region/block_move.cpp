@@ -8,7 +8,7 @@
 namespace level {
 namespace {
 
-constexpr int kFreeSpace = 1;
+constexpr int kClearedCode = 1;
 
 } // namespace
 
@@ -23,7 +23,7 @@ std::vector<CellEdit> moveArea(const LocatedGrid& grid, const CellArea& area, Ce
     for (std::size_t r = 0; r < block.rows; ++r) {
         for (std::size_t c = 0; c < block.columns; ++c) {
             if (block.at(r, c) != kNoCell) {
-                left.push_back({{area.topLeft.row + r, area.topLeft.column + c}, kFreeSpace});
+                left.push_back({{area.topLeft.row + r, area.topLeft.column + c}, kClearedCode});
             }
         }
     }
@@ -49,7 +49,8 @@ std::vector<CellEdit> copyArea(const LocatedGrid& grid, const CellArea& area, Ce
 std::vector<CellEdit> clearArea(const LocatedGrid& grid, const CellArea& area,
                                 std::u16string_view text)
 {
-    return paintCells(grid, rectangleCells(grid, area.topLeft, area.bottomRight), kFreeSpace, text);
+    return paintCells(grid, rectangleCells(grid, area.topLeft, area.bottomRight), kClearedCode,
+                      text);
 }
 
 } // namespace level

@@ -8,7 +8,7 @@ namespace {
 
 constexpr int kMostCode = 99;
 
-bool isBlank(char16_t c)
+bool isBlockBlank(char16_t c)
 {
     return c == u' ' || c == u'\t' || c == u'\u00A0' || c == u'\uFEFF';
 }
@@ -46,7 +46,7 @@ std::variant<std::size_t, std::string> readLine(std::u16string_view line, std::s
     std::size_t cells = 0;
     std::size_t i = 0;
     while (true) {
-        while (i < line.size() && isBlank(line[i])) {
+        while (i < line.size() && isBlockBlank(line[i])) {
             ++i;
         }
         const std::size_t digitsBegin = i;
@@ -54,7 +54,7 @@ std::variant<std::size_t, std::string> readLine(std::u16string_view line, std::s
             ++i;
         }
         const std::u16string_view digits = line.substr(digitsBegin, i - digitsBegin);
-        while (i < line.size() && isBlank(line[i])) {
+        while (i < line.size() && isBlockBlank(line[i])) {
             ++i;
         }
         const bool comma = i < line.size() && line[i] == u',';

@@ -30,7 +30,7 @@
 
 namespace {
 
-const QString kGeometryKey = QStringLiteral("levels/geometry");
+const QString kLevelsGeometryKey = QStringLiteral("levels/geometry");
 // The window's width at first: a picture and the longest line beside it.
 constexpr int kWidth = 640;
 
@@ -181,7 +181,8 @@ void LevelsWindow::createActions()
 void LevelsWindow::showEvent(QShowEvent* event)
 {
     // Where the user left it last time, else down the screen's left edge.
-    if (!event->spontaneous() && !restoreGeometry(QSettings().value(kGeometryKey).toByteArray())) {
+    if (!event->spontaneous() &&
+        !restoreGeometry(QSettings().value(kLevelsGeometryKey).toByteArray())) {
         // Its frame is not known before it is shown: a tenth of the height is left for it.
         const QRect available = screen()->availableGeometry();
         resize(std::min(kWidth, available.width()), available.height() * 9 / 10);
@@ -194,7 +195,7 @@ void LevelsWindow::showEvent(QShowEvent* event)
 
 void LevelsWindow::closeEvent(QCloseEvent* event)
 {
-    QSettings().setValue(kGeometryKey, saveGeometry());
+    QSettings().setValue(kLevelsGeometryKey, saveGeometry());
     QMainWindow::closeEvent(event);
 }
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-QSpinBox* sizeBox(page::SizeRange range, int value, const QString& name, QWidget* parent)
+QSpinBox* newLevelSizeBox(page::SizeRange range, int value, const QString& name, QWidget* parent)
 {
     auto* box = new QSpinBox(parent);
     box->setObjectName(name);
@@ -43,11 +43,11 @@ NewLevelDialog::NewLevelDialog(const Proposal& proposal, QWidget* parent)
 
     auto* form = new QFormLayout;
     if (blank) {
-        m_width = sizeBox(proposal.ranges.width, proposal.size->width,
-                          QStringLiteral("NewLevelWidth"), this);
+        m_width = newLevelSizeBox(proposal.ranges.width, proposal.size->width,
+                                  QStringLiteral("NewLevelWidth"), this);
         m_width->setAccessibleName(QStringLiteral("Ширина"));
-        m_height = sizeBox(proposal.ranges.height, proposal.size->height,
-                           QStringLiteral("NewLevelHeight"), this);
+        m_height = newLevelSizeBox(proposal.ranges.height, proposal.size->height,
+                                   QStringLiteral("NewLevelHeight"), this);
         m_height->setAccessibleName(QStringLiteral("Высота"));
         form->addRow(QStringLiteral("Ширина:"), m_width);
         form->addRow(QStringLiteral("Высота:"), m_height);

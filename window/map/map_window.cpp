@@ -286,13 +286,13 @@ void MapWindow::placeBesideEditor()
 
 namespace {
 
-const QString kGeometryKey = QStringLiteral("map/geometry");
+const QString kMapGeometryKey = QStringLiteral("map/geometry");
 
 } // namespace
 
 void MapWindow::keepPlace()
 {
-    QSettings().setValue(kGeometryKey, saveGeometry());
+    QSettings().setValue(kMapGeometryKey, saveGeometry());
 }
 
 void MapWindow::closeEvent(QCloseEvent* event)
@@ -318,7 +318,7 @@ void MapWindow::showEvent(QShowEvent* event)
             m_tools->sizeHint().width() + (viewBar != nullptr ? viewBar->sizeHint().width() : 0);
         setMinimumWidth(std::max(minimumSizeHint().width(), firstRow));
         // Where the user left it last time, else beside the editor.
-        if (!restoreGeometry(QSettings().value(kGeometryKey).toByteArray())) {
+        if (!restoreGeometry(QSettings().value(kMapGeometryKey).toByteArray())) {
             placeBesideEditor();
         }
     }

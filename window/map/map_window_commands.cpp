@@ -24,7 +24,7 @@
 
 namespace {
 
-const QString kOpenPageFirst = QStringLiteral("Сначала откройте страницу игры (Ctrl+O)");
+const QString kOpenAPageFirst = QStringLiteral("Сначала откройте страницу игры (Ctrl+O)");
 // The rule of level/field/wall_shadows.h, as «Тени стен» states it.
 const QString kShadowRule =
     QStringLiteral("Стена (02–06) бросает тень на первую сторону — вправо (02), вниз (03), "
@@ -268,7 +268,7 @@ void MapWindow::createCommands()
          .separatorBefore = true,
          .tip =
              QStringLiteral("Отметить клетки, изменённые после открытия или сохранения страницы"),
-         .disabledTip = kOpenPageFirst,
+         .disabledTip = kOpenAPageFirst,
          .checkable = true,
          .made = &m_showChanges},
         {.name = QStringLiteral("NextChange"),
@@ -277,7 +277,7 @@ void MapWindow::createCommands()
          .reach = KeyReach::Window,
          .run = [this] { moveToChange(true); },
          .menu = CommandMenu::View,
-         .disabledTip = kOpenPageFirst,
+         .disabledTip = kOpenAPageFirst,
          .made = &m_nextChange},
         {.name = QStringLiteral("PreviousChange"),
          .caption = QStringLiteral("Предыдущее изменение"),
@@ -285,7 +285,7 @@ void MapWindow::createCommands()
          .reach = KeyReach::Window,
          .run = [this] { moveToChange(false); },
          .menu = CommandMenu::View,
-         .disabledTip = kOpenPageFirst,
+         .disabledTip = kOpenAPageFirst,
          .made = &m_previousChange},
     };
     // The view's own bar beside the tools, then the editing and the level's commands each on a

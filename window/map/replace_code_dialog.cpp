@@ -8,7 +8,7 @@
 
 namespace {
 
-QSpinBox* codeBox(const QString& name, const QString& objectName, QWidget* parent)
+QSpinBox* replaceCodeBox(const QString& name, const QString& objectName, QWidget* parent)
 {
     auto* box = new QSpinBox(parent);
     box->setObjectName(objectName);
@@ -21,8 +21,8 @@ QSpinBox* codeBox(const QString& name, const QString& objectName, QWidget* paren
 
 ReplaceCodeDialog::ReplaceCodeDialog(int from, int to, QWidget* parent)
     : QDialog(parent),
-      m_from(codeBox(QStringLiteral("Заменить"), QStringLiteral("ReplaceFrom"), this)),
-      m_to(codeBox(QStringLiteral("на"), QStringLiteral("ReplaceTo"), this))
+      m_from(replaceCodeBox(QStringLiteral("Заменить"), QStringLiteral("ReplaceFrom"), this)),
+      m_to(replaceCodeBox(QStringLiteral("на"), QStringLiteral("ReplaceTo"), this))
 {
     setObjectName(QStringLiteral("ReplaceCodeDialog"));
     setWindowTitle(QStringLiteral("Заменить код"));

@@ -54,7 +54,7 @@ QString nameOf(int code)
     return meaning.left(end).trimmed();
 }
 
-QComboBox* codeBox(int code, QWidget* parent)
+QComboBox* scatterCodeBox(int code, QWidget* parent)
 {
     auto* box = new QComboBox(parent);
     box->setObjectName(QStringLiteral("ScatterCode"));
@@ -196,7 +196,7 @@ void ScatterDialog::addRow(const level::ScatterRequest& request)
 {
     const int row = m_rows->rowCount();
     m_rows->insertRow(row);
-    QComboBox* code = codeBox(request.code, this);
+    QComboBox* code = scatterCodeBox(request.code, this);
     QSpinBox* count = numberBox(QStringLiteral("ScatterCount"), QStringLiteral("Сколько"),
                                 QStringLiteral("Сколько поставить: от 1 до %1").arg(kMostCount), 1,
                                 kMostCount, request.count, this);
